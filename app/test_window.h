@@ -128,6 +128,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void loadTitle();
+    void releaseTitle();
+    void showTitleOnce(Canvas& dc);
+
     QImage screen;
     QtTimers* timers = nullptr;
     bool repaintRequested = false;
