@@ -27,6 +27,14 @@ protected:
         QDir::setCurrent(previousDir);
     }
 
+    // What start-up does to the window: the set-up, then the first paint with its title screen.
+    void setUpWindow()
+    {
+        window->SetupWindow();
+        Canvas dc = window->surface();
+        window->Paint(dc, true, window->rect());
+    }
+
     QRgb pixel(int x, int y) const { return window->picture().pixel(x, y) & 0xffffff; }
 
     QTemporaryDir workDir;
