@@ -31,6 +31,8 @@ public:
     virtual std::optional<QString> inputSpeed(const QString& caption, const QString& text) = 0;
     virtual void showHelp() = 0;
     virtual void beep() = 0;
+    // Ends the program: the window goes at once, the event loop as soon as the handler returns.
+    virtual void quit() = 0;
 };
 
 class MenuChecks {

@@ -65,6 +65,15 @@ void QtDialogs::beep()
     QApplication::beep();
 }
 
+void QtDialogs::quit()
+{
+    // exit() only ends the event loop once the running handler has returned; hiding the window
+    // first makes the end visible at once.
+    if (owner)
+        owner->hide();
+    QCoreApplication::exit(0);
+}
+
 void QtMenuChecks::add(uint16_t id, QAction* item)
 {
     items.insert(id, item);

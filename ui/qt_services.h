@@ -49,6 +49,7 @@ public:
     std::optional<QString> inputSpeed(const QString& caption, const QString& text) override;
     void showHelp() override;
     void beep() override;
+    void quit() override;
 
 private:
     QWidget* owner;

@@ -60,12 +60,14 @@ public:
     }
     void showHelp() override { ++helpShown; }
     void beep() override { ++beeps; }
+    void quit() override { ++quits; }
 
     std::vector<ShownBox> boxes;
     std::deque<QString> speedAnswers; // a null QString answers Cancel
     std::vector<QString> speedCaptions, speedTexts;
     int helpShown = 0;
     int beeps = 0;
+    int quits = 0;
 };
 
 class FakeMenuChecks : public MenuChecks {
