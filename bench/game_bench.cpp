@@ -1,0 +1,83 @@
+// The game's hot paths on the platform doubles, without sound: judging a keystroke right and
+// wrong, and the target tick.
+#include "app/startup.h"
+#include "app/test_window.h"
+#include "game/game_state.h"
+#include "keyboard/keymap.h"
+#include "tests/support/fake_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace kelvoro;
+
+// A window set up as start-up does, with a game running at level 1 and its first target drawn.
+struct RunningGame {
+    RunningGame()
+    {
+        QDir::setCurrent(workDir.path()); // the record file goes to a scratch directory
+        initProgram();
+        window = std::make_unique<TTestWindow>();
+        window->SetupWindow();
+        Canvas dc = window->surface();
+        window->Paint(dc, true, window->rect());
+        soundmode = 0;
+        window->EvLButtonDown(0, QPoint(30, 313));
+        window->EvTimer(target_timer);
+    }
+
+    QTemporaryDir workDir;
+    testing::FakePlatform fake;
+    std::unique_ptr<TTestWindow> window;
+};
+
+void RightKeystroke(benchmark::State& state)
+{
+    RunningGame game;
+    for (auto _ : state) {
+        // The same target again, and the level never ends.
+        target_appear = 1;
+        hit_right = 0;
+        carret = 5;
+        game.window->EvChar(static_cast<uint16_t>(targetkey + key_offset), 1, 0);
+    }
+}
+BENCHMARK(RightKeystroke);
+
+void WrongKeystroke(benchmark::State& state)
+{
+    RunningGame game;
+    for (auto _ : state) {
+        hit_wrong = 0;
+        game.window->EvChar('~', 1, 0);
+    }
+}
+BENCHMARK(WrongKeystroke);
+
+void TargetTick(benchmark::State& state)
+{
+    RunningGame game;
+    for (auto _ : state) {
+        carret = 6; // the game never ends
+        game.window->EvTimer(target_timer);
+    }
+}
+BENCHMARK(TargetTick);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,249 @@
+// The buttons, the character routing and the game start with its countdown (Parts 1.2, 1.3).
+#include "tests/game_test_support.h"
+
+namespace kelvoro::testing {
+namespace {
+
+using Buttons = GameTest;
+
+struct Press {
+    QPoint at;
+    bool starts;
+};
+
+// Borders are outside: only strictly inner points act.
+TEST_F(Buttons, GoActsOnlyStrictlyInsideItsBlock)
+{
+    const Press presses[] = {
+        {{8, 313}, false}, {{60, 313}, false}, {{30, 303}, false}, {{30, 324}, false},
+        {{9, 304}, true},  {{59, 323}, true},
+    };
+    for (const Press& press : presses) {
+        Is_ready = 0;
+        Is_gameover = 1;
+        fake.timers.running.clear();
+        click(press.at);
+        EXPECT_EQ(Is_ready, press.starts ? 1 : 0) << press.at.x() << "," << press.at.y();
+        EXPECT_EQ(fake.timers.isRunning(target_timer), press.starts) << press.at.x() << "," << press.at.y();
+    }
+}
+
+TEST_F(Buttons, AbortAndPauseActOnlyStrictlyInsideTheirBlocks)
+{
+    startGame();
+    for (QPoint border : {QPoint(7, 345), QPoint(59, 345), QPoint(30, 335), QPoint(30, 355)}) {
+        click(border);
+        EXPECT_EQ(Is_ready, 1) << border.x() << "," << border.y();
+    }
+    for (QPoint border : {QPoint(8, 377), QPoint(60, 377), QPoint(30, 367), QPoint(30, 387)}) {
+        click(border);
+        EXPECT_EQ(Is_paused, 0) << border.x() << "," << border.y();
+    }
+    click(9, 368);
+    EXPECT_EQ(Is_paused, 1);
+    click(8, 336);
+    EXPECT_EQ(Is_ready, 0);
+}
+
+TEST_F(Buttons, APressOnABorderOnlyRedrawsTheControlPanel)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    Is_ready = 1;
+    Is_paused = 1;
+    click(8, 313);
+    EXPECT_EQ(region(QRect(8, 303, window->go[1]->width(), window->go[1]->height())), *window->go[1]);
+    EXPECT_EQ(region(QRect(8, 367, window->pause[1]->width(), window->pause[1]->height())), *window->pause[1]);
+    EXPECT_TRUE(clock.sleeps.empty());
+}
+
+TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
+{
+    startlevel = 3;
+    timeout = 750;
+    startGame();
+    EXPECT_EQ(Is_ready, 1);
+    EXPECT_EQ(Is_gameover, 0);
+    EXPECT_EQ(Is_paused, 0);
+    EXPECT_EQ(Is_aborted, 0);
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(carret, 6);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(colorswitch, 1);
+    EXPECT_EQ(oldtimeout, 750);
+    EXPECT_EQ(numshowkey, 9); // "fjedcik, "
+    EXPECT_EQ(dyn, 9);
+    EXPECT_EQ(fake.timers.running.at(target_timer), 750);
+    EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{1000, 1000, 1000}));
+}
+
+TEST_F(Buttons, TheLevelFigureShowsTheStartLevelPaddedToFiveCharacters)
+{
+    startlevel = 3;
+    startGame();
+    const QImage want = screenWith([&](Canvas& dc) {
+        dc.text(level_x, level_y, QStringLiteral("    3"), *window->font2, QColor(0, 255, 255), Align::Right,
+                QColor(Qt::black));
+    });
+    const QRect cell(level_x - 60, level_y, 60, 24);
+    EXPECT_EQ(region(cell), region(want, cell));
+}
+
+TEST_F(Buttons, TheCountdownLampsTurnGreenOneSecondApart)
+{
+    const QPoint lamps[] = {{240, 270}, {320, 270}, {400, 270}};
+    const QRgb red = qRgb(255, 0, 0) & 0xffffff, green = qRgb(0, 255, 0) & 0xffffff;
+    std::vector<std::vector<QRgb>> seen;
+    std::vector<uint32_t> when;
+    clock.onSleep = [&](uint32_t) {
+        when.push_back(clock.now);
+        std::vector<QRgb> colours;
+        for (QPoint lamp : lamps)
+            colours.push_back(pixel(lamp.x(), lamp.y()));
+        seen.push_back(colours);
+    };
+    const uint32_t start = clock.now;
+    startGame();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(when, (std::vector<uint32_t>{start, start + 1000, start + 2000}));
+    EXPECT_EQ(seen[0], (std::vector<QRgb>{red, red, red}));
+    EXPECT_EQ(seen[1], (std::vector<QRgb>{green, red, red}));
+    EXPECT_EQ(seen[2], (std::vector<QRgb>{green, green, red}));
+    // Panel rims and the black inside, seen while the first second runs.
+}
+
+TEST_F(Buttons, TheCountdownPanelIsDrawnAndThenRemoved)
+{
+    std::vector<QRgb> panel;
+    clock.onSleep = [&](uint32_t) {
+        if (panel.empty())
+            panel = {pixel(109, 200), pixel(115, 200), pixel(200, 120), pixel(214, 270), pixel(218, 270)};
+    };
+    startGame();
+    EXPECT_EQ(panel, (std::vector<QRgb>{qRgb(160, 160, 160) & 0xffffff, qRgb(128, 128, 128) & 0xffffff, 0u,
+                                        qRgb(128, 128, 128) & 0xffffff, qRgb(160, 160, 160) & 0xffffff}));
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    expectBackground(QRect(108, 88, 424, 264).intersected(QRect(120, 200, 400, 100)));
+    EXPECT_EQ(pixel(240, 270), window->back_bitmap->pixel(240, 270) & 0xffffff);
+}
+
+TEST_F(Buttons, AbortShowsThePressedPictureForHalfASecondThenTheBackground)
+{
+    startGame();
+    clock.sleeps.clear();
+    QImage shown;
+    clock.onSleep = [&](uint32_t) { shown = window->picture().copy(); };
+    click(abort_button);
+    EXPECT_EQ(Is_ready, 0);
+    EXPECT_EQ(Is_aborted, 1);
+    EXPECT_EQ(Is_gameover, 0);
+    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{500}));
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    const QImage& pressed = *window->abort[1];
+    EXPECT_EQ(region(shown, QRect(7, 335, pressed.width(), pressed.height())), pressed);
+    expectBackground(QRect(100, 100, 400, 200));
+}
+
+TEST_F(Buttons, AbortWhilePausedKeepsThePressedPauseButton)
+{
+    startGame();
+    click(pause_button);
+    click(abort_button);
+    EXPECT_EQ(Is_ready, 0);
+    EXPECT_EQ(Is_paused, 1);
+    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    type('r');
+    EXPECT_EQ(hit_wrong + hit_right, 0) << "no game, no judging";
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    const QImage& pressed = *window->pause[1];
+    EXPECT_EQ(region(QRect(8, 367, pressed.width(), pressed.height())), pressed);
+}
+
+TEST_F(Buttons, PauseTwiceResumesWithTheSpeedChosenMeanwhile)
+{
+    startGame();
+    click(pause_button);
+    EXPECT_EQ(Is_paused, 1);
+    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    timeout = 500;
+    click(pause_button);
+    EXPECT_EQ(Is_paused, 0);
+    EXPECT_EQ(fake.timers.running.at(target_timer), 500);
+}
+
+TEST_F(Buttons, PauseWithoutAGameChangesNothing)
+{
+    click(pause_button);
+    EXPECT_EQ(Is_paused, 0);
+    EXPECT_TRUE(fake.timers.running.empty());
+}
+
+TEST_F(Buttons, PauseAndAbortDoNothingInABonusRound)
+{
+    startGame();
+    tick();
+    window->bonusgame();
+    ASSERT_EQ(Is_bonus, 1);
+    clock.sleeps.clear();
+    click(pause_button);
+    click(abort_button);
+    EXPECT_EQ(Is_paused, 0);
+    EXPECT_EQ(Is_ready, 1);
+    EXPECT_EQ(Is_aborted, 0);
+    EXPECT_EQ(keymode, 3);
+    EXPECT_TRUE(clock.sleeps.empty());
+}
+
+TEST_F(Buttons, GoInABonusRoundEndsItBeforeTheNewGame)
+{
+    playmode = 2;
+    deckOf("xyz");
+    startGame();
+    tick();
+    window->bonusgame();
+    type(showkey[0]);
+    ASSERT_TRUE(fake.timers.isRunning(bonus_timer));
+    startGame();
+    EXPECT_EQ(Is_bonus, 0);
+    EXPECT_EQ(keymode, 1);
+    EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
+    EXPECT_TRUE(fake.timers.isRunning(target_timer));
+    ASSERT_EQ(numshowkey, 3);
+    std::string deck(showkey, showkey + 3);
+    std::sort(deck.begin(), deck.end());
+    EXPECT_EQ(deck, "xyz");
+    EXPECT_EQ(dyn, 3);
+}
+
+TEST_F(Buttons, ExitBeepsStopsTheGameAndEndsTheProgram)
+{
+    startGame();
+    click(exit_button);
+    EXPECT_EQ(fake.dialogs.beeps, 1);
+    EXPECT_EQ(fake.dialogs.quits, 1);
+    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+}
+
+TEST_F(Buttons, ExitBordersAreOutside)
+{
+    for (QPoint border : {QPoint(7, 425), QPoint(59, 425), QPoint(30, 410), QPoint(30, 440)})
+        click(border);
+    EXPECT_EQ(fake.dialogs.quits, 0);
+    click(8, 411);
+    EXPECT_EQ(fake.dialogs.quits, 1);
+}
+
+TEST_F(Buttons, CharactersGoToTheReceiverOfTheKeymode)
+{
+    startGame();
+    tick();
+    keymode = 7;
+    type('~');
+    EXPECT_EQ(hit_wrong, 0) << "no receiver for keymode 7";
+    keymode = 1;
+    type('~');
+    EXPECT_EQ(hit_wrong, 1);
+}
+
+} // namespace
+} // namespace kelvoro::testing

@@ -1,0 +1,309 @@
+// Level ends, level changes and the bonus round (Parts 1.5, 1.6, 1.7).
+#include "tests/game_test_support.h"
+
+#include "keyboard/keysets.h"
+
+namespace kelvoro::testing {
+namespace {
+
+using Levels = GameTest;
+using Bonus = GameTest;
+
+struct LevelEnd {
+    int wrong;
+    int16_t accuracy;
+    int16_t level;
+    uint16_t bonus;
+};
+
+// Level 1 holds 7 characters: the level can end at the 28th right keystroke.
+TEST_F(Levels, TheTwentyEighthRightKeystrokeEndsTheLevelByAccuracy)
+{
+    const LevelEnd cases[] = {{3, 90, 2, 0}, {1, 96, 1, 1}, {4, 87, 1, 0}};
+    for (const LevelEnd& c : cases) {
+        startGame();
+        for (int i = 0; i < c.wrong; ++i)
+            type('~');
+        for (int i = 0; i < 27; ++i) {
+            tick();
+            typeTarget();
+        }
+        EXPECT_EQ(level, 1) << c.wrong << " wrong: not before the 28th";
+        tick();
+        typeTarget();
+        EXPECT_EQ(level, c.level) << c.wrong << " wrong";
+        EXPECT_EQ(Is_bonus, c.bonus) << c.wrong << " wrong";
+        EXPECT_EQ(keymode, c.bonus ? 3 : 1) << c.wrong << " wrong";
+        if (c.level == 2) {
+            EXPECT_EQ(accurcy, 0) << "a level change starts the count afresh";
+            EXPECT_EQ(hit_right, 0);
+            EXPECT_EQ(numshowkey, 9);
+            EXPECT_EQ(fake.timers.running.at(target_timer), 1000);
+        } else {
+            EXPECT_EQ(accurcy, c.accuracy) << c.wrong << " wrong";
+        }
+        EXPECT_EQ(fake.timers.isRunning(target_timer), c.level == 2 || c.accuracy < 90) << c.wrong << " wrong";
+        // The next GO ends a bonus round left open here.
+    }
+}
+
+struct Schedule {
+    uint16_t playmode;
+    int16_t speed;
+    std::vector<std::pair<int16_t, int16_t>> levelTimeout; // level reached -> timeout
+    int16_t masterAt;                                      // the change to this level brings the message
+};
+
+TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
+{
+    const Schedule schedules[] = {
+        {1, 1000, {{2, 1000}, {18, 1000}, {19, 900}, {26, 200}, {27, 100}}, 28},
+        {1, 750, {{18, 750}, {19, 650}, {24, 150}}, 25},
+        {1, 500, {{18, 500}, {19, 400}, {22, 100}}, 23},
+        {2, 1000, {{2, 900}, {5, 600}, {10, 100}}, 11},
+        {1, 100, {}, 2},
+        {1, 50, {}, 2},
+    };
+    for (const Schedule& s : schedules) {
+        SCOPED_TRACE(::testing::Message() << "playmode " << s.playmode << " speed " << s.speed);
+        playmode = s.playmode;
+        if (playmode == 2)
+            deckOf("abc");
+        startlevel = 1;
+        timeout = s.speed;
+        startGame();
+        fake.dialogs.boxes.clear();
+        while (level < s.masterAt) {
+            window->changelevel();
+            for (auto [at, period] : s.levelTimeout)
+                if (level == at) {
+                    EXPECT_EQ(timeout, period) << "level " << level;
+                    EXPECT_EQ(fake.timers.running.at(target_timer), period) << "level " << level;
+                }
+            if (level < s.masterAt) {
+                EXPECT_TRUE(fake.dialogs.boxes.empty()) << "level " << level;
+                EXPECT_TRUE(fake.timers.isRunning(target_timer)) << "level " << level;
+            }
+            const int16_t size = playmode == 1 ? cln[std::min<int>(level, 18) - 1] : 3;
+            EXPECT_EQ(numshowkey, size) << "level " << level;
+        }
+        ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
+        EXPECT_EQ(fake.dialogs.boxes[0].text, QStringLiteral("Now, you are the typing master!"));
+        EXPECT_EQ(fake.dialogs.boxes[0].caption, QStringLiteral("My Good!"));
+        EXPECT_FALSE(fake.timers.isRunning(target_timer));
+        EXPECT_EQ(Is_ready, 1);
+        EXPECT_EQ(Is_gameover, 0);
+        if (playmode == 1) {
+            EXPECT_EQ(numshowkey, cln[17]) << "the key set of level 18";
+        }
+        playmode = 1;
+    }
+}
+
+TEST_F(Levels, ALevelChangeShowsTheNewLevelAndResetsTheCounts)
+{
+    startGame();
+    score = 120;
+    hit_right = 30;
+    hit_wrong = 2;
+    accurcy = 93;
+    window->changelevel();
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(oldscore, 120);
+    EXPECT_EQ(hit_right + hit_wrong + accurcy, 0);
+    EXPECT_EQ(dyn, 9);
+    const QImage want = screenWith([&](Canvas& dc) {
+        dc.text(level_x, level_y, QStringLiteral("    2"), *window->font2, QColor(0, 255, 255), Align::Right,
+                QColor(Qt::black));
+    });
+    const QRect cell(level_x - 60, level_y, 60, 24);
+    EXPECT_EQ(region(cell), region(want, cell));
+}
+
+// Plays the current level to a bonus round: 4 x numshowkey right keystrokes, none wrong.
+void reachBonus(TTestWindow& w)
+{
+    const int needed = 4 * numshowkey;
+    for (int i = 0; i < needed; ++i) {
+        w.EvTimer(target_timer);
+        w.EvChar(static_cast<uint16_t>(targetkey + key_offset), 1, 0);
+    }
+}
+
+TEST_F(Bonus, StartsWithTheLineFromTheKeySetAndTheClockStopped)
+{
+    startGame();
+    reachBonus(*window);
+    ASSERT_EQ(Is_bonus, 1);
+    EXPECT_EQ(keymode, 3);
+    EXPECT_EQ(thiskey, 0);
+    EXPECT_EQ(numshowkey, 33);
+    EXPECT_EQ(oldnumshowkey, 7);
+    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
+    const std::string levelOne = "rfvujm ";
+    for (int i = 0; i < 33; ++i)
+        EXPECT_NE(levelOne.find(static_cast<char>(showkey[i])), std::string::npos) << i;
+    std::string saved(oldshowkey, oldshowkey + 7);
+    std::sort(saved.begin(), saved.end());
+    EXPECT_EQ(saved, " fjmruv");
+
+    // Band, instruction, label and clock as the table places them.
+    EXPECT_EQ(pixel(16, 118), 0u);
+    EXPECT_EQ(pixel(630, 187), 0u);
+    EXPECT_EQ(pixel(431, 409), 0u);
+    const QRgb cyan = qRgb(0, 255, 255) & 0xffffff, red = qRgb(255, 0, 0) & 0xffffff,
+               green = qRgb(0, 255, 0) & 0xffffff;
+    EXPECT_GT(countColour(QRect(16, 130, 600, 24), cyan) + (showkey[0] == ' ' ? 1 : 0), 20);
+    EXPECT_GT(countColour(QRect(18, 148, 16, 24), red), 2) << "the marker under character 0";
+    EXPECT_GT(countColour(QRect(100, 165, 400, 22), red), 50) << "the instruction";
+    EXPECT_GT(countColour(QRect(435, 412, 50, 24), green), 10) << "Time:";
+    const QImage want = screenWith([&](Canvas& dc) {
+        dc.box(538, 413, 593, 436, Qt::black);
+        dc.text(accurcy_x, accurcy_y, QStringLiteral("30.0"), *window->font2, QColor(0, 255, 0), Align::Right);
+    });
+    const QRect field(540, 413, 53, 23);
+    EXPECT_EQ(region(field), region(want, field));
+
+    // Waiting costs nothing; wrong keystrokes restart the clock until the first character is right.
+    const uint16_t wrongKey = showkey[0] == '~' ? '!' : '~';
+    type(wrongKey);
+    EXPECT_TRUE(fake.timers.isRunning(bonus_timer));
+    EXPECT_EQ(fake.timers.running.at(bonus_timer), 100);
+    window->EvTimer(bonus_timer);
+    EXPECT_EQ(timer3count, 299);
+    type(wrongKey);
+    EXPECT_EQ(timer3count, 300);
+    EXPECT_EQ(thiskey, 0);
+    type(showkey[0]);
+    EXPECT_EQ(thiskey, 1);
+    EXPECT_EQ(fake.timers.starts.at(bonus_timer), 3);
+    type(wrongKey);
+    EXPECT_EQ(thiskey, 1);
+    EXPECT_EQ(fake.timers.starts.at(bonus_timer), 3) << "the clock runs on after the first right character";
+}
+
+struct Points {
+    int16_t left;
+    int32_t points;
+};
+
+TEST_F(Bonus, PointsForTheTimeLeft)
+{
+    const Points table[] = {{300, 75}, {299, 70}, {280, 70}, {219, 50}, {200, 50}, {123, 30},
+                            {39, 5},   {20, 5},   {19, 0},   {0, 0}};
+    for (const Points& p : table) {
+        startlevel = 1;
+        startGame();
+        reachBonus(*window);
+        ASSERT_EQ(Is_bonus, 1);
+        const int32_t before = score;
+        for (int i = 0; i < 32; ++i)
+            type(showkey[i]);
+        for (int i = 0; i < 300 - p.left; ++i)
+            window->EvTimer(bonus_timer);
+        ASSERT_EQ(timer3count, p.left);
+        clock.sleeps.clear();
+        type(showkey[32]);
+        EXPECT_EQ(score - before, p.points) << p.left << " tenths left";
+        EXPECT_EQ(oldscore, score);
+        EXPECT_EQ(Is_bonus, 0);
+        EXPECT_EQ(keymode, 1);
+        EXPECT_EQ(level, 2);
+        EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
+        EXPECT_TRUE(fake.timers.isRunning(target_timer));
+        EXPECT_EQ(clock.sleeps.size(), static_cast<size_t>(p.points / 5 + 1)) << "the count-up, 100 ms a step";
+    }
+}
+
+TEST_F(Bonus, TheClockTimeline)
+{
+    startGame();
+    reachBonus(*window);
+    type(showkey[0]);
+    const int32_t before = score;
+    auto clockShows = [&](const char* text) {
+        const QImage want = screenWith([&](Canvas& dc) {
+            dc.box(538, 413, 593, 436, Qt::black);
+            dc.text(accurcy_x, accurcy_y, QString::fromLatin1(text), *window->font2, QColor(0, 255, 0), Align::Right);
+        });
+        const QRect field(538, 413, 55, 23);
+        return region(field) == region(want, field);
+    };
+    window->EvTimer(bonus_timer);
+    EXPECT_TRUE(clockShows("30"));
+    EXPECT_EQ(timer3count, 299);
+    for (int step = 2; step <= 11; ++step) {
+        window->EvTimer(bonus_timer);
+        EXPECT_TRUE(clockShows("29")) << "step " << step;
+    }
+    window->EvTimer(bonus_timer);
+    EXPECT_TRUE(clockShows("28"));
+    while (timer3count > 0)
+        window->EvTimer(bonus_timer);
+    EXPECT_TRUE(clockShows(" 0")) << "the 300th step";
+    EXPECT_EQ(Is_bonus, 1);
+    window->EvTimer(bonus_timer); // the 301st ends the round
+    EXPECT_TRUE(clockShows(" 0"));
+    EXPECT_EQ(timer3count, -1);
+    EXPECT_EQ(Is_bonus, 0);
+    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(score, before);
+    EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
+    EXPECT_TRUE(fake.timers.isRunning(target_timer));
+}
+
+TEST_F(Bonus, TypedCharactersTurnBlackAndTheMarkerMovesOn)
+{
+    startGame();
+    deckOf("f");
+    reachBonus(*window); // 4 right keystrokes on a one-character set
+    ASSERT_EQ(Is_bonus, 1);
+    for (int i = 0; i < 33; ++i)
+        ASSERT_EQ(showkey[i], 'f') << "one character makes a line of 33 equal ones";
+    const QRgb cyan = qRgb(0, 255, 255) & 0xffffff, red = qRgb(255, 0, 0) & 0xffffff;
+    const QRect first(26 - 9, 130, 18, 24), second(44 - 9, 130, 18, 24);
+    const QRect mark0(26 - 9, 148, 18, 24), mark1(44 - 9, 148, 18, 24);
+    EXPECT_GT(countColour(first, cyan), 3);
+    type('f');
+    EXPECT_EQ(countColour(first, cyan), 0);
+    EXPECT_GT(countColour(second, cyan), 3);
+    EXPECT_EQ(countColour(mark0, red), 0);
+    EXPECT_GT(countColour(mark1, red), 2);
+}
+
+TEST_F(Bonus, AfterABonusRoundTheOwnKeySetComesBack)
+{
+    playmode = 2;
+    deckOf("xyz");
+    startGame();
+    reachBonus(*window);
+    ASSERT_EQ(Is_bonus, 1);
+    for (int i = 0; i < 33; ++i)
+        type(showkey[i]);
+    EXPECT_EQ(Is_bonus, 0);
+    EXPECT_EQ(level, 2);
+    EXPECT_EQ(timeout, 900);
+    ASSERT_EQ(numshowkey, 3);
+    EXPECT_EQ(dyn, 3);
+    std::string deck(showkey, showkey + 3);
+    std::sort(deck.begin(), deck.end());
+    EXPECT_EQ(deck, "xyz");
+}
+
+TEST_F(Bonus, TheEndRedrawsTheGameScreenWithTheBar)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    startGame();
+    reachBonus(*window);
+    carret = 3;
+    for (int i = 0; i < 33; ++i)
+        type(showkey[i]);
+    expectBackground(QRect(310, 117, 300, 70));
+    EXPECT_EQ(pixel(309, 150), 0u);
+    expectBackground(QRect(100, 188, 300, 100));
+}
+
+} // namespace
+} // namespace kelvoro::testing

@@ -1,0 +1,321 @@
+// The target tick and the judging of keystrokes (Parts 1.4, 1.5).
+#include "tests/game_test_support.h"
+
+#include "scores/highscores.h"
+
+namespace kelvoro::testing {
+namespace {
+
+using TargetTick = GameTest;
+using Judging = GameTest;
+
+const QRgb yellow = qRgb(255, 255, 0) & 0xffffff;
+const QRgb light_blue = qRgb(0, 255, 255) & 0xffffff;
+const QRgb light_green = qRgb(64, 255, 64) & 0xffffff;
+const QRect preview(293, 50, 49, 48); // inside the preview frame
+
+int idx(char c)
+{
+    return c - key_offset;
+}
+
+struct Snapshot {
+    QImage screen;
+    int16_t carret, targetkey, oldtargetkey, target_appear, dyn, colorswitch;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const TTestWindow& w)
+{
+    return {w.picture().copy(), carret, targetkey, oldtargetkey, target_appear, dyn, colorswitch};
+}
+
+TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
+{
+    const Snapshot before = snapshot(*window);
+    tick();
+    EXPECT_TRUE(snapshot(*window) == before) << "not started";
+
+    startGame();
+    click(pause_button);
+    const Snapshot paused = snapshot(*window);
+    tick();
+    EXPECT_TRUE(snapshot(*window) == paused) << "paused";
+
+    click(pause_button);
+    for (int i = 0; i < 7; ++i)
+        tick();
+    ASSERT_EQ(Is_gameover, 1);
+    const Snapshot over = snapshot(*window);
+    tick();
+    EXPECT_TRUE(snapshot(*window) == over) << "over";
+}
+
+TEST_F(TargetTick, SevenIdleTicksEndTheGameWithTheBarGrowingFromTickTwo)
+{
+    timeout = 750;
+    startGame();
+    timeout = 400; // as a level change would have lowered it
+    for (int n = 1; n <= 7; ++n) {
+        const QImage before = window->picture().copy();
+        tick();
+        if (n == 1) {
+            EXPECT_EQ(region(QRect(40, 117, 570, 70)), region(before, QRect(40, 117, 570, 70))) << "tick 1 draws no bar";
+            continue;
+        }
+        const int right = 610 - 100 * (7 - n);
+        for (int y = 117; y < 187; y += 7) {
+            EXPECT_EQ(pixel(right - 1, y), 0u) << "tick " << n << " y " << y;
+            EXPECT_EQ(pixel(40, y), 0u) << "tick " << n;
+        }
+        if (right < 610) {
+            EXPECT_EQ(pixel(right, 150), before.pixel(right, 150) & 0xffffff) << "tick " << n;
+        }
+        EXPECT_EQ(Is_gameover, n == 7 ? 1 : 0) << "tick " << n;
+    }
+    EXPECT_EQ(carret, -1);
+    EXPECT_EQ(Is_ready, 0);
+    EXPECT_EQ(timeout, 750) << "the speed of the game's start comes back";
+    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_EQ(new_record, 0);
+}
+
+TEST_F(TargetTick, AGameOverAboveTheTenthScoreIsANewRecord)
+{
+    startGame();
+    score = highscores[9] + 1;
+    for (int i = 0; i < 7; ++i)
+        tick();
+    EXPECT_EQ(new_record, 1);
+}
+
+TEST_F(TargetTick, AGameOverEqualToTheTenthScoreIsNoRecord)
+{
+    startGame();
+    score = highscores[9];
+    for (int i = 0; i < 7; ++i)
+        tick();
+    EXPECT_EQ(new_record, 0);
+}
+
+TEST_F(TargetTick, DrawsFromTheDeckOncePerPass)
+{
+    startGame();
+    std::string seen;
+    for (int i = 0; i < 7; ++i) {
+        tick();
+        typeTarget(); // keeps the game going
+        seen += static_cast<char>(targetkey + key_offset);
+        EXPECT_EQ(oldtargetkey, targetkey);
+        EXPECT_EQ(target_appear, 0);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, " fjmruv");
+    EXPECT_EQ(dyn, 7);
+}
+
+TEST_F(TargetTick, ThePreviewColourCyclesAndASpaceAdvancesItTwice)
+{
+    startGame();
+    tickTo('f');
+    EXPECT_GT(countColour(preview, yellow), 20);
+    EXPECT_EQ(colorswitch, 2);
+
+    tickTo(' ');
+    EXPECT_EQ(pixel(317, 74), light_green) << "the box takes the colour after the tick's text colour";
+    EXPECT_EQ(pixel(293, 74), 0u) << "black outline";
+    EXPECT_EQ(colorswitch, 1);
+
+    tickTo('j');
+    EXPECT_GT(countColour(preview, yellow), 20);
+    EXPECT_EQ(countColour(preview, light_green), 0) << "the space's box is gone";
+    tickTo('j');
+    EXPECT_GT(countColour(preview, light_blue), 20);
+    EXPECT_EQ(countColour(preview, yellow), 0);
+    tickTo('j');
+    EXPECT_GT(countColour(preview, light_green), 20);
+}
+
+TEST_F(TargetTick, TheTargetSpriteSitsOnTheKeyWithItsGlyphInTheTickColour)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    startGame();
+    tickTo('f');
+    const QPoint corner = spriteCorner(idx('f'));
+    const QRect glyph(corner.x() + charx - 10, corner.y() + chary, 20, 20);
+    expectMaskedSprite(corner, tall_sprite, *window->target_mk, *window->target, glyph);
+    EXPECT_GT(countColour(glyph, yellow), 3);
+
+    // The next target erases this one.
+    tickTo('j');
+    expectBackground(QRect(corner, tall_sprite));
+    expectMaskedSprite(spriteCorner(idx('j')), tall_sprite, *window->target_mk, *window->target,
+                       QRect(spriteCorner(idx('j')) + QPoint(charx - 10, chary), QSize(20, 20)));
+}
+
+TEST_F(TargetTick, ShiftIndicatorsLightForShiftedCharactersOnly)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    startGame();
+    tickTo('F');
+    EXPECT_EQ(region(QRect(75, 360, 40, 40)), *window->key_sh);
+    EXPECT_EQ(region(QRect(575, 360, 40, 40)), *window->key_sh);
+    tickTo('f');
+    expectBackground(QRect(75, 360, 40, 40));
+    expectBackground(QRect(575, 360, 40, 40));
+}
+
+TEST_F(TargetTick, AnEmptyDeckShowsNoTargetButTheTimeStillRuns)
+{
+    playmode = 2;
+    deckOf("");
+    startGame();
+    for (int i = 0; i < 7; ++i) {
+        tick();
+        EXPECT_EQ(target_appear, 0);
+        type('a');
+        EXPECT_EQ(hit_right, 0);
+    }
+    EXPECT_EQ(Is_gameover, 1);
+}
+
+TEST_F(Judging, RightKeystrokeScoresCountsAndGivesTheBarAStepBack)
+{
+    startGame();
+    tickTo('f');
+    ASSERT_EQ(carret, 5);
+    type('f');
+    EXPECT_EQ(score, 5);
+    EXPECT_EQ(hit_right, 1);
+    EXPECT_EQ(hit_wrong, 0);
+    EXPECT_EQ(accurcy, 100);
+    EXPECT_EQ(carret, 6);
+    EXPECT_EQ(target_appear, 0);
+    EXPECT_EQ(Is_right, 0);
+    EXPECT_EQ(oldkey, idx('f'));
+}
+
+TEST_F(Judging, LowerCaseForAnUpperCaseTargetIsWrongAndMarksTheSharedKey)
+{
+    startGame();
+    tickTo('A');
+    type('a');
+    EXPECT_EQ(hit_right, 0);
+    EXPECT_EQ(hit_wrong, 1);
+    EXPECT_EQ(score, -5);
+    EXPECT_EQ(carret, 5);
+    EXPECT_EQ(accurcy, 0);
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    expectMaskedSprite(spriteCorner(idx('a')), short_sprite, *window->type_wrong_mk, *window->type_wrong);
+    EXPECT_EQ(region(QRect(280, 0, window->ear_down->width(), window->ear_down->height())), *window->ear_down);
+}
+
+TEST_F(Judging, TheTargetTypedTwiceIsRightThenWrong)
+{
+    startGame();
+    tickTo('j');
+    type('j');
+    type('j');
+    EXPECT_EQ(hit_right, 1);
+    EXPECT_EQ(hit_wrong, 1);
+    EXPECT_EQ(score, 0);
+    EXPECT_EQ(accurcy, 50);
+    EXPECT_EQ(carret, 6);
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    const QPoint corner = spriteCorner(idx('j'));
+    expectMaskedSprite(corner, short_sprite, *window->type_wrong_mk, *window->type_wrong);
+    expectBackground(QRect(corner + QPoint(0, 40), QSize(40, 10)));
+}
+
+TEST_F(Judging, ARightKeystrokeShowsTheRightSpriteAndTakesTheEarBack)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    startGame();
+    tickTo('r');
+    type('~');
+    EXPECT_EQ(region(QRect(280, 0, 70, 40)), *window->ear_down);
+    type('r');
+    expectMaskedSprite(spriteCorner(idx('r')), tall_sprite, *window->type_right_mk, *window->type_right);
+    expectBackground(QRect(280, 0, 71, 41));
+    expectBackground(QRect(spriteCorner(idx('~')), tall_sprite));
+}
+
+TEST_F(Judging, KeystrokesBeforeTheFirstTickMeetThePreviousGamesTarget)
+{
+    startGame();
+    type('r');
+    EXPECT_EQ(hit_wrong, 1) << "at start-up no target has appeared";
+
+    tickTo('v');
+    startGame(); // the target of the last game is still there to be typed
+    type('v');
+    EXPECT_EQ(hit_right, 1);
+    EXPECT_EQ(hit_wrong, 0);
+}
+
+TEST_F(Judging, TheFirstWrongKeystrokeShowsMinusFiveInAFiveCharacterField)
+{
+    startGame();
+    tickTo('f');
+    type('j');
+    const QImage want = screenWith([&](Canvas& dc) {
+        dc.text(score_x, score_y, QStringLiteral("   -5"), *window->font2, QColor(0, 255, 255), Align::Right,
+                QColor(Qt::black));
+    });
+    const QRect cell(score_x - 60, score_y, 60, 24);
+    EXPECT_EQ(region(cell), region(want, cell));
+}
+
+TEST_F(Judging, TheAccuracyFieldShowsThePercentage)
+{
+    startGame();
+    tickTo('f');
+    type('f');
+    type('f');
+    const QImage want = screenWith([&](Canvas& dc) {
+        dc.box(538, 413, 593, 436, Qt::black);
+        dc.text(accurcy_x, accurcy_y, QStringLiteral("50%"), *window->font2, QColor(0, 255, 0), Align::Right);
+    });
+    const QRect field(538, 413, 55, 23);
+    EXPECT_EQ(region(field), region(want, field));
+}
+
+TEST_F(Judging, CodesWithoutAKeyAreWrongButDrawNoSprite)
+{
+    startGame();
+    tickTo('f');
+    type('j'); // a sprite on "j" that the next keystrokes erase
+    const QImage before = window->picture().copy();
+    for (uint16_t code : {uint16_t(13), uint16_t(8), uint16_t(27), uint16_t(31), uint16_t(127), uint16_t(233)}) {
+        const int wrongBefore = hit_wrong;
+        type(code);
+        EXPECT_EQ(hit_wrong, wrongBefore + 1) << code;
+        EXPECT_EQ(oldkey, idx('j')) << code;
+    }
+    EXPECT_EQ(score, -35);
+    // Only the "j" patch (erased), the ear, the score and the accuracy changed.
+    QImage now = window->picture().copy();
+    QImage then = before.copy();
+    for (QImage* image : {&now, &then}) {
+        Canvas dc(*image);
+        for (QRect r : {QRect(spriteCorner(idx('j')), tall_sprite), QRect(280, 0, 71, 41), QRect(100, 72, 111, 24),
+                        QRect(538, 413, 55, 23)})
+            dc.fill(r.left(), r.top(), r.right() + 1, r.bottom() + 1, Qt::magenta);
+    }
+    EXPECT_EQ(now, then);
+    type('f');
+    EXPECT_EQ(hit_right, 1) << "the target stays valid";
+}
+
+TEST_F(Judging, NothingIsJudgedWithoutARunningGame)
+{
+    type('a');
+    EXPECT_EQ(hit_wrong, 0);
+    startGame();
+    click(pause_button);
+    type('a');
+    EXPECT_EQ(hit_wrong, 0);
+}
+
+} // namespace
+} // namespace kelvoro::testing

@@ -1,0 +1,121 @@
+// The game window on the platform doubles, with helpers to click, type, tick and read pixels.
+#pragma once
+
+#include "game/game_state.h"
+#include "game/screen_blocks.h"
+#include "keyboard/deck.h"
+#include "keyboard/keymap.h"
+#include "keyboard/random.h"
+#include "tests/support/game_fixture.h"
+
+#include <QImage>
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace kelvoro::testing {
+
+inline constexpr QPoint go_button{30, 313}, abort_button{30, 345}, pause_button{30, 377}, exit_button{30, 425};
+
+// The clock that a countdown or a pause passes through: it lets a test look at the screen at
+// every wait, before the time passes.
+class WatchedClock : public FakeClock {
+public:
+    void sleep(uint32_t ms) override
+    {
+        if (onSleep)
+            onSleep(ms);
+        FakeClock::sleep(ms);
+    }
+    std::function<void(uint32_t)> onSleep;
+};
+
+class GameTest : public GameFixture {
+protected:
+    GameTest()
+    {
+        platform().clock = &clock;
+        setUpWindow();
+        soundmode = 0; // the tests never make a sound
+        seedRandom(1234);
+        clock.sleeps.clear();
+    }
+    ~GameTest() override { platform().clock = &fake.clock; }
+
+    bool artLoaded() const
+    {
+        return window->back_bitmap && !window->back_bitmap->isNull() && window->target_mk
+               && !window->target_mk->isNull();
+    }
+
+    void click(QPoint pt) { window->EvLButtonDown(0, pt); }
+    void click(int x, int y) { click(QPoint(x, y)); }
+    void type(uint16_t code) { window->EvChar(code, 1, 0); }
+    void tick() { window->EvTimer(target_timer); }
+    void startGame() { click(go_button); }
+
+    // Makes every following draw return `code` until the deck is changed again.
+    static void deckOf(const std::string& codes)
+    {
+        numshowkey = dyn = static_cast<int16_t>(codes.size());
+        for (size_t i = 0; i < codes.size(); ++i)
+            showkey[i] = static_cast<unsigned char>(codes[i]);
+    }
+    // The next tick targets `code`.
+    void tickTo(char code)
+    {
+        deckOf(std::string(1, code));
+        tick();
+    }
+    // Types the current target.
+    void typeTarget() { type(static_cast<uint16_t>(targetkey + key_offset)); }
+
+    QImage region(const QRect& r) const { return window->picture().copy(r); }
+    static QImage region(const QImage& image, const QRect& r) { return image.copy(r).convertToFormat(QImage::Format_RGB32); }
+
+    // A copy of the current screen with `draw` applied: what the screen should show if `draw` is
+    // what the game drew.
+    QImage screenWith(const std::function<void(Canvas&)>& draw) const
+    {
+        QImage copy = window->picture().copy();
+        Canvas dc(copy);
+        draw(dc);
+        return copy;
+    }
+
+    // Counts the pixels of exactly this colour inside r.
+    int countColour(const QRect& r, QRgb colour) const
+    {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += pixel(x, y) == (colour & 0xffffff);
+        return n;
+    }
+
+    // The masked sprite as AND then OR composes it, pixel by pixel, at `corner`, except inside `skip`.
+    void expectMaskedSprite(QPoint corner, QSize size, const QImage& mask, const QImage& sprite,
+                            const QRect& skip = QRect()) const
+    {
+        const QImage& back = *window->back_bitmap;
+        int mismatches = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QPoint at = corner + QPoint(x, y);
+                if (skip.contains(at))
+                    continue;
+                const QRgb want = ((back.pixel(at) & mask.pixel(x, y)) | sprite.pixel(x, y)) & 0xffffff;
+                mismatches += pixel(at.x(), at.y()) != want;
+            }
+        EXPECT_EQ(mismatches, 0) << "masked sprite at " << corner.x() << "," << corner.y();
+    }
+
+    void expectBackground(const QRect& r) const
+    {
+        EXPECT_EQ(region(r), region(*window->back_bitmap, r)) << "background at " << r.x() << "," << r.y();
+    }
+
+    WatchedClock clock;
+};
+
+} // namespace kelvoro::testing
