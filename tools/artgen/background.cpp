@@ -12,10 +12,25 @@
 namespace artgen {
 namespace {
 
+void drawSparkle(QPainter &p, QPointF at, qreal size)
+{
+    QPainterPath star;
+    star.moveTo(at + QPointF(0, -size));
+    star.quadTo(at, at + QPointF(size, 0));
+    star.quadTo(at, at + QPointF(0, size));
+    star.quadTo(at, at + QPointF(-size, 0));
+    star.quadTo(at, at + QPointF(0, -size));
+    p.fillPath(star, QColor(label).lighter(115));
+}
+
 void drawBackdrop(QPainter &p)
 {
     const QRectF screen(QPointF(0, 0), QSizeF(screenSize));
     p.fillRect(screen, verticalGradient(screen, QColor(backdropTop), QColor(backdropBottom)));
+
+    const QPointF sparkles[] = {{34, 14}, {78, 30}, {128, 10}, {520, 12}, {566, 30}, {612, 14}};
+    for (QPointF at : sparkles)
+        drawSparkle(p, at, at.x() < 100 || at.x() > 600 ? 5 : 3.5);
 
     p.setFont(artFont(Face::Serif, 27, true, true));
     const QColor shadow(0xff0d1030);
@@ -62,6 +77,16 @@ void drawStage(QPainter &p, const BackgroundParts &parts)
     drawTriangle(p, {previewWell.left() - 6.0, 74}, 9);
     drawTriangle(p, {previewWell.right() + 7.0, 74}, -9);
 
+    // Marquee lights along the stage's edges, clear of the places the game fills.
+    p.setPen(QPen(QColor(cyanRim), 1));
+    p.setBrush(QColor(label));
+    for (int x = cyanPanel.left() + 10; x < cyanPanel.right() - 6; x += 12) {
+        if (x > previewBox.left() - 6 && x < previewWell.right() + 10)
+            continue;
+        p.drawEllipse(QPointF(x, cyanPanel.top() + 3.0), 1.8, 1.8);
+        p.drawEllipse(QPointF(x, cyanPanel.bottom() - 2.5), 1.8, 1.8);
+    }
+
     p.drawImage(targetSource, parts.targetSprite);
     p.drawImage(rightSource, parts.rightSprite);
 }
@@ -85,18 +110,17 @@ void drawTimeStrip(QPainter &p)
     p.fillRect(bonusBand, QColor(black));
 
     for (int i = 0; i < timeMarkCount; ++i) {
-        const QColor hue = QColor::fromHsv(50 + 16 * i, 200, 255);
+        const QColor hue = QColor::fromHsv(50 + 16 * i, 190, 250);
         const QRectF lamp(timeMarkCentre(i) - 27, timeStrip.center().y() - 19, 54, 38);
-        p.setPen(QPen(hue.darker(220), 1.5));
-        QRadialGradient glow(lamp.center() + QPointF(0, 6), 34);
-        glow.setColorAt(0, hue);
-        glow.setColorAt(1, hue.darker(160));
-        p.setBrush(glow);
+        p.setPen(QPen(hue.darker(230), 1.5));
+        p.setBrush(hue.darker(125));
         p.drawRoundedRect(lamp, 10, 10);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 90));
-        p.drawRoundedRect(lamp.adjusted(5, 3, -5, -lamp.height() / 2 - 2), 6, 6);
-        drawClock(p, lamp.center() + QPointF(0, 2), hue.darker(250));
+        p.setBrush(hue);
+        p.drawRoundedRect(lamp.adjusted(2, 2, -2, -5), 8, 8);
+        p.setBrush(hue.lighter(135));
+        p.drawRoundedRect(lamp.adjusted(7, 4, -7, -lamp.height() / 2 - 3), 5, 5);
+        drawClock(p, lamp.center() + QPointF(0, 1), hue.darker(260));
     }
 }
 

@@ -45,6 +45,21 @@ void drawArrow(QPainter &p, QPointF from, QPointF to, const QColor &ink)
     p.drawPolyline(QList<QPointF>{to - 4 * d + 3 * n, to, to - 4 * d - 3 * n});
 }
 
+QPainterPath upArrow(qreal cx, qreal top, qreal halfWidth, qreal height)
+{
+    const qreal stem = halfWidth / 2, head = height / 2;
+    QPainterPath arrow;
+    arrow.moveTo(cx, top);
+    arrow.lineTo(cx + halfWidth, top + head);
+    arrow.lineTo(cx + stem, top + head);
+    arrow.lineTo(cx + stem, top + height);
+    arrow.lineTo(cx - stem, top + height);
+    arrow.lineTo(cx - stem, top + head);
+    arrow.lineTo(cx - halfWidth, top + head);
+    arrow.closeSubpath();
+    return arrow;
+}
+
 void drawModifier(QPainter &p, const QRect &key, const QString &name)
 {
     const QRectF face = drawKeyCap(p, key, modifierCap());
@@ -66,11 +81,15 @@ void drawModifiers(QPainter &p)
     const QRectF back = QRectF(backspaceKey).adjusted(3, 2, -3, -6);
     drawArrow(p, {back.right() - 2, back.center().y()}, {back.left() + 2, back.center().y()}, ink);
 
-    drawModifier(p, capsLockKey, QStringLiteral("Caps"));
-    const QRectF caps = QRectF(capsLockKey).adjusted(3, 2, -3, -6);
+    // Too narrow for its name: an arrow on a bar, and the lock's lamp.
+    const QRectF caps = drawKeyCap(p, capsLockKey, modifierCap());
+    p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(upArrow(caps.center().x(), caps.top() + 4, 5, 10));
+    p.drawLine(QPointF(caps.center().x() - 2.5, caps.top() + 17), QPointF(caps.center().x() + 2.5, caps.top() + 17));
     p.setPen(QPen(QColor(slab), 1));
-    p.setBrush(QColor(0x8de07a));
-    p.drawEllipse(QPointF(caps.center().x(), caps.bottom() - 8), 2.5, 2.5);
+    p.setBrush(QColor(0xff8de07a));
+    p.drawEllipse(QPointF(caps.center().x(), caps.bottom() - 7), 2.5, 2.5);
 
     drawModifier(p, enterKey, QStringLiteral("Enter"));
     const QRectF enter = QRectF(enterKey).adjusted(3, 2, -3, -6);
@@ -88,20 +107,10 @@ void drawShiftKey(QPainter &p, const QRect &place, bool lit)
     const QRectF face = drawKeyCap(p, place, style);
     const QColor ink(style.legend);
 
-    // A hollow upward arrow above the word.
-    const qreal cx = face.center().x(), top = face.top() + 3;
-    QPainterPath arrow;
-    arrow.moveTo(cx, top);
-    arrow.lineTo(cx + 7, top + 7);
-    arrow.lineTo(cx + 3.5, top + 7);
-    arrow.lineTo(cx + 3.5, top + 13);
-    arrow.lineTo(cx - 3.5, top + 13);
-    arrow.lineTo(cx - 3.5, top + 7);
-    arrow.lineTo(cx - 7, top + 7);
-    arrow.closeSubpath();
+    // A hollow upward arrow above the word; filled while lit.
     p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(lit ? QBrush(ink) : QBrush(Qt::NoBrush));
-    p.drawPath(arrow);
+    p.drawPath(upArrow(face.center().x(), face.top() + 3, 7, 13));
 
     p.setFont(artFont(Face::Sans, 9, true));
     p.setPen(ink);

@@ -38,7 +38,7 @@ void drawEye(QPainter &p, QPointF centre, bool sad)
         // Brows that lift towards the middle.
         const qreal side = centre.x() < 35 ? -1 : 1;
         p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(centre + QPointF(-3.5 * side, -4), centre + QPointF(2.5 * side, -6.5));
+        p.drawLine(centre + QPointF(3.5 * side, -4), centre + QPointF(-2.5 * side, -6.5));
     }
 }
 
