@@ -54,9 +54,10 @@ void drawButton(QPainter &p, const QRect &place, Button button, bool pressed)
     p.drawRoundedRect(face, 6, 6);
 
     p.setFont(artFont(Face::Sans, button == Button::Go ? 15 : 12, true));
-    const QColor ink = pressed ? QColor(0xfffff6c0) : QColor(white);
-    drawShadowed(p, face.adjusted(0, 0, 0, 1), Qt::AlignCenter, QString::fromLatin1(look.label), ink,
-                 base.darker(200));
+    // Pressed, the label is engraved into the lit face; idle, it stands out in white.
+    const QColor ink = pressed ? base.darker(260) : QColor(white);
+    const QColor shadow = pressed ? base.lighter(185) : base.darker(200);
+    drawShadowed(p, face.adjusted(0, 0, 0, 1), Qt::AlignCenter, QString::fromLatin1(look.label), ink, shadow);
     p.restore();
 }
 

@@ -23,12 +23,14 @@ QImage targetFigure()
     QPainter p(&image);
     prepare(p);
 
+    // Flat layers: a gradient would break into rings in 256 colours.
+    const QRectF cap = spriteCap.adjusted(1, 1, -1, -1);
     p.setPen(QPen(QColor(0xffff7a1a), 2.5));
-    QRadialGradient glow(spriteCap.center() + QPointF(0, 6), 30);
-    glow.setColorAt(0, QColor(0xff2d2f8f));
-    glow.setColorAt(1, QColor(0xff14164d));
-    p.setBrush(glow);
-    p.drawRoundedRect(spriteCap.adjusted(1, 1, -1, -1), 6, 6);
+    p.setBrush(QColor(0xff1a1d5e));
+    p.drawRoundedRect(cap, 6, 6);
+    p.setPen(QPen(QColor(0xff3d43a8), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(cap.adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
 
     // A pointer at the top of the cap; the character itself is written below it.
     QPainterPath pointer;
