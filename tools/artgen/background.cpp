@@ -12,17 +12,6 @@
 namespace artgen {
 namespace {
 
-void drawSparkle(QPainter &p, QPointF at, qreal size)
-{
-    QPainterPath star;
-    star.moveTo(at + QPointF(0, -size));
-    star.quadTo(at, at + QPointF(size, 0));
-    star.quadTo(at, at + QPointF(0, size));
-    star.quadTo(at, at + QPointF(-size, 0));
-    star.quadTo(at, at + QPointF(0, -size));
-    p.fillPath(star, QColor(label).lighter(115));
-}
-
 void drawBackdrop(QPainter &p)
 {
     const QRectF screen(QPointF(0, 0), QSizeF(screenSize));
@@ -30,7 +19,7 @@ void drawBackdrop(QPainter &p)
 
     const QPointF sparkles[] = {{34, 14}, {78, 30}, {128, 10}, {520, 12}, {566, 30}, {612, 14}};
     for (QPointF at : sparkles)
-        drawSparkle(p, at, at.x() < 100 || at.x() > 600 ? 5 : 3.5);
+        drawSparkle(p, at, at.x() < 100 || at.x() > 600 ? 5 : 3.5, QColor(label).lighter(115));
 
     p.setFont(artFont(Face::Serif, 27, true, true));
     const QColor shadow(0xff0d1030);

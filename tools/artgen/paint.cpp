@@ -1,6 +1,7 @@
 #include "paint.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 namespace artgen {
 
@@ -45,6 +46,17 @@ void drawShadowed(QPainter &p, const QRectF &box, int flags, const QString &text
     p.drawText(box.translated(1, 1), flags, text);
     p.setPen(colour);
     p.drawText(box, flags, text);
+}
+
+void drawSparkle(QPainter &p, QPointF at, qreal size, const QColor &colour)
+{
+    QPainterPath star;
+    star.moveTo(at + QPointF(0, -size));
+    star.quadTo(at, at + QPointF(size, 0));
+    star.quadTo(at, at + QPointF(0, size));
+    star.quadTo(at, at + QPointF(-size, 0));
+    star.quadTo(at, at + QPointF(0, -size));
+    p.fillPath(star, colour);
 }
 
 QLinearGradient verticalGradient(const QRectF &box, QColor top, QColor bottom)

@@ -27,6 +27,9 @@ void drawCentred(QPainter &p, QPointF centre, const QString &text, const QColor 
 void drawShadowed(QPainter &p, const QRectF &box, int flags, const QString &text,
                   const QColor &colour, const QColor &shadow);
 
+// A four-pointed twinkle.
+void drawSparkle(QPainter &p, QPointF at, qreal size, const QColor &colour);
+
 QLinearGradient verticalGradient(const QRectF &box, QColor top, QColor bottom);
 
 }  // namespace artgen

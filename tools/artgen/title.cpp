@@ -29,6 +29,10 @@ QImage renderTitle()
     p.setBrush(light);
     p.drawEllipse(QPointF(160, 70), 110, 80);
 
+    const QPointF sparkles[] = {{28, 30}, {60, 70}, {40, 150}, {292, 28}, {262, 78}, {284, 150}};
+    for (QPointF at : sparkles)
+        drawSparkle(p, at, at.y() < 60 ? 6 : 4, QColor(label).lighter(115));
+
     drawMascot(p, QRectF(90, 12, 140, 80), false);
 
     p.setFont(artFont(Face::Serif, 44, true, true));
