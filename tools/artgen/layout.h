@@ -15,7 +15,6 @@ inline constexpr QSize screenSize{640, 450};
 // A sprite over a key has its corner at (xx + 5, yy - 14); the game draws the target's
 // character centred on xx + 24 with its top at yy + 10.
 inline constexpr QSize keySpriteSize{40, 50};
-inline constexpr QRect keySpriteAt(int xx, int yy) { return {xx + 5, yy - 14, 40, 50}; }
 // The cap sits inside the sprite rectangle so that a sprite hides it completely.
 inline constexpr QRect keyCapAt(int xx, int yy) { return {xx + 6, yy - 10, 38, 44}; }
 
@@ -33,7 +32,7 @@ inline constexpr std::array<KeyRow, 4> keyRows{{
     {300, 95, "asdfghjkl;'", "ASDFGHJKL:\""},
     {350, 117, "zxcvbnm,./", "ZXCVBNM<>?"},
 }};
-inline constexpr QPoint spaceAnchor{320, 400};
+// The space's anchor is (320, 400); its bar reaches well beyond the sprite on both sides.
 inline constexpr QRect spaceBar{275, 390, 150, 44};
 
 inline constexpr QSize shiftSize{40, 40};
@@ -49,11 +48,9 @@ inline constexpr QRect controlPanel{2, 296, 69, 150};
 inline constexpr QRect earArea{280, 0, 70, 40};
 
 // The game cuts the two live sprites out of these blocks at its first paint and then
-// paints the slightly larger rectangles around them cyan.
+// paints them cyan with a pixel more above and to the left, so the stage around them is cyan.
 inline constexpr QPoint targetSource{230, 54};
 inline constexpr QPoint rightSource{366, 54};
-inline constexpr QRect targetSourceFill{229, 53, 41, 51};
-inline constexpr QRect rightSourceFill{365, 53, 41, 51};
 inline constexpr QRect cyanPanel{221, 46, 195, 65};
 inline constexpr QRect previewBox{291, 50, 60, 60};
 inline constexpr QRect previewWell{293, 50, 49, 48};
