@@ -76,7 +76,7 @@ TEST(ArtPictures, SpritesAreBlackExactlyWhereTheirMasksAreWhite)
                 EXPECT_EQ(rgb(sprite, x, y) == black, m == white) << x << "," << y;
                 figure += m == black;
             }
-        // A figure that covers too little would leave the key readable under a target.
+        // An empty sprite and mask would agree everywhere; the figures fill most of their picture.
         EXPECT_GT(figure, sprite.width() * sprite.height() / 2);
     }
 }

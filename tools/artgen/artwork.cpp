@@ -25,8 +25,8 @@ QImage shiftPicture()
 
 QImage monoMask(const QImage &indexedMask)
 {
-    QImage mono = indexedMask.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-    mono.setColorTable({black, white});
+    QImage mono(indexedMask.size(), QImage::Format_Mono);
+    mono.setColorTable(indexedMask.colorTable());
     for (int y = 0; y < mono.height(); ++y)
         for (int x = 0; x < mono.width(); ++x)
             mono.setPixel(x, y, indexedMask.pixelIndex(x, y));
