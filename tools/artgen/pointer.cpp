@@ -37,11 +37,13 @@ QImage renderCursor()
 {
     QImage image = canvas({32, 32});
     QPainter p(&image);
-    prepare(p);
+    // Pixel-crisp like any desktop pointer: soft edges blur at this size.
+    p.setRenderHint(QPainter::Antialiasing, false);
     // Leaning the hand left puts its fingertip in the very corner.
-    p.translate(1.2, 0.6);
+    p.translate(1.5, 0.5);
     p.rotate(-30);
-    p.setPen(QPen(QColor(black), 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.scale(1.05, 1.05);
+    p.setPen(QPen(QColor(black), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(white));
     p.drawPath(handOutline());
     p.setPen(QPen(QColor(black), 0.9, Qt::SolidLine, Qt::RoundCap));
