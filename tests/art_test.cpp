@@ -81,6 +81,25 @@ TEST(ArtPictures, SpritesAreBlackExactlyWhereTheirMasksAreWhite)
     }
 }
 
+// The window's cursor has its hot spot at (0, 0): the fingertip must be right there,
+// and like any two-colour cursor it is black, white or see-through.
+TEST(ArtPictures, CursorIsTwoColouredWithItsTipInTheCorner)
+{
+    const QImage cursor = picture("testcur_left").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(cursor.pixel(0, 0)), 255);
+    int opaque = 0;
+    for (int y = 0; y < cursor.height(); ++y)
+        for (int x = 0; x < cursor.width(); ++x) {
+            const QRgb c = cursor.pixel(x, y);
+            if (qAlpha(c) == 0)
+                continue;
+            ASSERT_EQ(qAlpha(c), 255) << x << "," << y;
+            EXPECT_TRUE(c == black || c == white) << x << "," << y;
+            ++opaque;
+        }
+    EXPECT_GT(opaque, 200);
+}
+
 TEST(ArtBackground, HoldsTheLiveSpritesOnSeamlessCyan)
 {
     const QImage back = picture("back_bitmap");

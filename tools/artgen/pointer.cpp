@@ -46,7 +46,7 @@ QImage renderCursor()
     p.setPen(QPen(QColor(black), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(white));
     p.drawPath(handOutline());
-    p.setPen(QPen(QColor(black), 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(black), 1));
     for (qreal x : {7.0, 11.5})
         p.drawLine(QPointF(x, 13), QPointF(x, 17));
     return image;
