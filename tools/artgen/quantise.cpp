@@ -71,7 +71,8 @@ std::pair<Box, Box> split(Box box)
 {
     const int axis = box.widestAxis();
     std::sort(box.begin, box.end, [axis](const Entry &a, const Entry &b) {
-        return channel(a.colour, axis) < channel(b.colour, axis);
+        const int ca = channel(a.colour, axis), cb = channel(b.colour, axis);
+        return ca != cb ? ca < cb : a.colour < b.colour;
     });
     qint64 total = 0;
     for (auto it = box.begin; it != box.end; ++it)
@@ -105,6 +106,8 @@ QList<QRgb> buildPalette(const QList<QImage> &pictures, const QList<QRgb> &exact
     entries.reserve(histogram.size());
     for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
         entries.push_back({it.key(), it.value()});
+    // The hash's order changes from run to run; the pictures must not.
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.colour < b.colour; });
 
     QList<QRgb> palette = exact;
     if (entries.empty())
