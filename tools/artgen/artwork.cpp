@@ -7,7 +7,7 @@
 #include "keyboard.h"
 #include "layout.h"
 #include "paint.h"
-#include "pointer.h"
+#include "cursor_icon.h"
 #include "quantise.h"
 #include "title.h"
 

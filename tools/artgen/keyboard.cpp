@@ -7,6 +7,9 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace artgen {
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pointer.h"
+#include "cursor_icon.h"
 
 #include "colours.h"
 #include "keycap.h"
