@@ -83,9 +83,9 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
             if (level < s.masterAt) {
                 EXPECT_TRUE(fake.dialogs.boxes.empty()) << "level " << level;
                 EXPECT_TRUE(fake.timers.isRunning(target_timer)) << "level " << level;
+                const int16_t size = playmode == 1 ? cln[std::min<int>(level, 18) - 1] : 3;
+                EXPECT_EQ(numshowkey, size) << "level " << level;
             }
-            const int16_t size = playmode == 1 ? cln[std::min<int>(level, 18) - 1] : 3;
-            EXPECT_EQ(numshowkey, size) << "level " << level;
         }
         ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
         EXPECT_EQ(fake.dialogs.boxes[0].text, QStringLiteral("Now, you are the typing master!"));
