@@ -1,0 +1,100 @@
+#include "app/test_window.h"
+
+#include "ui/qt_services.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelvoro {
+
+namespace {
+// Posted by requestRepaint(); handled as a paint of the whole client area.
+const QEvent::Type GamePaintRequest = static_cast<QEvent::Type>(QEvent::User + 1);
+} // namespace
+
+TTestWindow::TTestWindow()
+    : screen(client_width, client_height, QImage::Format_RGB32)
+{
+    setFixedSize(client_width, client_height);
+    screen.fill(QWidget::palette().color(QPalette::Window));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+TTestWindow::~TTestWindow() = default;
+
+Canvas TTestWindow::surface()
+{
+    return Canvas(screen, this);
+}
+
+void TTestWindow::attachTimers(QtTimers* realTimers)
+{
+    timers = realTimers;
+}
+
+void TTestWindow::requestRepaint()
+{
+    if (repaintRequested)
+        return;
+    repaintRequested = true;
+    // The first paint waits until the window is on the screen, so the title screen is seen.
+    if (exposed)
+        QCoreApplication::postEvent(this, new QEvent(GamePaintRequest));
+}
+
+bool TTestWindow::event(QEvent* e)
+{
+    if (e->type() == GamePaintRequest) {
+        repaintRequested = false;
+        Canvas dc = surface();
+        Paint(dc, true, rect());
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void TTestWindow::paintEvent(QPaintEvent* e)
+{
+    // The window keeps its picture; the platform's own paints only show it again.
+    QPainter painter(this);
+    painter.drawImage(e->rect(), screen, e->rect());
+    if (!exposed) {
+        exposed = true;
+        if (repaintRequested)
+            QCoreApplication::postEvent(this, new QEvent(GamePaintRequest));
+    }
+}
+
+void TTestWindow::keyPressEvent(QKeyEvent* e)
+{
+    const QString text = e->text();
+    if (!text.isEmpty())
+        EvChar(text.at(0).unicode(), 1, 0);
+    else if (e->key() == Qt::Key_Backtab)
+        EvChar('\t', 1, 0);
+}
+
+void TTestWindow::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        EvLButtonDown(0, e->position().toPoint());
+}
+
+void TTestWindow::timerEvent(QTimerEvent* e)
+{
+    if (const uint16_t id = timers ? timers->gameId(e->timerId()) : 0)
+        EvTimer(id);
+    else
+        QWidget::timerEvent(e);
+}
+
+bool TTestWindow::focusNextPrevChild(bool)
+{
+    // Tab is a key of the game, not a move to another widget.
+    return false;
+}
+
+} // namespace kelvoro

@@ -1,0 +1,8 @@
+#include "app/test_window.h"
+
+namespace kelvoro {
+
+void TTestWindow::playgame(Canvas&) {}
+void TTestWindow::StartDelay() {}
+
+} // namespace kelvoro

@@ -1,0 +1,7 @@
+#include "app/test_window.h"
+
+namespace kelvoro {
+
+void TTestWindow::CmLevel(int16_t) {}
+
+} // namespace kelvoro

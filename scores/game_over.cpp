@@ -1,0 +1,7 @@
+#include "app/test_window.h"
+
+namespace kelvoro {
+
+void TTestWindow::PaintGameOver() {}
+
+} // namespace kelvoro

@@ -1,0 +1,187 @@
+#include "game/wait.h"
+#include "tests/support/fake_platform.h"
+#include "ui/canvas.h"
+#include "ui/game_font.h"
+#include "ui/qt_services.h"
+
+#include <QFontMetrics>
+#include <QRect>
+#include <gtest/gtest.h>
+
+namespace kelvoro {
+namespace {
+
+const QRgb backgroundColour = qRgb(10, 120, 200);
+const QRgb figureColour = qRgb(250, 200, 30);
+
+QImage background()
+{
+    QImage image(100, 60, QImage::Format_RGB32);
+    image.fill(backgroundColour);
+    return image;
+}
+
+// A 20 x 20 figure: a 10 x 10 square in the middle, black (sprite) or white (mask) around it.
+QImage sprite(QImage::Format format, bool mask)
+{
+    QImage image(20, 20, format);
+    if (format == QImage::Format_Indexed8)
+        image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255), figureColour});
+    const uint around = mask ? 1 : 0, figure = mask ? 0 : 2;
+    image.fill(around);
+    for (int y = 5; y < 15; ++y)
+        for (int x = 5; x < 15; ++x)
+            image.setPixel(x, y, figure);
+    return image;
+}
+
+QRect inkBounds(const QImage& image, QRgb paper)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != (paper & 0xffffff))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+TEST(Canvas, MaskedSpriteShowsTheFigureOverAnUntouchedBackground)
+{
+    for (QImage::Format maskFormat : {QImage::Format_Indexed8, QImage::Format_Mono}) {
+        QImage screen = background();
+        QImage scratch(80, 80, QImage::Format_RGB32);
+        Canvas work(scratch);
+        work.copyBlock(0, 0, 20, 20, screen, 30, 20);
+        work.copyBlock(0, 0, 20, 20, sprite(maskFormat, true), 0, 0, BlockMode::And);
+        work.copyBlock(0, 0, 20, 20, sprite(QImage::Format_Indexed8, false), 0, 0, BlockMode::Or);
+        Canvas(screen).copyBlock(30, 20, 20, 20, scratch, 0, 0);
+
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x) {
+                const bool onFigure = x >= 35 && x < 45 && y >= 25 && y < 35;
+                ASSERT_EQ(screen.pixel(x, y) & 0xffffff, (onFigure ? figureColour : backgroundColour) & 0xffffff)
+                    << x << "," << y << " mask format " << maskFormat;
+            }
+    }
+}
+
+TEST(Canvas, BoxesAndEllipsesStopShortOfTheirRightAndBottomEdges)
+{
+    QImage screen = background();
+    Canvas dc(screen);
+    dc.box(10, 10, 20, 15, Qt::red);
+    EXPECT_EQ(screen.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(screen.pixel(19, 14), qRgb(0, 0, 0));
+    EXPECT_EQ(screen.pixel(11, 11), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(18, 13), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(20, 12), backgroundColour);
+    EXPECT_EQ(screen.pixel(15, 15), backgroundColour);
+
+    dc.fill(30, 10, 34, 12, Qt::green);
+    EXPECT_EQ(inkBounds(screen.copy(25, 5, 20, 20), backgroundColour), QRect(5, 5, 4, 2));
+
+    QImage round = background();
+    Canvas(round).ellipse(40, 20, 80, 60, Qt::red);
+    EXPECT_EQ(inkBounds(round, backgroundColour), QRect(40, 20, 40, 40));
+    EXPECT_EQ(round.pixel(60, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(round.pixel(41, 21), backgroundColour);
+}
+
+TEST(Canvas, TextIsPlacedByItsTopAndItsLeftEdgeCentreOrRightEdge)
+{
+    const GameFont font = makeGameFont(24, 8, false);
+    const int advance = QFontMetrics(font.font).horizontalAdvance(QStringLiteral("100%"));
+    struct Case {
+        Align align;
+        int x;
+        int expectedLeft;
+    };
+    for (const Case& c : {Case{Align::Left, 100, 100}, Case{Align::Right, 300, 300 - advance},
+                          Case{Align::Centre, 320, 320 - advance / 2}}) {
+        QImage screen(640, 100, QImage::Format_RGB32);
+        screen.fill(Qt::black);
+        Canvas(screen).text(c.x, 40, QStringLiteral("100%"), font, Qt::green, c.align);
+        const QRect ink = inkBounds(screen, qRgb(0, 0, 0));
+        EXPECT_GE(ink.top(), 40);
+        EXPECT_LT(ink.bottom(), 40 + font.cellHeight);
+        EXPECT_NEAR(ink.left(), c.expectedLeft, 2);
+        EXPECT_NEAR(ink.right() + 1, c.expectedLeft + advance, 2);
+    }
+}
+
+TEST(Canvas, OpaqueTextFillsItsCellWithTheBackgroundColour)
+{
+    const GameFont font = makeGameFont(24, 8, false);
+    QImage screen(300, 100, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    Canvas(screen).text(210, 10, QStringLiteral("   -5"), font, Qt::cyan, Align::Right, QColor(Qt::black));
+    const int advance = QFontMetrics(font.font).horizontalAdvance(QStringLiteral("   -5"));
+    EXPECT_EQ(inkBounds(screen, qRgb(255, 255, 255)), QRect(210 - advance, 10, advance, font.cellHeight));
+    EXPECT_EQ(screen.pixel(210 - advance, 10), qRgb(0, 0, 0));
+}
+
+// The weighted lower-case average width that the fonts are sized by (weights per thousand).
+double weightedAverageWidth(const QFont& font)
+{
+    static const int weights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20,
+                                    56, 56, 17, 4,  49, 56, 71, 31, 10, 18, 3,  18, 2};
+    const QFontMetricsF metrics(font);
+    double sum = 166 * metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int i = 0; i < 26; ++i)
+        sum += weights[i] * metrics.horizontalAdvance(QLatin1Char(char('a' + i)));
+    return sum / 1000;
+}
+
+TEST(GameFont, FiveStylesHaveTheirCellHeightAndAverageWidth)
+{
+    struct Case {
+        int cell;
+        int width;
+        bool italic;
+        int measuredCell;
+    };
+    for (const Case& c : {Case{20, 8, false, 20}, Case{24, 8, false, 24}, Case{24, 10, true, 24},
+                          Case{48, 20, true, 47}, Case{36, 16, true, 36}}) {
+        const GameFont f = makeGameFont(c.cell, c.width, c.italic);
+        EXPECT_EQ(f.cellHeight, c.measuredCell) << c.cell;
+        EXPECT_EQ(f.font.italic(), c.italic);
+        EXPECT_NEAR(weightedAverageWidth(f.font), c.width, 0.35) << c.cell << "/" << c.width;
+    }
+}
+
+TEST(TimerPeriod, ReadsTheTimeoutAsUnsignedWithAFloor)
+{
+    EXPECT_EQ(QtTimers::periodFor(1000), 1000);
+    EXPECT_EQ(QtTimers::periodFor(100), 100);
+    EXPECT_EQ(QtTimers::periodFor(0), QtTimers::minimum_period);
+    EXPECT_EQ(QtTimers::periodFor(5), QtTimers::minimum_period);
+    EXPECT_EQ(QtTimers::periodFor(-200), 65336);
+}
+
+TEST(Wait, ReturnsOnceTheTickCountHasAdvanced)
+{
+    testing::FakePlatform fake;
+    const uint32_t start = fake.clock.now;
+    wait(500);
+    EXPECT_EQ(fake.clock.now - start, 500u);
+    wait(0);
+    wait(-3);
+    EXPECT_EQ(fake.clock.now - start, 500u);
+
+    fake.clock.now = 0xffffff00u; // the tick count wraps during the pause
+    wait(1000);
+    EXPECT_EQ(fake.clock.now, 1000u - 0x100u);
+}
+
+TEST(Wait, RealClockSleepsAtLeastTheGivenTime)
+{
+    QtClock clock;
+    platform().clock = &clock;
+    const uint32_t start = clock.tickCount();
+    wait(30);
+    EXPECT_GE(clock.tickCount() - start, 30u);
+    platform() = Platform{};
+}
+
+} // namespace
+} // namespace kelvoro

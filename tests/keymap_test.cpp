@@ -1,0 +1,77 @@
+#include "app/startup.h"
+#include "keyboard/keymap.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <utility>
+
+namespace kelvoro {
+namespace {
+
+class KeyMap : public ::testing::Test {
+protected:
+    KeyMap() { initProgram(); }
+};
+
+TEST_F(KeyMap, PlacesTheCharactersOfAUsKeyboard)
+{
+    struct Case {
+        char character;
+        KeyMapEntry entry;
+    };
+    const Case cases[] = {
+        {' ', {320, 400, 0}}, {'~', {5, 200, 1}},   {'`', {5, 200, 0}},   {'A', {95, 300, 1}},
+        {'a', {95, 300, 0}},  {'"', {545, 300, 1}}, {'\\', {590, 200, 0}}, {'|', {590, 200, 1}},
+        {'q', {72, 250, 0}},  {'z', {117, 350, 0}}, {'/', {522, 350, 0}}, {'?', {522, 350, 1}},
+    };
+    for (const Case& c : cases) {
+        const KeyMapEntry& e = kmap[c.character - key_offset];
+        EXPECT_EQ(e.xx, c.entry.xx) << c.character;
+        EXPECT_EQ(e.yy, c.entry.yy) << c.character;
+        EXPECT_EQ(e.sh, c.entry.sh) << c.character;
+    }
+}
+
+TEST_F(KeyMap, EveryKeyButTheSpaceBarCarriesOneUnshiftedAndOneShiftedCharacter)
+{
+    std::map<std::pair<int, int>, std::pair<int, int>> perKey; // place -> (unshifted, shifted)
+    for (const KeyMapEntry& e : kmap)
+        (e.sh ? perKey[{e.xx, e.yy}].second : perKey[{e.xx, e.yy}].first) += 1;
+    EXPECT_EQ(perKey.size(), 48u); // 47 keys and the space bar
+    for (const auto& [place, counts] : perKey) {
+        if (place == std::pair{320, 400})
+            EXPECT_EQ(counts, std::pair(1, 0));
+        else
+            EXPECT_EQ(counts, std::pair(1, 1)) << place.first << "," << place.second;
+    }
+}
+
+TEST_F(KeyMap, RowsLieOnTheirLinesWithKeysFortyFivePixelsApart)
+{
+    const std::map<int, int> firstAnchor{{200, 5}, {250, 72}, {300, 95}, {350, 117}};
+    for (const KeyMapEntry& e : kmap) {
+        if (e.yy == 400)
+            continue;
+        ASSERT_TRUE(firstAnchor.count(e.yy)) << e.yy;
+        EXPECT_EQ((e.xx - firstAnchor.at(e.yy)) % 45, 0) << e.xx << "," << e.yy;
+    }
+}
+
+TEST_F(KeyMap, TextOfEachIndexIsItsOwnCharacter)
+{
+    for (int i = 0; i < key_count; ++i) {
+        EXPECT_EQ(charkey[i][0], char(i + key_offset));
+        EXPECT_EQ(charkey[i][1], '\0');
+    }
+}
+
+TEST(KeyIndex, OnlyPrintableCodesHaveAKey)
+{
+    EXPECT_EQ(keyIndex(32), 0);
+    EXPECT_EQ(keyIndex(126), 94);
+    for (unsigned code : {0u, 8u, 13u, 27u, 31u, 127u, 228u, 0xffffu})
+        EXPECT_EQ(keyIndex(code), -1) << code;
+}
+
+} // namespace
+} // namespace kelvoro

@@ -1,0 +1,55 @@
+#include "app/startup.h"
+#include "keyboard/keysets.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace kelvoro {
+namespace {
+
+class KeySets : public ::testing::Test {
+protected:
+    KeySets() { initProgram(); }
+};
+
+TEST_F(KeySets, StartUpExpandsAllEighteenRows)
+{
+    const int16_t expected[keyset_rows] = {7, 9, 9, 9, 9, 13, 13, 15, 18, 16, 14, 16, 17, 17, 26, 33, 36, 88, 0, 0};
+    for (int r = 0; r < keyset_rows; ++r)
+        EXPECT_EQ(cln[r], expected[r]) << "row " << r;
+    const int16_t row0[] = {114, 102, 118, 117, 106, 109, 32};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(cl[0][i], row0[i]);
+}
+
+TEST_F(KeySets, EachRowHoldsDistinctPrintableCodesInStringOrder)
+{
+    for (int r = 0; r < level_count; ++r) {
+        std::set<int16_t> seen;
+        for (int i = 0; i < cln[r]; ++i) {
+            EXPECT_EQ(cl[r][i], static_cast<unsigned char>(levelstring[r][i]));
+            EXPECT_GE(cl[r][i], 32);
+            EXPECT_LE(cl[r][i], 126);
+            EXPECT_TRUE(seen.insert(cl[r][i]).second) << "row " << r << " repeats " << cl[r][i];
+        }
+    }
+}
+
+TEST_F(KeySets, AllKeysIsLevelSeventeenFollowedByTheAlphabetInBothCases)
+{
+    EXPECT_EQ(std::string(levelstring[17]),
+              std::string(levelstring[16]) + "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    for (char missing : std::string(" ,.:;<>"))
+        EXPECT_EQ(std::string(levelstring[17]).find(missing), std::string::npos) << missing;
+}
+
+TEST_F(KeySets, ExpansionSignExtendsEightBitCharacters)
+{
+    Char2Ascii("a\xe4", 18);
+    EXPECT_EQ(cln[18], 2);
+    EXPECT_EQ(cl[18][1], -28);
+}
+
+} // namespace
+} // namespace kelvoro

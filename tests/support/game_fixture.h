@@ -1,0 +1,38 @@
+// A game window in its start state on the platform doubles, in a directory of its own.
+#pragma once
+
+#include "app/startup.h"
+#include "app/test_window.h"
+#include "tests/support/fake_platform.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kelvoro::testing {
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture()
+    {
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(workDir.path());
+        initProgram();
+        window = std::make_unique<TTestWindow>();
+    }
+    ~GameFixture() override
+    {
+        window.reset();
+        QDir::setCurrent(previousDir);
+    }
+
+    QRgb pixel(int x, int y) const { return window->picture().pixel(x, y) & 0xffffff; }
+
+    QTemporaryDir workDir;
+    QString previousDir;
+    FakePlatform fake;
+    std::unique_ptr<TTestWindow> window;
+};
+
+} // namespace kelvoro::testing

@@ -1,0 +1,14 @@
+#!/bin/bash
+# tools/build.sh [--sanitize]: configures and builds into build/ (or build-sanitize/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir=build
+flags=()
+if [ "${1:-}" = --sanitize ]; then
+  dir=build-sanitize
+  flags=(-DKELVORO_SANITIZE=ON -DKELVORO_BENCH=OFF)
+fi
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
+cmake --build "$dir" -j "$(nproc)" >&2
+echo "$dir"

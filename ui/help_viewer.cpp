@@ -1,0 +1,7 @@
+#include "ui/qt_services.h"
+
+namespace kelvoro {
+
+void QtDialogs::showHelp() {}
+
+} // namespace kelvoro

@@ -1,0 +1,11 @@
+#include "ui/platform.h"
+
+namespace kelvoro {
+
+Platform& platform()
+{
+    static Platform services;
+    return services;
+}
+
+} // namespace kelvoro
