@@ -20,3 +20,5 @@ BENCHMARK_CAPTURE(synthesizePhrase, melody_note, melodyNote)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(synthesizePhrase, bonus_fanfare, bonusFanfare)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();

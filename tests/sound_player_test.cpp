@@ -21,14 +21,14 @@ double phraseMs(const Phrase& p)
     return ms;
 }
 
-class TonePlayerTest : public testing::Test {
+class TonePlayerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         setGameStartValues();
         clearSong();
     }
-    test::RecordingTones tones;
+    testing::RecordingTones tones;
 };
 
 TEST(ToneLengthTest, DottedLengthsAtTempo100)

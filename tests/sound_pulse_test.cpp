@@ -48,26 +48,26 @@ const Phrase fanfare{gameAccent, {{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}
 
 TEST(PulseOutputTest, NoServerCostsNoTime)
 {
-    test::ScopedEnv server("PULSE_SERVER", "unix:/nonexistent/kelvoro-test/native");
+    testing::ScopedEnv server("PULSE_SERVER", "unix:/nonexistent/kelvoro-test/native");
     PulseToneOutput output;
     for (int attempt = 0; attempt < 3; ++attempt)
         EXPECT_LT(timedMs([&] { output.play(fanfare); }), 20.0) << "attempt " << attempt;
 }
 
-class RealSoundTest : public testing::Test {
+class RealSoundTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!test::pulseToolsAvailable())
+        if (!testing::pulseToolsAvailable())
             GTEST_SKIP() << "real-sound test needs pulseaudio and parec (packages pulseaudio, pulseaudio-utils)";
     }
 };
 
 TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
 {
-    test::PrivatePulseServer server;
+    testing::PrivatePulseServer server;
     ASSERT_TRUE(server.start()) << "the private PulseAudio server did not come up";
-    test::ScopedEnv address("PULSE_SERVER", server.address());
+    testing::ScopedEnv address("PULSE_SERVER", server.address());
     PulseToneOutput output;
     Installed installed(output);
 
@@ -83,7 +83,7 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::MonitorRecording recording(server);
+        testing::MonitorRecording recording(server);
         ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
         const auto start = Clock::now();
         c.call();
@@ -94,7 +94,7 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
         double expectedMs = 0;
         for (const Tone& t : c.phrase.tones)
             expectedMs += toneMs(c.phrase.accent, t.length);
-        const auto loud = test::findLoud(pcm, 150);
+        const auto loud = testing::findLoud(pcm, 150);
         ASSERT_TRUE(loud.has_value()) << "nothing reached the sink";
         const double soundedMs = static_cast<double>(loud->end - loud->begin) * 1000.0 / synthRate;
         EXPECT_NEAR(soundedMs, expectedMs, 3.0);
@@ -106,8 +106,8 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
             const auto first = loud->begin + static_cast<size_t>((startMs + 10) * synthRate / 1000);
             const auto count = static_cast<size_t>((ms - 20) * synthRate / 1000);
             ASSERT_LE(first + count, pcm.size());
-            const double hz = test::zeroCrossingHz(std::span(pcm).subspan(first, count), synthRate);
-            const double cents = test::centsOff(hz, semitoneHz(t.note + c.phrase.accent.pitch));
+            const double hz = testing::zeroCrossingHz(std::span(pcm).subspan(first, count), synthRate);
+            const double cents = testing::centsOff(hz, semitoneHz(t.note + c.phrase.accent.pitch));
             EXPECT_NEAR(cents, 0.0, 5.0) << "note " << t.note << " at " << startMs << " ms: " << hz << " Hz";
             worstCents = std::max(worstCents, std::abs(cents));
             startMs += ms;
@@ -126,18 +126,18 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
 
 TEST_F(RealSoundTest, ServerThatStartsLaterIsUsed)
 {
-    test::PrivatePulseServer server;
-    test::ScopedEnv address("PULSE_SERVER", server.address());
+    testing::PrivatePulseServer server;
+    testing::ScopedEnv address("PULSE_SERVER", server.address());
     PulseToneOutput output;
     const Phrase wrong{gameAccent, {{40, 32}, {38, 32}}};
     EXPECT_LT(timedMs([&] { output.play(wrong); }), 20.0);
 
     ASSERT_TRUE(server.start()) << "the private PulseAudio server did not come up";
-    test::MonitorRecording recording(server);
+    testing::MonitorRecording recording(server);
     ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
     output.play(wrong);
     usleep(150'000);
-    EXPECT_TRUE(test::findLoud(recording.stop(), 150).has_value());
+    EXPECT_TRUE(testing::findLoud(recording.stop(), 150).has_value());
 }
 
 } // namespace

@@ -45,8 +45,8 @@ TEST(SynthTest, EachNoteSoundsAtItsPitchOneSemitoneUp)
         const double ms = toneMs(fanfare.accent, t.length);
         // Inside the note: where a fade brings the tone near zero, rounding to integers blurs the crossings.
         const auto first = static_cast<size_t>((startMs + 5) * perMs), last = static_cast<size_t>((startMs + ms - 5) * perMs);
-        const double hz = test::zeroCrossingHz(std::span(pcm).subspan(first, last - first), synthRate);
-        EXPECT_NEAR(test::centsOff(hz, semitoneHz(t.note + 1)), 0.0, 1.0) << "note " << t.note << " at " << startMs << " ms";
+        const double hz = testing::zeroCrossingHz(std::span(pcm).subspan(first, last - first), synthRate);
+        EXPECT_NEAR(testing::centsOff(hz, semitoneHz(t.note + 1)), 0.0, 1.0) << "note " << t.note << " at " << startMs << " ms";
         startMs += ms;
     }
 }
@@ -63,7 +63,7 @@ TEST(SynthTest, NotesFadeInAndOutSoNothingClicks)
     for (size_t i = 1; i < pcm.size(); ++i)
         maxStep = std::max(maxStep, std::abs(pcm[i] - pcm[i - 1]));
     EXPECT_LT(maxStep, 700);
-    EXPECT_TRUE(test::findLoud(pcm, 9000).has_value());  // the fades leave the tone at full strength
+    EXPECT_TRUE(testing::findLoud(pcm, 9000).has_value());  // the fades leave the tone at full strength
 }
 
 TEST(SynthTest, RestIsSilentForItsLength)
@@ -71,7 +71,7 @@ TEST(SynthTest, RestIsSilentForItsLength)
     const std::vector<int16_t> pcm = synthesize({gameAccent, {{0, 16}, {45, 32}}});
     const size_t restEnd = 9923;  // 225 ms
     EXPECT_TRUE(std::all_of(pcm.begin(), pcm.begin() + restEnd, [](int16_t s) { return s == 0; }));
-    const auto loud = test::findLoud(pcm, 100);
+    const auto loud = testing::findLoud(pcm, 100);
     ASSERT_TRUE(loud.has_value());
     EXPECT_GE(loud->begin, restEnd);
 }

@@ -39,14 +39,14 @@ std::span<const int16_t> currentMelody(int t)
     return {sound, static_cast<size_t>(notes[t])};
 }
 
-class TunesTest : public testing::Test {
+class TunesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         setGameStartValues();
         clearSong();
     }
-    test::RecordingTones tones;
+    testing::RecordingTones tones;
 };
 
 TEST_F(TunesTest, TablesHoldTheWrittenMelodies)

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace kelvoro::test {
+namespace kelvoro::testing {
 
 std::optional<Loud> findLoud(std::span<const int16_t> pcm, int threshold)
 {
@@ -41,4 +41,4 @@ double centsOff(double hz, double expectedHz)
     return 1200.0 * std::log2(hz / expectedHz);
 }
 
-} // namespace kelvoro::test
+} // namespace kelvoro::testing

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-namespace kelvoro::test {
+namespace kelvoro::testing {
 
 // Index of the first and one past the last sample whose magnitude exceeds threshold.
 struct Loud {
@@ -21,4 +21,4 @@ double zeroCrossingHz(std::span<const int16_t> pcm, int rate);
 // Distance of a frequency from the expected one in cents (hundredths of a semitone).
 double centsOff(double hz, double expectedHz);
 
-} // namespace kelvoro::test
+} // namespace kelvoro::testing

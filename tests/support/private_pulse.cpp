@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace kelvoro::test {
+namespace kelvoro::testing {
 
 namespace {
 
@@ -203,4 +203,4 @@ MonitorRecording::Clock::time_point MonitorRecording::arrivedBy(size_t i) const
     return Clock::time_point::max();
 }
 
-} // namespace kelvoro::test
+} // namespace kelvoro::testing

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace kelvoro::test {
+namespace kelvoro::testing {
 
 // Whether the pulseaudio server and the parec recorder are installed.
 bool pulseToolsAvailable();
@@ -64,4 +64,4 @@ private:
     std::vector<std::pair<size_t, Clock::time_point>> arrivals;  // bytes received so far, and when
 };
 
-} // namespace kelvoro::test
+} // namespace kelvoro::testing

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace kelvoro::test {
+namespace kelvoro::testing {
 
 class RecordingTones final : public ToneOutput {
 public:
@@ -20,4 +20,4 @@ public:
     std::vector<Phrase> phrases;
 };
 
-} // namespace kelvoro::test
+} // namespace kelvoro::testing

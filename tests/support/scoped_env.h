@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace kelvoro::test {
+namespace kelvoro::testing {
 
 class ScopedEnv {
 public:
@@ -30,4 +30,4 @@ private:
     std::optional<std::string> previous;
 };
 
-} // namespace kelvoro::test
+} // namespace kelvoro::testing
