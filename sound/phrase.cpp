@@ -15,4 +15,12 @@ double toneMs(const Accent& accent, int16_t length)
     return wholeMs / length * dotted;
 }
 
+double phraseMs(const Phrase& phrase)
+{
+    double ms = 0.0;
+    for (const Tone& tone : phrase.tones)
+        ms += toneMs(phrase.accent, tone.length);
+    return ms;
+}
+
 } // namespace kelvoro

@@ -31,4 +31,7 @@ struct Phrase {
 // How long a note of this length code sounds in this accent; 0 for a code or tempo that is not positive.
 double toneMs(const Accent& accent, int16_t length);
 
+// How long the whole phrase sounds.
+double phraseMs(const Phrase& phrase);
+
 } // namespace kelvoro

@@ -43,10 +43,7 @@ double semitoneHz(int semitone)
 std::vector<int16_t> synthesize(const Phrase& phrase)
 {
     // Note edges are rounded from the running time, not note by note, so a long phrase does not drift.
-    double endMs = 0.0;
-    for (const Tone& tone : phrase.tones)
-        endMs += toneMs(phrase.accent, tone.length);
-    std::vector<int16_t> pcm(sampleAt(endMs), 0);
+    std::vector<int16_t> pcm(sampleAt(phraseMs(phrase)), 0);
 
     double startMs = 0.0;
     for (const Tone& tone : phrase.tones) {

@@ -13,14 +13,6 @@
 namespace kelvoro {
 namespace {
 
-double phraseMs(const Phrase& p)
-{
-    double ms = 0;
-    for (const Tone& t : p.tones)
-        ms += toneMs(p.accent, t.length);
-    return ms;
-}
-
 class TonePlayerTest : public ::testing::Test {
 protected:
     void SetUp() override

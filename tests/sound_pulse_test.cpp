@@ -91,9 +91,7 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
         usleep(150'000);  // the monitor delivers the phrase's tail a little after the sink played it
         const std::vector<int16_t> pcm = recording.stop();
 
-        double expectedMs = 0;
-        for (const Tone& t : c.phrase.tones)
-            expectedMs += toneMs(c.phrase.accent, t.length);
+        const double expectedMs = phraseMs(c.phrase);
         const auto loud = testing::findLoud(pcm, 150);
         ASSERT_TRUE(loud.has_value()) << "nothing reached the sink";
         const double soundedMs = static_cast<double>(loud->end - loud->begin) * 1000.0 / synthRate;
