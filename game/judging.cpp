@@ -6,6 +6,7 @@
 #include "keyboard/deck.h"
 #include "keyboard/keymap.h"
 #include "sound/tone_player.h"
+#include "sound/tunes.h"
 #include "ui/platform.h"
 
 namespace kelvoro {
@@ -15,12 +16,10 @@ constexpr QPoint ear_place{280, 0};
 constexpr QSize ear_patch{71, 41}; // restored after a right keystroke; a little more than ear_down
 const QColor accuracy_green{0, 255, 0};
 
-// Note counts of the four level melodies (Part 4.1); level L plays melody (L - 1) mod 4.
-constexpr int16_t melody_notes[4] = {25, 31, 42, 59};
-
+// The note count of the melody that song() loaded for this level.
 int16_t melodyNotes(int16_t forLevel)
 {
-    return melody_notes[((forLevel - 1) % 4 + 4) % 4];
+    return notes[((forLevel - 1) % songnum + songnum) % songnum];
 }
 
 void showAccuracy(TTestWindow& w, Canvas& dc)

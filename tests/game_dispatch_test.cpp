@@ -80,12 +80,7 @@ TEST_F(Buttons, TheLevelFigureShowsTheStartLevelPaddedToFiveCharacters)
 {
     startlevel = 3;
     startGame();
-    const QImage want = screenWith([&](Canvas& dc) {
-        dc.text(level_x, level_y, QStringLiteral("    3"), *window->font2, QColor(0, 255, 255), Align::Right,
-                QColor(Qt::black));
-    });
-    const QRect cell(level_x - 60, level_y, 60, 24);
-    EXPECT_EQ(region(cell), region(want, cell));
+    EXPECT_TRUE(showsFigure(level_x, level_y, QStringLiteral("    3")));
 }
 
 TEST_F(Buttons, TheCountdownLampsTurnGreenOneSecondApart)
@@ -101,14 +96,27 @@ TEST_F(Buttons, TheCountdownLampsTurnGreenOneSecondApart)
             colours.push_back(pixel(lamp.x(), lamp.y()));
         seen.push_back(colours);
     };
+    soundmode = 0;
     const uint32_t start = clock.now;
     startGame();
+    EXPECT_TRUE(tones.phrases.empty());
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(when, (std::vector<uint32_t>{start, start + 1000, start + 2000}));
     EXPECT_EQ(seen[0], (std::vector<QRgb>{red, red, red}));
     EXPECT_EQ(seen[1], (std::vector<QRgb>{green, red, red}));
     EXPECT_EQ(seen[2], (std::vector<QRgb>{green, green, red}));
-    // Panel rims and the black inside, seen while the first second runs.
+}
+
+TEST_F(Buttons, WithTheSoundOnEachLampBeepsBeforeTheNextSecond)
+{
+    std::vector<size_t> heard;
+    clock.onSleep = [&](uint32_t) { heard.push_back(tones.phrases.size()); };
+    startGame();
+    EXPECT_EQ(heard, (std::vector<size_t>{0, 1, 2}));
+    ASSERT_EQ(tones.phrases.size(), 3u);
+    EXPECT_EQ(tones.phrases[0].tones, (std::vector<Tone>{{38, 8}}));
+    EXPECT_EQ(tones.phrases[1].tones, (std::vector<Tone>{{38, 8}}));
+    EXPECT_EQ(tones.phrases[2].tones, (std::vector<Tone>{{50, 4}}));
 }
 
 TEST_F(Buttons, TheCountdownPanelIsDrawnAndThenRemoved)

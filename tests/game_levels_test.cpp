@@ -2,6 +2,7 @@
 #include "tests/game_test_support.h"
 
 #include "keyboard/keysets.h"
+#include "sound/tone_player.h"
 
 namespace kelvoro::testing {
 namespace {
@@ -112,12 +113,35 @@ TEST_F(Levels, ALevelChangeShowsTheNewLevelAndResetsTheCounts)
     EXPECT_EQ(oldscore, 120);
     EXPECT_EQ(hit_right + hit_wrong + accurcy, 0);
     EXPECT_EQ(dyn, 9);
-    const QImage want = screenWith([&](Canvas& dc) {
-        dc.text(level_x, level_y, QStringLiteral("    2"), *window->font2, QColor(0, 255, 255), Align::Right,
-                QColor(Qt::black));
-    });
-    const QRect cell(level_x - 60, level_y, 60, 24);
-    EXPECT_EQ(region(cell), region(want, cell));
+    EXPECT_TRUE(showsFigure(level_x, level_y, QStringLiteral("    2")));
+}
+
+// The tones of one tune as the tone player sounds it.
+std::vector<Tone> tunePlayed(RecordingTones& tones, void (*tune)())
+{
+    const size_t before = tones.phrases.size();
+    tune();
+    std::vector<Tone> played = tones.phrases.at(before).tones;
+    tones.phrases.resize(before);
+    return played;
+}
+
+TEST_F(Levels, TheFanfaresPlayOnlyWithTheSoundOn)
+{
+    const std::vector<Tone> levelFanfare = tunePlayed(tones, music_changelevel);
+    const std::vector<Tone> bonusFanfare = tunePlayed(tones, music_bonus);
+    for (uint16_t sound : {uint16_t(1), uint16_t(0)}) {
+        startGame();
+        soundmode = sound;
+        tones.phrases.clear();
+        window->changelevel();
+        window->bonusgame();
+        ASSERT_EQ(tones.phrases.size(), sound ? 2u : 0u) << "sound " << sound;
+        if (sound) {
+            EXPECT_EQ(tones.phrases[0].tones, levelFanfare);
+            EXPECT_EQ(tones.phrases[1].tones, bonusFanfare);
+        }
+    }
 }
 
 // Plays the current level to a bonus round: 4 x numshowkey right keystrokes, none wrong.
@@ -158,12 +182,7 @@ TEST_F(Bonus, StartsWithTheLineFromTheKeySetAndTheClockStopped)
     EXPECT_GT(countColour(QRect(18, 148, 16, 24), red), 2) << "the marker under character 0";
     EXPECT_GT(countColour(QRect(100, 165, 400, 22), red), 50) << "the instruction";
     EXPECT_GT(countColour(QRect(435, 412, 50, 24), green), 10) << "Time:";
-    const QImage want = screenWith([&](Canvas& dc) {
-        dc.box(538, 413, 593, 436, Qt::black);
-        dc.text(accurcy_x, accurcy_y, QStringLiteral("30.0"), *window->font2, QColor(0, 255, 0), Align::Right);
-    });
-    const QRect field(540, 413, 53, 23);
-    EXPECT_EQ(region(field), region(want, field));
+    EXPECT_TRUE(fieldShows(QStringLiteral("30.0")));
 
     // Waiting costs nothing; wrong keystrokes restart the clock until the first character is right.
     const uint16_t wrongKey = showkey[0] == '~' ? '!' : '~';
@@ -222,14 +241,7 @@ TEST_F(Bonus, TheClockTimeline)
     reachBonus(*window);
     type(showkey[0]);
     const int32_t before = score;
-    auto clockShows = [&](const char* text) {
-        const QImage want = screenWith([&](Canvas& dc) {
-            dc.box(538, 413, 593, 436, Qt::black);
-            dc.text(accurcy_x, accurcy_y, QString::fromLatin1(text), *window->font2, QColor(0, 255, 0), Align::Right);
-        });
-        const QRect field(538, 413, 55, 23);
-        return region(field) == region(want, field);
-    };
+    auto clockShows = [&](const char* text) { return fieldShows(QString::fromLatin1(text)); };
     window->EvTimer(bonus_timer);
     EXPECT_TRUE(clockShows("30"));
     EXPECT_EQ(timer3count, 299);

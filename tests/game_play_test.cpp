@@ -2,6 +2,7 @@
 #include "tests/game_test_support.h"
 
 #include "scores/highscores.h"
+#include "sound/tunes.h"
 
 namespace kelvoro::testing {
 namespace {
@@ -195,6 +196,33 @@ TEST_F(Judging, RightKeystrokeScoresCountsAndGivesTheBarAStepBack)
     EXPECT_EQ(oldkey, idx('f'));
 }
 
+TEST_F(Judging, RightKeystrokesPlayTheLevelMelodyFromItsFirstNoteAgainAfterItsLast)
+{
+    startGame();
+    tones.phrases.clear();
+    for (int i = 0; i < 27; ++i) {
+        tick();
+        typeTarget();
+    }
+    ASSERT_EQ(tones.phrases.size(), 27u);
+    for (int i = 0; i < 27; ++i)
+        EXPECT_EQ(tones.phrases[i].tones, (std::vector<Tone>{{sound1[i % 25], 16}})) << "keystroke " << i;
+}
+
+TEST_F(Judging, AWrongKeystrokePlaysTheWrongKeyPhraseOnlyWithTheSoundOn)
+{
+    startGame();
+    tick();
+    tones.phrases.clear();
+    type('~');
+    ASSERT_EQ(tones.phrases.size(), 1u);
+    EXPECT_EQ(tones.phrases[0].tones, (std::vector<Tone>{{40, 32}, {38, 32}}));
+    soundmode = 0;
+    type('~');
+    typeTarget();
+    EXPECT_EQ(tones.phrases.size(), 1u);
+}
+
 TEST_F(Judging, LowerCaseForAnUpperCaseTargetIsWrongAndMarksTheSharedKey)
 {
     startGame();
@@ -258,12 +286,7 @@ TEST_F(Judging, TheFirstWrongKeystrokeShowsMinusFiveInAFiveCharacterField)
     startGame();
     tickTo('f');
     type('j');
-    const QImage want = screenWith([&](Canvas& dc) {
-        dc.text(score_x, score_y, QStringLiteral("   -5"), *window->font2, QColor(0, 255, 255), Align::Right,
-                QColor(Qt::black));
-    });
-    const QRect cell(score_x - 60, score_y, 60, 24);
-    EXPECT_EQ(region(cell), region(want, cell));
+    EXPECT_TRUE(showsFigure(score_x, score_y, QStringLiteral("   -5")));
 }
 
 TEST_F(Judging, TheAccuracyFieldShowsThePercentage)
@@ -272,12 +295,7 @@ TEST_F(Judging, TheAccuracyFieldShowsThePercentage)
     tickTo('f');
     type('f');
     type('f');
-    const QImage want = screenWith([&](Canvas& dc) {
-        dc.box(538, 413, 593, 436, Qt::black);
-        dc.text(accurcy_x, accurcy_y, QStringLiteral("50%"), *window->font2, QColor(0, 255, 0), Align::Right);
-    });
-    const QRect field(538, 413, 55, 23);
-    EXPECT_EQ(region(field), region(want, field));
+    EXPECT_TRUE(fieldShows(QStringLiteral("50%")));
 }
 
 TEST_F(Judging, CodesWithoutAKeyAreWrongButDrawNoSprite)

@@ -36,7 +36,6 @@ protected:
     {
         platform().clock = &clock;
         setUpWindow();
-        soundmode = 0; // the tests never make a sound
         seedRandom(1234);
         clock.sleeps.clear();
     }
@@ -81,6 +80,27 @@ protected:
         Canvas dc(copy);
         draw(dc);
         return copy;
+    }
+
+    // Whether the number cell with its right edge at x shows `text` as the score display draws it.
+    bool showsFigure(int16_t x, int16_t y, const QString& text) const
+    {
+        const QImage want = screenWith([&](Canvas& dc) {
+            dc.text(x, y, text, *window->font2, QColor(0, 255, 255), Align::Right, QColor(Qt::black));
+        });
+        const QRect cell(x - 60, y, 60, 24);
+        return region(cell) == region(want, cell);
+    }
+
+    // Whether the accuracy field (also the bonus clock) shows `text` in green on black.
+    bool fieldShows(const QString& text) const
+    {
+        const QImage want = screenWith([&](Canvas& dc) {
+            dc.box(538, 413, 593, 436, Qt::black);
+            dc.text(accurcy_x, accurcy_y, text, *window->font2, QColor(0, 255, 0), Align::Right);
+        });
+        const QRect field(538, 413, 55, 23);
+        return region(field) == region(want, field);
     }
 
     // Counts the pixels of exactly this colour inside r.
