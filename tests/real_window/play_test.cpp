@@ -1,0 +1,240 @@
+// Plays the built game in a real X server: a whole level, the bonus round, level 2, game over
+// and the name entry, finding each target on the screen and typing it like a player.
+#include "app/startup.h"
+#include "keyboard/keymap.h"
+#include "keyboard/keysets.h"
+#include "tests/real_window/x_session.h"
+#include "ui/canvas.h"
+#include "ui/game_font.h"
+#include "ui/pictures.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QThread>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace kelvoro {
+namespace {
+
+using testing::XSession;
+
+QRgb at(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xffffff;
+}
+
+QRgb mostFrequentColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[at(image, x, y)];
+    QRgb best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(best))
+            best = it.key();
+    return best;
+}
+
+int countColour(const QImage& image, const QRect& area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += at(image, x, y) == colour;
+    return n;
+}
+
+bool sameBlock(const QImage& a, const QImage& b, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (at(a, x, y) != at(b, x, y))
+                return false;
+    return true;
+}
+
+QRect spriteRect(int index)
+{
+    return QRect(kmap[index].xx + 5, kmap[index].yy - 14, 40, 50);
+}
+
+// What the game shows, worked out from its own pictures and fonts.
+class Expected {
+public:
+    Expected()
+    {
+        initProgram();
+        background = *loadPicture(QStringLiteral("back_bitmap"));
+        targetColour = mostFrequentColour(*loadPicture(QStringLiteral("target")));
+        rightColour = mostFrequentColour(*loadPicture(QStringLiteral("key_right")));
+        shift = *loadPicture(QStringLiteral("shift"));
+        font2 = makeGameFont(24, 8, false);
+    }
+
+    // The character whose key carries the target sprite, or nothing while no target is shown.
+    std::optional<char> target(const QImage& screen) const
+    {
+        int best = -1, bestCount = 400;
+        for (int i = 0; i < key_count; ++i) {
+            const int n = countColour(screen, spriteRect(i), targetColour);
+            if (n > bestCount) {
+                best = i;
+                bestCount = n;
+            }
+        }
+        if (best < 0)
+            return std::nullopt;
+        const bool shiftLit = sameBlock(screen, shiftAt(), QRect(75, 360, 40, 40));
+        for (int i = 0; i < key_count; ++i)
+            if (kmap[i].xx == kmap[best].xx && kmap[i].yy == kmap[best].yy && (kmap[i].sh != 0) == shiftLit)
+                return char(i + key_offset);
+        return std::nullopt;
+    }
+
+    bool rightSpriteOn(const QImage& screen, char c) const
+    {
+        return countColour(screen, spriteRect(c - key_offset), rightColour) > 300;
+    }
+
+    bool bonusLineShown(const QImage& screen) const
+    {
+        return countColour(screen, QRect(100, 165, 400, 24), qRgb(255, 0, 0) & 0xffffff) > 200;
+    }
+
+    // Reads the bonus line by drawing each candidate character the way the game does.
+    QString bonusLine(const QImage& screen, const char* keys) const
+    {
+        QString line;
+        for (int i = 0; i < 33; ++i) {
+            const int x = 26 + 18 * i;
+            const QRect cell(x - 9, 126, 18, 26);
+            char best = ' ';
+            int bestMismatch = 1 << 30;
+            for (const char* k = keys; *k; ++k) {
+                QImage drawn(640, 200, QImage::Format_RGB32);
+                drawn.fill(Qt::black);
+                Canvas(drawn).text(x, 130, QString(QLatin1Char(*k)), font2, QColor(0, 255, 255), Align::Centre);
+                int mismatch = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int cx = cell.left(); cx <= cell.right(); ++cx)
+                        mismatch += (at(drawn, cx, y) == 0x00ffff) != (at(screen, cx, y) == 0x00ffff);
+                if (mismatch < bestMismatch) {
+                    best = *k;
+                    bestMismatch = mismatch;
+                }
+            }
+            line += QLatin1Char(best);
+        }
+        return line;
+    }
+
+    // The level figure as the game writes it: "%5d", cyan on black, right-aligned at (265, 413).
+    bool showsLevel(const QImage& screen, int level) const
+    {
+        QImage drawn = background.copy();
+        Canvas(drawn).text(265, 413, QString::asprintf("%5d", level), font2, QColor(0, 255, 255), Align::Right,
+                           QColor(Qt::black));
+        return sameBlock(screen, drawn, QRect(215, 413, 50, font2.cellHeight));
+    }
+
+    bool showsKeyboard(const QImage& screen) const { return sameBlock(screen, background, QRect(0, 200, 640, 180)); }
+
+    QImage background;
+    QRgb targetColour = 0, rightColour = 0;
+    QImage shift;
+    GameFont font2;
+
+private:
+    const QImage& shiftAt() const { return shiftCanvas; }
+    QImage shiftCanvas = [this] {
+        QImage image = background.copy();
+        Canvas(image).drawPicture(75, 360, shift);
+        return image;
+    }();
+};
+
+void typeCharacter(XSession& x, char c)
+{
+    if (c == ' ')
+        x.key(QStringLiteral("space"));
+    else
+        x.type(QString(QLatin1Char(c)));
+}
+
+TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoThenGameOverAndTheNameEntry)
+{
+    XSession x;
+    if (!x.failure().isEmpty())
+        GTEST_SKIP() << x.failure().toStdString();
+    const Expected expected;
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsKeyboard(s); }, 10000))
+        << "the title screen never gave way to the keyboard";
+
+    x.click(30, 313); // GO
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return at(s, 109, 89) == 0x808080 || at(s, 240, 270) == 0x00ff00; },
+                          3000))
+        << "no countdown panel";
+
+    // Level 1: type every target until the bonus round starts.
+    QElapsedTimer playing;
+    playing.start();
+    int typed = 0;
+    bool scoreShown = false;
+    QImage screen;
+    while (playing.elapsed() < 60000) {
+        screen = x.shot();
+        if (expected.bonusLineShown(screen))
+            break;
+        const std::optional<char> target = expected.target(screen);
+        if (!target)
+            continue;
+        typeCharacter(x, *target);
+        ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.rightSpriteOn(s, *target) || expected.bonusLineShown(s); },
+                              2000))
+            << "typed '" << *target << "' but saw no right sprite";
+        ++typed;
+        if (!scoreShown) {
+            scoreShown = !sameBlock(x.shot(), expected.background, QRect(160, 72, 50, 24));
+            EXPECT_TRUE(scoreShown) << "the score did not change after a right keystroke";
+        }
+    }
+    ASSERT_TRUE(expected.bonusLineShown(screen)) << "no bonus round after " << typed << " targets";
+    EXPECT_GE(typed, 28);
+
+    // The bonus round: read the line and type it.
+    const QString line = expected.bonusLine(screen, levelstring[0]);
+    x.type(line);
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsLevel(s, 2); }, 15000))
+        << "level 2 never came; read the line as \"" << line.toStdString() << "\"";
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.target(s).has_value(); }, 5000))
+        << "no target in level 2";
+
+    // Stop typing: seven ticks later the game is over; the score beats the table's 100.
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return at(s, 121, 101) == 0x0000ff; }, 12000)) << "no game-over panel";
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return at(s, 181, 21) == 0xff0000; }, 6000))
+        << "no high-score list for the new record";
+    x.type(QStringLiteral("Tester"));
+    x.key(QStringLiteral("Return"));
+
+    QFile record(x.workDir() + QStringLiteral("/kelvoro.rec"));
+    QByteArray bytes;
+    for (int i = 0; i < 50 && !bytes.contains("Tester"); ++i) {
+        QThread::msleep(100);
+        if (record.open(QIODevice::ReadOnly)) {
+            bytes = record.readAll();
+            record.close();
+        }
+    }
+    ASSERT_EQ(bytes.size(), 223);
+    EXPECT_EQ(bytes.mid(94, 7), QByteArray("Tester", 7)); // place 1 with its zero byte
+    const int32_t best = qFromLittleEndian<int32_t>(bytes.constData() + 54);
+    EXPECT_GE(best, 140);
+}
+
+} // namespace
+} // namespace kelvoro

@@ -1,0 +1,129 @@
+#include "tests/real_window/x_session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace kelvoro::testing {
+
+namespace {
+bool installed(const QString& program)
+{
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+} // namespace
+
+XSession::XSession()
+{
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "import", "xdpyinfo"})
+        if (!installed(QString::fromLatin1(tool))) {
+            problem = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
+            return;
+        }
+    int n = 150;
+    while (n < 200 && (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
+                       QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))))
+        ++n;
+    display = QStringLiteral(":%1").arg(n);
+    server.start(QStringLiteral("Xvfb"), {display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    for (int i = 0; i < 100; ++i) {
+        if (run(QStringLiteral("xdpyinfo"), {}))
+            return;
+        QThread::msleep(50);
+    }
+    problem = QStringLiteral("Xvfb did not start on %1").arg(display);
+}
+
+XSession::~XSession()
+{
+    game.kill();
+    game.waitForFinished(2000);
+    server.terminate();
+    server.waitForFinished(2000);
+}
+
+bool XSession::run(const QString& program, const QStringList& arguments, QByteArray* output)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000))
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool XSession::startGame(const QString& program)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // No sound server: the tunes cost no time and the test makes no noise.
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+    QDir(gameDir.path()).mkpath(QStringLiteral("run"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), gameDir.path() + QStringLiteral("/run"));
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(gameDir.path());
+    game.start(program, {});
+    if (!game.waitForStarted(5000))
+        return false;
+
+    QByteArray found;
+    for (int i = 0; i < 200 && windowId.isEmpty(); ++i) {
+        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(game.processId())}, &found);
+        windowId = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (windowId.isEmpty())
+            QThread::msleep(50);
+    }
+    if (windowId.isEmpty())
+        return false;
+    QByteArray info;
+    run(QStringLiteral("xwininfo"), {"-id", windowId}, &info);
+    const QRegularExpressionMatch height = QRegularExpression(QStringLiteral("Height: *(\\d+)")).match(QString::fromLatin1(info));
+    menuHeight = height.captured(1).toInt() - 450;
+    return menuHeight >= 0;
+}
+
+QImage XSession::shot()
+{
+    QByteArray png;
+    if (!run(QStringLiteral("import"), {"-window", windowId, "png:-"}, &png))
+        return {};
+    return QImage::fromData(png, "PNG").copy(0, menuHeight, 640, 450).convertToFormat(QImage::Format_RGB32);
+}
+
+bool XSession::waitFor(const std::function<bool(const QImage&)>& seen, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QImage screen = shot();
+        if (!screen.isNull() && seen(screen))
+            return true;
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+void XSession::click(int x, int y)
+{
+    run(QStringLiteral("xdotool"), {"mousemove", "--window", windowId, QString::number(x),
+                                    QString::number(y + menuHeight), "click", "1"});
+}
+
+void XSession::type(const QString& text)
+{
+    run(QStringLiteral("xdotool"), {"type", "--delay", "20", "--", text});
+}
+
+void XSession::key(const QString& keysym)
+{
+    run(QStringLiteral("xdotool"), {"key", keysym});
+}
+
+} // namespace kelvoro::testing

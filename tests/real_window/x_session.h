@@ -1,0 +1,47 @@
+// The real game in a private X server: start it, look at its window, click and type at it.
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace kelvoro::testing {
+
+class XSession {
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Why the session could not start, or empty when it runs.
+    QString failure() const { return problem; }
+    // Starts `program` in a directory of its own; true once its window is on the screen.
+    bool startGame(const QString& program);
+    QString workDir() const { return gameDir.path(); }
+
+    // The game window's client area as the player sees it, 640 x 450.
+    QImage shot();
+    // Polls the screen until `seen` holds; false after `timeoutMs`.
+    bool waitFor(const std::function<bool(const QImage&)>& seen, int timeoutMs);
+
+    // Client coordinates; the menu bar lies above the client at negative y.
+    void click(int x, int y);
+    void type(const QString& text);
+    void key(const QString& keysym);
+
+private:
+    bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr);
+
+    QString problem;
+    QString display;
+    QProcess server;
+    QProcess game;
+    QTemporaryDir gameDir;
+    QString windowId;
+    int menuHeight = 0;
+};
+
+} // namespace kelvoro::testing
