@@ -26,12 +26,14 @@ QRgb at(const QImage& image, int x, int y)
     return image.pixel(x, y) & 0xffffff;
 }
 
+// The main colour of a sprite: its most frequent colour but black, which marks the see-through part.
 QRgb mostFrequentColour(const QImage& image)
 {
     QHash<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            ++counts[at(image, x, y)];
+            if (at(image, x, y) != 0)
+                ++counts[at(image, x, y)];
     QRgb best = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > counts.value(best))
@@ -70,7 +72,8 @@ public:
         initProgram();
         background = *loadPicture(QStringLiteral("back_bitmap"));
         targetColour = mostFrequentColour(*loadPicture(QStringLiteral("target")));
-        rightColour = mostFrequentColour(*loadPicture(QStringLiteral("key_right")));
+        rightFigure = background.copy(366, 54, 40, 50); // the game cuts its live sprite from here
+        rightMask = *loadPicture(QStringLiteral("key_right_mk"));
         shift = *loadPicture(QStringLiteral("shift"));
         font2 = makeGameFont(24, 8, false);
     }
@@ -95,9 +98,15 @@ public:
         return std::nullopt;
     }
 
+    // The right sprite as the game draws it: the background's patch, AND its mask, OR the figure.
     bool rightSpriteOn(const QImage& screen, char c) const
     {
-        return countColour(screen, spriteRect(c - key_offset), rightColour) > 300;
+        const QRect place = spriteRect(c - key_offset);
+        QImage drawn = background.copy();
+        Canvas dc(drawn);
+        dc.copyBlock(place.x(), place.y(), 40, 50, rightMask, 0, 0, BlockMode::And);
+        dc.copyBlock(place.x(), place.y(), 40, 50, rightFigure, 0, 0, BlockMode::Or);
+        return sameBlock(screen, drawn, place);
     }
 
     bool bonusLineShown(const QImage& screen) const
@@ -132,19 +141,22 @@ public:
         return line;
     }
 
-    // The level figure as the game writes it: "%5d", cyan on black, right-aligned at (265, 413).
-    bool showsLevel(const QImage& screen, int level) const
+    // A number field as the game writes it: "%5d", cyan on black, right-aligned at its anchor.
+    bool showsNumber(const QImage& screen, int right, int top, int value) const
     {
         QImage drawn = background.copy();
-        Canvas(drawn).text(265, 413, QString::asprintf("%5d", level), font2, QColor(0, 255, 255), Align::Right,
+        Canvas(drawn).text(right, top, QString::asprintf("%5d", value), font2, QColor(0, 255, 255), Align::Right,
                            QColor(Qt::black));
-        return sameBlock(screen, drawn, QRect(215, 413, 50, font2.cellHeight));
+        return sameBlock(screen, drawn, QRect(right - 50, top, 50, font2.cellHeight));
     }
+    bool showsLevel(const QImage& screen, int level) const { return showsNumber(screen, 265, 413, level); }
+    bool showsScore(const QImage& screen, int score) const { return showsNumber(screen, 210, 72, score); }
 
     bool showsKeyboard(const QImage& screen) const { return sameBlock(screen, background, QRect(0, 200, 640, 180)); }
 
     QImage background;
-    QRgb targetColour = 0, rightColour = 0;
+    QRgb targetColour = 0;
+    QImage rightFigure, rightMask;
     QImage shift;
     GameFont font2;
 
@@ -180,11 +192,12 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoThenGameOverAndTheNameEntry)
                           3000))
         << "no countdown panel";
 
-    // Level 1: type every target until the bonus round starts.
+    // Level 1: type every target until the bonus round starts. A keystroke is judged by the score
+    // it leaves; the right sprite lasts only until the next tick erases the old target's place.
     QElapsedTimer playing;
     playing.start();
-    int typed = 0;
-    bool scoreShown = false;
+    int score = 0, right = 0, wrong = 0;
+    bool rightSpriteSeen = false;
     QImage screen;
     while (playing.elapsed() < 60000) {
         screen = x.shot();
@@ -194,17 +207,28 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoThenGameOverAndTheNameEntry)
         if (!target)
             continue;
         typeCharacter(x, *target);
-        ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.rightSpriteOn(s, *target) || expected.bonusLineShown(s); },
-                              2000))
-            << "typed '" << *target << "' but saw no right sprite";
-        ++typed;
-        if (!scoreShown) {
-            scoreShown = !sameBlock(x.shot(), expected.background, QRect(160, 72, 50, 24));
-            EXPECT_TRUE(scoreShown) << "the score did not change after a right keystroke";
+        QImage judged;
+        ASSERT_TRUE(x.waitFor(
+            [&](const QImage& s) {
+                judged = s;
+                return expected.showsScore(s, score + 5) || expected.showsScore(s, score - 5);
+            },
+            3000))
+            << "typed '" << *target << "' but the score stayed at " << score;
+        if (expected.showsScore(judged, score + 5)) {
+            score += 5;
+            ++right;
+            rightSpriteSeen |= expected.rightSpriteOn(judged, *target);
+        } else {
+            score -= 5;
+            ++wrong;
         }
     }
-    ASSERT_TRUE(expected.bonusLineShown(screen)) << "no bonus round after " << typed << " targets";
-    EXPECT_GE(typed, 28);
+    ASSERT_TRUE(expected.bonusLineShown(screen)) << "no bonus round after " << right << " right and " << wrong
+                                                 << " wrong keystrokes";
+    EXPECT_GE(right, 28);
+    EXPECT_LE(wrong, 1);
+    EXPECT_TRUE(rightSpriteSeen) << "no right sprite on a typed key";
 
     // The bonus round: read the line and type it.
     const QString line = expected.bonusLine(screen, levelstring[0]);
