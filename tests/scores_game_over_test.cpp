@@ -4,8 +4,8 @@
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
-#include <cstring>
 #include <functional>
+#include <string>
 
 namespace kelvoro::testing {
 namespace {
