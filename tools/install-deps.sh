@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libpulse-dev fonts-liberation2
-  libgtest-dev libbenchmark-dev clang
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils pulseaudio pulseaudio-utils sox
 )
 

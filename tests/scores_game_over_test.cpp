@@ -1,0 +1,139 @@
+// The game-over screen with and without a new high score.
+#include "game/game_state.h"
+#include "scores/highscores.h"
+#include "tests/scores_support.h"
+#include "tests/support/game_fixture.h"
+
+#include <functional>
+#include <string>
+
+namespace kelvoro::testing {
+namespace {
+
+const QRgb blue = qRgb(0, 0, 255) & RGB_MASK;
+const QRgb black = qRgb(0, 0, 0) & RGB_MASK;
+const QRgb red = qRgb(255, 0, 0) & RGB_MASK;
+const QRgb green = qRgb(0, 255, 0) & RGB_MASK;
+const QRgb yellow = qRgb(255, 255, 0) & RGB_MASK;
+const QRgb scenery = qRgb(20, 90, 60) & RGB_MASK;
+
+const QRect gameOverBand(140, 200, 360, 47);
+const QRect pressAnyKeyBand(140, 250, 360, 24);
+const QRect namePromptBand(190, 360, 260, 24);
+
+// A clock that lets a test look at the screen while the game pauses.
+class WatchedClock : public FakeClock {
+public:
+    void sleep(uint32_t ms) override
+    {
+        if (onSleep)
+            onSleep();
+        FakeClock::sleep(ms);
+    }
+    std::function<void()> onSleep;
+};
+
+class GameOver : public GameFixture {
+protected:
+    GameOver()
+    {
+        setUpWindow();
+        *window->back_bitmap = QImage(640, 450, QImage::Format_RGB32);
+        window->back_bitmap->fill(scenery);
+        platform().clock = &clock;
+        fake.dialogs.boxes.clear();
+    }
+
+    // What the target tick does when the bar has run out, then the screen.
+    void endGame(int32_t finalScore)
+    {
+        score = finalScore;
+        level = 3;
+        accurcy = 87;
+        Is_gameover = 1;
+        Is_ready = 0;
+        if (score > highscores[9])
+            new_record = 1;
+        window->PaintGameOver();
+    }
+
+    int count(const QRect& area, QRgb colour) const { return countPixels(window->picture(), area, colour); }
+
+    WatchedClock clock;
+};
+
+TEST_F(GameOver, ScoreThatDoesNotBeatPlaceTenAsksForAKeyAtOnce)
+{
+    for (int32_t finalScore : {10, -40}) {
+        SCOPED_TRACE(finalScore);
+        keymode = 1;
+        endGame(finalScore);
+        EXPECT_TRUE(clock.sleeps.empty());
+        EXPECT_EQ(keymode, 4);
+        EXPECT_EQ(new_record, 0);
+        EXPECT_TRUE(fake.timers.running.empty());
+        EXPECT_EQ(highscores[9], 10);
+        EXPECT_EQ(pixel(60, 150), black); // the bar area
+        EXPECT_EQ(pixel(122, 102), blue);
+        EXPECT_EQ(pixel(130, 110), black);
+        EXPECT_GT(count(QRect(140, 150, 360, 24), green), 100);
+        EXPECT_GT(count(gameOverBand, red), 200);
+        EXPECT_GT(count(pressAnyKeyBand, yellow), 100);
+        EXPECT_GT(count(QRect(530, 413, 62, 24), green), 20); // 87%
+    }
+
+    window->keyin_highscore(' ');
+    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(count(QRect(120, 100, 400, 250), scenery), 400 * 250);
+}
+
+TEST_F(GameOver, NewHighScorePausesThenAsksForTheName)
+{
+    int pausedRed = 0, pausedYellow = 0;
+    clock.onSleep = [&] {
+        pausedRed = count(gameOverBand, red);
+        pausedYellow = count(pressAnyKeyBand, yellow);
+    };
+    keymode = 1;
+    endGame(95);
+    EXPECT_EQ(clock.sleeps, std::vector<uint32_t>{3000});
+    EXPECT_GT(pausedRed, 200);
+    EXPECT_EQ(pausedYellow, 0);
+
+    EXPECT_EQ(keymode, 4);
+    EXPECT_EQ(new_record, 1);
+    EXPECT_EQ(highscores[1], 95);
+    EXPECT_STREQ(record_holder[1], "");
+    EXPECT_EQ(focus, 1);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(fake.timers.running, (std::map<uint16_t, int16_t>{{4, 500}}));
+    EXPECT_GT(count(namePromptBand, green), 100);
+
+    for (char c : std::string("Bob\r"))
+        window->keyin_highscore(uint16_t(c));
+    EXPECT_STREQ(record_holder[1], "Bob");
+    EXPECT_EQ(new_record, 0);
+    EXPECT_EQ(recordBytes().mid(94 + 11, 11), QByteArray("Bob").leftJustified(11, '\0'));
+
+    window->keyin_highscore('z');
+    EXPECT_EQ(keymode, 1);
+    EXPECT_STREQ(record_holder[1], "Bob");
+}
+
+TEST_F(GameOver, AfterResetAnyPositiveScoreQualifies)
+{
+    window->CmResetHighScores();
+    endGame(0);
+    EXPECT_EQ(new_record, 0);
+    EXPECT_TRUE(clock.sleeps.empty());
+    window->keyin_highscore(' ');
+
+    endGame(5);
+    EXPECT_EQ(new_record, 1);
+    EXPECT_EQ(highscores[0], 5);
+    EXPECT_EQ(highscores[1], 0);
+    EXPECT_EQ(focus, 0);
+}
+
+} // namespace
+} // namespace kelvoro::testing

@@ -1,0 +1,287 @@
+// The record file: its byte layout, its check value, odd files, and writes that fail or are cut short.
+#include "scores/highscores.h"
+#include "scores/record_file.h"
+#include "tests/scores_support.h"
+#include "tests/support/game_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kelvoro::testing {
+namespace {
+
+class RecordFile : public GameFixture {
+protected:
+    std::vector<std::string> boxTexts()
+    {
+        std::vector<std::string> texts;
+        for (const ShownBox& box : fake.dialogs.boxes) {
+            EXPECT_TRUE(box.caption.isEmpty()) << box.text.toStdString();
+            texts.push_back(box.text.toStdString());
+        }
+        return texts;
+    }
+
+    // The default table as a file, then a fresh start state with no message shown yet.
+    QByteArray writeDefaults()
+    {
+        window->WriteRecord();
+        fake.dialogs.boxes.clear();
+        return recordBytes();
+    }
+
+    void readFresh()
+    {
+        setDefaultHighScores();
+        fake.dialogs.boxes.clear();
+        window->ReadRecord();
+    }
+
+    void expectInvalidTable()
+    {
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{"High Scores List is invalid"});
+        for (int i = 0; i < place_count; ++i) {
+            EXPECT_EQ(highscores[i], 1000);
+            EXPECT_STREQ(record_holder[i], "anonymous");
+        }
+    }
+};
+
+QByteArray le32(int64_t value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    const char bytes[4] = {char(bits), char(bits >> 8), char(bits >> 16), char(bits >> 24)};
+    return QByteArray(bytes, 4);
+}
+
+TEST_F(RecordFile, WriteLaysTheTableOutByteByByte)
+{
+    const int32_t scores[place_count] = {0x01020304, 900, -2, 700, 600, 500, INT32_MIN, 300, 200, 100};
+    const char* names[place_count] = {"Ann", "", "Bo", "ten chars!", "e", "f", "g", "h", "i", "~ }"};
+    for (int i = 0; i < place_count; ++i) {
+        highscores[i] = scores[i];
+        std::strcpy(record_holder[i], names[i]);
+    }
+    window->WriteRecord();
+
+    QByteArray expected(54, '\0');
+    for (int32_t s : scores)
+        expected += le32(s);
+    for (const char* n : names)
+        expected += QByteArray(n).leftJustified(11, '\0');
+    expected += QByteArray(11, '\0');
+    // Places 1, 4, 7 and 10 weighted 17, 11, 7 and 3, wrapping at 32 bits.
+    expected += le32(17 * int64_t(scores[0]) + 11 * int64_t(scores[3]) + 7 * int64_t(scores[6]) + 3 * int64_t(scores[9]));
+    expected += QByteArray(4, '\0');
+    ASSERT_EQ(expected.size(), 223);
+    EXPECT_EQ(recordBytes().toHex(' '), expected.toHex(' '));
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"kelvoro.rec"});
+}
+
+TEST_F(RecordFile, ExtremeAndNegativeScoresSurviveAWriteAndARead)
+{
+    const int32_t scores[place_count] = {INT32_MAX, -1, -5, INT32_MIN, -100, 0, INT32_MAX, -7, 1, INT32_MIN};
+    std::copy(std::begin(scores), std::end(scores), highscores);
+    window->WriteRecord();
+    readFresh();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    for (int i = 0; i < place_count; ++i)
+        EXPECT_EQ(highscores[i], scores[i]) << "place " << i + 1;
+}
+
+TEST_F(RecordFile, OnlyEditsOfTheFourCheckedScoresAreRejected)
+{
+    const QByteArray original = writeDefaults();
+    for (int place = 1; place <= place_count; ++place) {
+        SCOPED_TRACE(place);
+        QByteArray edited = original;
+        edited[54 + 4 * (place - 1)] = char(edited[54 + 4 * (place - 1)] + 1);
+        putRecordBytes(edited);
+        readFresh();
+        if (place == 1 || place == 4 || place == 7 || place == 10) {
+            expectInvalidTable();
+        } else {
+            EXPECT_TRUE(fake.dialogs.boxes.empty());
+            EXPECT_EQ(highscores[place - 1], (11 - place) * 10 + 1);
+        }
+    }
+}
+
+TEST_F(RecordFile, AnEditedNameIsAccepted)
+{
+    QByteArray bytes = writeDefaults();
+    bytes.replace(94 + 11 * 2, 4, "Zed\0", 4);
+    putRecordBytes(bytes);
+    readFresh();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_STREQ(record_holder[2], "Zed");
+    EXPECT_STREQ(record_holder[3], "Kelvoro");
+}
+
+TEST_F(RecordFile, EmptyFileGivesZeroScoresAndBlankNamesAndIsWrittenBackSo)
+{
+    putRecordBytes(QByteArray());
+    readFresh();
+    window->WriteRecord();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    for (int i = 0; i < place_count; ++i) {
+        EXPECT_EQ(highscores[i], 0);
+        EXPECT_STREQ(record_holder[i], "");
+    }
+    EXPECT_EQ(recordBytes(), QByteArray(223, '\0'));
+}
+
+TEST_F(RecordFile, ShortFileCountsTheMissingBytesAsZeroAndTheCheckDecides)
+{
+    QByteArray bytes = writeDefaults();
+    // Only place 2, which the check leaves out, keeps its score; the file ends inside the first name.
+    for (int place : {1, 3, 4, 5, 6, 7, 8, 9, 10})
+        bytes.replace(54 + 4 * (place - 1), 4, le32(0));
+    putRecordBytes(bytes.left(99));
+    readFresh();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_EQ(highscores[1], 90);
+    EXPECT_STREQ(record_holder[0], "Kelvo");
+    EXPECT_STREQ(record_holder[1], "");
+
+    // Cut before the check value, a table with checked scores no longer matches it.
+    setDefaultHighScores();
+    putRecordBytes(writeDefaults().left(215));
+    readFresh();
+    expectInvalidTable();
+}
+
+TEST_F(RecordFile, LongFileIsReadUpTo223BytesAndTruncatedByTheStartUpWrite)
+{
+    highscores[4] = 4242;
+    const QByteArray valid = writeDefaults();
+    putRecordBytes(valid + QByteArray(300, '\x7f'));
+    readFresh();
+    window->WriteRecord();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_EQ(highscores[4], 4242);
+    EXPECT_EQ(recordBytes(), valid);
+}
+
+TEST_F(RecordFile, NameFieldWithoutAZeroByteGivesTenCharactersAndIsWrittenWithOne)
+{
+    QByteArray bytes = writeDefaults();
+    bytes.replace(94, 11, "ABCDEFGHIJK");
+    putRecordBytes(bytes);
+    readFresh();
+    window->WriteRecord();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_STREQ(record_holder[0], "ABCDEFGHIJ");
+    EXPECT_STREQ(record_holder[1], "Kelvoro");
+    EXPECT_EQ(recordBytes().mid(94, 11), QByteArray("ABCDEFGHIJ\0", 11));
+}
+
+TEST_F(RecordFile, FirstStartInAnEmptyDirectoryReportsTheMissingFileOnceAndCreatesIt)
+{
+    setUpWindow();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in reading file"});
+    EXPECT_EQ(recordBytes().size(), 223);
+    readFresh();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_EQ(highscores[0], 100);
+}
+
+TEST_F(RecordFile, UnreadableFileLeavesTheTableAsItWas)
+{
+    ASSERT_TRUE(QDir().mkdir("kelvoro.rec"));
+    highscores[0] = 321;
+    fake.dialogs.boxes.clear();
+    window->ReadRecord();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in reading file"});
+    EXPECT_EQ(highscores[0], 321);
+}
+
+// Ways to make the write fail; each returns false when it cannot take effect here.
+struct WriteBlocker {
+    const char* what;
+    std::function<bool()> block;
+    std::function<void()> unblock;
+};
+
+rlimit savedFileSize;
+
+const WriteBlocker writeBlockers[] = {
+    {"read-only directory",
+     [] {
+         ::chmod(".", 0555);
+         return ::access(".", W_OK) != 0; // root may write anyway
+     },
+     [] { ::chmod(".", 0755); }},
+    {"a directory where the new file is written", [] { return QDir().mkdir("kelvoro.rec.new"); },
+     [] { QDir().rmdir("kelvoro.rec.new"); }},
+    {"file size limit that cuts the write short",
+     [] {
+         std::signal(SIGXFSZ, SIG_IGN);
+         ::getrlimit(RLIMIT_FSIZE, &savedFileSize);
+         rlimit small = savedFileSize;
+         small.rlim_cur = 100;
+         return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+     },
+     [] {
+         ::setrlimit(RLIMIT_FSIZE, &savedFileSize);
+         std::signal(SIGXFSZ, SIG_DFL);
+     }},
+};
+
+TEST_F(RecordFile, FailedWriteKeepsTheOldFileAndTheTableAndSaysSo)
+{
+    for (const WriteBlocker& blocker : writeBlockers) {
+        SCOPED_TRACE(blocker.what);
+        setDefaultHighScores();
+        const QByteArray old = writeDefaults();
+        highscores[0] = 5000;
+        const bool blocked = blocker.block();
+        window->WriteRecord();
+        blocker.unblock();
+        if (!blocked) {
+            std::printf("not checked here: %s\n", blocker.what);
+            continue;
+        }
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
+        EXPECT_EQ(recordBytes(), old);
+        EXPECT_EQ(highscores[0], 5000);
+        EXPECT_FALSE(QFileInfo("kelvoro.rec.new").isFile());
+    }
+}
+
+TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
+{
+    const QByteArray old = writeDefaults();
+    highscores[0] = 5000;
+    // The process dies at the file size limit in the middle of writing the new table.
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit small;
+            ::getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 100;
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            window->WriteRecord();
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(recordBytes(), old);
+    EXPECT_EQ(QFileInfo("kelvoro.rec.new").size(), 100); // what the dead write left beside it
+
+    window->WriteRecord();
+    readFresh();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_EQ(highscores[0], 5000);
+}
+
+} // namespace
+} // namespace kelvoro::testing

@@ -1,0 +1,193 @@
+// The high-score table: insertion, the list, the name entry and the reset.
+#include "game/game_state.h"
+#include "scores/highscores.h"
+#include "tests/scores_support.h"
+#include "tests/support/game_fixture.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace kelvoro::testing {
+namespace {
+
+const QRgb cyan = qRgb(0, 255, 255) & RGB_MASK;
+const QRgb yellow = qRgb(255, 255, 0) & RGB_MASK;
+const QRgb magenta = qRgb(255, 0, 255) & RGB_MASK;
+const QRgb green = qRgb(0, 255, 0) & RGB_MASK;
+const QRgb black = qRgb(0, 0, 0) & RGB_MASK;
+const QRgb scenery = qRgb(20, 90, 60) & RGB_MASK; // stands in for the background picture
+
+// The rows where the list's texts lie.
+const QRect titleBand(190, 35, 260, 36);
+const QRect noticeBand(190, 335, 260, 24);
+const QRect promptBand(190, 360, 260, 24);
+
+class HighScoreTable : public GameFixture {
+protected:
+    HighScoreTable()
+    {
+        setUpWindow();
+        *window->back_bitmap = QImage(640, 450, QImage::Format_RGB32);
+        window->back_bitmap->fill(scenery);
+        fake.dialogs.boxes.clear();
+        for (int i = 0; i < place_count; ++i)
+            std::strcpy(record_holder[i], std::string(1, char('A' + i)).c_str());
+    }
+
+    void type(const std::vector<uint16_t>& keys)
+    {
+        for (uint16_t key : keys)
+            window->keyin_highscore(key);
+    }
+
+    static std::vector<uint16_t> keys(const char* text)
+    {
+        return std::vector<uint16_t>(text, text + std::strlen(text));
+    }
+
+    // The name entry that a game over with a qualifying score opens.
+    int16_t enterScore(int32_t value)
+    {
+        score = value;
+        new_record = 1;
+        const int16_t p = window->insert_score();
+        window->start_name_entry(p);
+        return p;
+    }
+
+    std::vector<std::string> holders() const { return {std::begin(record_holder), std::end(record_holder)}; }
+
+    int count(const QRect& area, QRgb colour) const { return countPixels(window->picture(), area, colour); }
+};
+
+struct Insertion {
+    int32_t score;
+    int16_t place; // index, 0 is place 1
+    std::vector<int32_t> scores;
+    std::vector<std::string> holders;
+};
+
+TEST_F(HighScoreTable, NewScoreGoesBelowEveryEqualOrHigherScore)
+{
+    const Insertion cases[] = {
+        {11, 9, {100, 90, 80, 70, 60, 50, 40, 30, 20, 11}, {"A", "B", "C", "D", "E", "F", "G", "H", "I", ""}},
+        {95, 1, {100, 95, 90, 80, 70, 60, 50, 40, 30, 20}, {"A", "", "B", "C", "D", "E", "F", "G", "H", "I"}},
+        {80, 3, {100, 90, 80, 80, 70, 60, 50, 40, 30, 20}, {"A", "B", "C", "", "D", "E", "F", "G", "H", "I"}},
+        {150, 0, {150, 100, 90, 80, 70, 60, 50, 40, 30, 20}, {"", "A", "B", "C", "D", "E", "F", "G", "H", "I"}},
+    };
+    const std::vector<std::string> start = holders();
+    for (const Insertion& c : cases) {
+        SCOPED_TRACE(c.score);
+        setDefaultHighScores();
+        for (int i = 0; i < place_count; ++i)
+            std::strcpy(record_holder[i], start[i].c_str());
+        score = c.score;
+        EXPECT_EQ(window->insert_score(), c.place);
+        EXPECT_EQ(std::vector<int32_t>(std::begin(highscores), std::end(highscores)), c.scores);
+        EXPECT_EQ(holders(), c.holders);
+    }
+}
+
+TEST_F(HighScoreTable, ListFromTheMenuTakesTheNextKeyOnlyToRedrawTheGameScreen)
+{
+    window->Command(130);
+    EXPECT_EQ(keymode, 4);
+    EXPECT_EQ(pixel(181, 21), qRgb(255, 0, 0) & 0xffffff);
+    EXPECT_EQ(pixel(184, 24), black);
+    EXPECT_GT(count(titleBand, qRgb(255, 255, 255)), 50);
+    EXPECT_GT(count(QRect(190, 85, 260, 250), cyan), 300);
+    EXPECT_GT(count(promptBand, green), 100);
+    EXPECT_EQ(count(QRect(540, 72, 70, 24), cyan), 0);
+
+    window->keyin_highscore('x');
+    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(count(QRect(180, 100, 280, 300), scenery), 280 * 300); // clear of the number fields
+    EXPECT_GT(count(QRect(540, 72, 70, 24), cyan), 20); // the best score's field
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+}
+
+struct Typing {
+    const char* what;
+    std::vector<uint16_t> keys;
+    const char* stored;
+};
+
+TEST_F(HighScoreTable, NameEntryKeepsTenPrintableCharactersUntilEnter)
+{
+    const Typing cases[] = {
+        {"eleven characters", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K'}, "ABCDEFGHIJ"},
+        {"Backspace replaces the last", {'A', 'B', 8, 'C'}, "AC"},
+        {"Backspace with nothing typed", {8, 8, 'q'}, "q"},
+        {"Enter right away", {}, ""},
+        {"codes outside 32..126", {9, 27, 10, 0, 127, 200, 0x263a, ' ', '~'}, " ~"},
+        {"Backspace after ten", {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 8, 'x'}, "123456789x"},
+    };
+    for (const Typing& c : cases) {
+        SCOPED_TRACE(c.what);
+        setDefaultHighScores();
+        keymode = 4;
+        const int16_t p = enterScore(55);
+        ASSERT_EQ(p, 5);
+        EXPECT_EQ(fake.timers.running, (std::map<uint16_t, int16_t>{{4, 500}}));
+        type(c.keys);
+        EXPECT_EQ(new_record, 1);
+        type({13});
+        EXPECT_STREQ(record_holder[p], c.stored);
+        EXPECT_EQ(new_record, 0);
+        EXPECT_EQ(keymode, 4);
+        EXPECT_TRUE(fake.timers.running.empty());
+        EXPECT_EQ(recordBytes().mid(94 + 11 * p, 11), QByteArray(c.stored).leftJustified(11, '\0'));
+    }
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+}
+
+TEST_F(HighScoreTable, TypedCharactersAppearInTheirCellsWithTheCursorAfterThem)
+{
+    enterScore(150);
+    EXPECT_GT(count(noticeBand, yellow), 50);
+    EXPECT_GT(count(promptBand, green), 100);
+    EXPECT_EQ(count(QRect(186, 390, 24, 24), cyan), 0); // no cursor before the first blink
+
+    type(keys("WW"));
+    EXPECT_EQ(focus_left, 198 + 2 * 24);
+    EXPECT_GT(count(QRect(186, 390, 24, 24), cyan), 20);          // the first W
+    EXPECT_EQ(count(QRect(235, 390, 22, 23), cyan), 22 * 23);     // the cursor block
+    EXPECT_EQ(count(QRect(234, 413, 24, 1), cyan), 0);            // a keystroke's block is 23 high
+
+    type({13});
+    EXPECT_EQ(count(QRect(190, 330, 260, 5), black), 260 * 5);
+    EXPECT_GT(count(promptBand, yellow), 100);
+    EXPECT_EQ(count(noticeBand, yellow), 0);
+}
+
+TEST_F(HighScoreTable, BlinkAlternatesTheCursorAndTheNoticeColours)
+{
+    enterScore(150);
+    const QRect cursor(186, 390, 24, 24);
+    for (int blink = 0; blink < 4; ++blink) {
+        SCOPED_TRACE(blink);
+        window->name_blink();
+        EXPECT_EQ(colorcount, blink + 1);
+        const bool lit = blink % 2 == 0;
+        EXPECT_EQ(count(cursor, lit ? cyan : black), 24 * 24);
+        EXPECT_GT(count(noticeBand, lit ? yellow : magenta), 50);
+        EXPECT_EQ(count(noticeBand, lit ? magenta : yellow), 0);
+    }
+}
+
+TEST_F(HighScoreTable, ResetWritesTenBlankZeroEntriesAndShowsThem)
+{
+    window->Command(131);
+    for (int i = 0; i < place_count; ++i) {
+        EXPECT_EQ(highscores[i], 0);
+        EXPECT_STREQ(record_holder[i], "");
+    }
+    EXPECT_EQ(recordBytes(), QByteArray(223, '\0'));
+    EXPECT_EQ(keymode, 4);
+    EXPECT_GT(count(titleBand, qRgb(255, 255, 255)), 50);
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+}
+
+} // namespace
+} // namespace kelvoro::testing

@@ -1,0 +1,14 @@
+#!/bin/bash
+# tools/fuzz-record.sh [SECONDS]: builds the record file reader's fuzz target with clang
+# (libFuzzer, ASan, UBSan) and runs it for a bounded time (default 25 s).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-25}
+out=build-fuzz
+mkdir -p "$out/corpus"
+clang++ -std=c++20 -g -O1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  tests/fuzz/record_fuzz.cpp scores/record_image.cpp -o "$out/record_fuzz"
+# Seeds: an empty file and a whole file of zero bytes, which is a valid empty table.
+: > "$out/corpus/empty"
+head -c 223 /dev/zero > "$out/corpus/zeros"
+"$out/record_fuzz" -max_total_time="$seconds" -max_len=512 -print_final_stats=1 "$out/corpus"
