@@ -37,18 +37,30 @@ void TTestWindow::attachTimers(QtTimers* realTimers)
 
 void TTestWindow::requestRepaint()
 {
-    if (repaintRequested)
-        return;
     repaintRequested = true;
-    // The first paint waits until the window is on the screen, so the title screen is seen.
-    if (exposed)
+    postRepaint();
+}
+
+void TTestWindow::holdRepaints(bool hold)
+{
+    repaintsHeld = hold;
+    postRepaint();
+}
+
+void TTestWindow::postRepaint()
+{
+    // The first paint waits until the window is on the screen, so the title screen is seen, and
+    // until the set-up has finished, so any message box it shows is closed before the title.
+    if (repaintRequested && !repaintPosted && exposed && !repaintsHeld) {
+        repaintPosted = true;
         QCoreApplication::postEvent(this, new QEvent(GamePaintRequest));
+    }
 }
 
 bool TTestWindow::event(QEvent* e)
 {
     if (e->type() == GamePaintRequest) {
-        repaintRequested = false;
+        repaintRequested = repaintPosted = false;
         Canvas dc = surface();
         Paint(dc, true, rect());
         return true;
@@ -63,8 +75,7 @@ void TTestWindow::paintEvent(QPaintEvent* e)
     painter.drawImage(e->rect(), screen, e->rect());
     if (!exposed) {
         exposed = true;
-        if (repaintRequested)
-            QCoreApplication::postEvent(this, new QEvent(GamePaintRequest));
+        postRepaint();
     }
 }
 

@@ -131,10 +131,14 @@ private:
     void loadTitle();
     void releaseTitle();
     void showTitleOnce(Canvas& dc);
+    void holdRepaints(bool hold);
+    void postRepaint();
 
     QImage screen;
     QtTimers* timers = nullptr;
     bool repaintRequested = false;
+    bool repaintPosted = false;
+    bool repaintsHeld = false;
     bool exposed = false;
 };
 

@@ -31,6 +31,7 @@ void TTestWindow::releaseTitle()
 
 void TTestWindow::SetupWindow()
 {
+    holdRepaints(true);
     testcur_left = std::make_unique<QCursor>(QPixmap(pictureResource(QStringLiteral("testcur_left"))), 0, 0);
     setCursor(*testcur_left);
 
@@ -67,6 +68,7 @@ void TTestWindow::SetupWindow()
 
     ReadRecord();
     WriteRecord();
+    holdRepaints(false);
 }
 
 } // namespace kelvoro

@@ -184,6 +184,8 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoThenGameOverAndTheNameEntry)
         GTEST_SKIP() << x.failure().toStdString();
     const Expected expected;
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    // A first start in an empty directory finds no record file, says so once and creates it.
+    ASSERT_TRUE(x.answerBox(QStringLiteral("Error"))) << "no message about the missing record file";
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsKeyboard(s); }, 10000))
         << "the title screen never gave way to the keyboard";
 

@@ -76,7 +76,8 @@ bool XSession::startGame(const QString& program)
 
     QByteArray found;
     for (int i = 0; i < 200 && windowId.isEmpty(); ++i) {
-        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(game.processId())}, &found);
+        run(QStringLiteral("xdotool"),
+            {"search", "--onlyvisible", "--pid", QString::number(game.processId()), "--name", "^Welcome to "}, &found);
         windowId = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
         if (windowId.isEmpty())
             QThread::msleep(50);
@@ -108,6 +109,18 @@ bool XSession::waitFor(const std::function<bool(const QImage&)>& seen, int timeo
             return true;
     } while (clock.elapsed() < timeoutMs);
     return false;
+}
+
+bool XSession::answerBox(const QString& caption)
+{
+    QByteArray found;
+    for (int i = 0; i < 100 && found.trimmed().isEmpty(); ++i) {
+        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QStringLiteral("^%1$").arg(caption)}, &found);
+        if (found.trimmed().isEmpty())
+            QThread::msleep(50);
+    }
+    const QString box = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
+    return !box.isEmpty() && run(QStringLiteral("xdotool"), {"windowfocus", "--sync", box, "key", "Return"});
 }
 
 void XSession::click(int x, int y)

@@ -27,6 +27,9 @@ public:
     // Polls the screen until `seen` holds; false after `timeoutMs`.
     bool waitFor(const std::function<bool(const QImage&)>& seen, int timeoutMs);
 
+    // Waits for a message box with this caption and closes it with Enter; false if none came.
+    bool answerBox(const QString& caption);
+
     // Client coordinates; the menu bar lies above the client at negative y.
     void click(int x, int y);
     void type(const QString& text);
