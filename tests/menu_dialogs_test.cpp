@@ -11,7 +11,7 @@
 namespace kelvoro {
 namespace {
 
-TEST(SpeedDialog, ShowsTheTemplatesTextsAndAFieldOf29Characters)
+TEST(SpeedDialog, ShowsItsTextsAndAFieldOf29Characters)
 {
     SpeedDialog dialog(QStringLiteral("User Defined Speed"), QStringLiteral("5"), nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("User Defined Speed"));
@@ -36,7 +36,7 @@ TEST(SpeedDialog, ShowsTheTemplatesTextsAndAFieldOf29Characters)
     EXPECT_EQ(defaultButton->text(), QStringLiteral("&OK"));
 }
 
-TEST(SpeedDialog, KeepsItsControlsInsideAndInTheTemplatesOrder)
+TEST(SpeedDialog, KeepsItsControlsInsideAndInReadingOrder)
 {
     SpeedDialog dialog(QStringLiteral("User Defined Speed"), QStringLiteral("5"), nullptr);
     const QRect inside = dialog.rect();
