@@ -5,6 +5,7 @@
 #include "keyboard/keymap.h"
 #include "keyboard/keysets.h"
 #include "scores/highscores.h"
+#include "sound/tunes.h"
 
 namespace kelvoro {
 
@@ -17,6 +18,7 @@ void initProgram()
     dyn = cln[startlevel - 1];
     setDefaultHighScores();
     fillKeyMap();
+    clearSong();
 }
 
 } // namespace kelvoro

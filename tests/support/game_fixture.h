@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/test_window.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/recording_tones.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -40,6 +41,7 @@ protected:
     QTemporaryDir workDir;
     QString previousDir;
     FakePlatform fake;
+    RecordingTones tones;  // the game's phrases, recorded, never sounded
     std::unique_ptr<TTestWindow> window;
 };
 

@@ -1,0 +1,48 @@
+// A full repaint of the game screen during a game: background, bar, buttons and the three figures.
+#include "app/startup.h"
+#include "app/test_window.h"
+#include "game/game_state.h"
+#include "tests/support/fake_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace kelvoro;
+
+void FullPaintDuringAGame(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    testing::FakePlatform fake;
+    initProgram();
+    TTestWindow window;
+    window.SetupWindow();
+    Canvas dc = window.surface();
+    window.Paint(dc, true, window.rect()); // the title screen, once
+    Is_gameover = 0;
+    Is_ready = 1;
+    carret = 3;
+    score = 1234;
+    level = 7;
+    accurcy = 96;
+    for (auto _ : state) {
+        window.Paint(dc, true, window.rect());
+        benchmark::DoNotOptimize(window.picture().constBits());
+    }
+}
+BENCHMARK(FullPaintDuringAGame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The level melodies and the melody of the current level.
+#pragma once
+
+#include <cstdint>
+
+namespace kelvoro {
+
+inline constexpr int16_t songnum = 4;  // level melodies; level L plays melody (L - 1) mod songnum
+
+extern const int16_t sound1[25];
+extern const int16_t sound2[31];
+extern const int16_t sound3[42];
+extern const int16_t sound4[59];
+extern const int16_t notes[songnum];  // note counts of sound1..sound4
+
+// The current level's melody, filled from position 0 by song(). Positions behind it keep what a
+// longer melody left there; they are never played because callers wrap at the melody's note count.
+inline constexpr int sound_capacity = 60;
+extern int16_t sound[sound_capacity];
+
+// Sets sound back to the zeros it holds before the first game.
+void clearSong();
+
+} // namespace kelvoro

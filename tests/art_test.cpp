@@ -1,0 +1,227 @@
+// Checks the embedded pictures on their real pixels against the places the game draws at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+namespace {
+
+QImage picture(const char *name)
+{
+    return QImage(QStringLiteral(":/art/%1.png").arg(QLatin1String(name)));
+}
+
+QRgb rgb(const QImage &image, int x, int y) { return image.pixel(x, y) | 0xff000000; }
+
+constexpr QRgb black = 0xff000000, white = 0xffffffff, cyan = 0xff00ffff;
+
+enum class Depth { Indexed8, Mono, Argb };
+
+struct Expected {
+    const char *name;
+    int width, height;
+    Depth depth;
+};
+
+TEST(ArtPictures, HaveTheirSizeAndColourDepth)
+{
+    const Expected all[] = {
+        {"back_bitmap", 640, 450, Depth::Indexed8}, {"title", 320, 240, Depth::Indexed8},
+        {"target", 40, 50, Depth::Indexed8},        {"target_mk", 40, 50, Depth::Indexed8},
+        {"key_right", 40, 50, Depth::Indexed8},     {"key_right_mk", 40, 50, Depth::Indexed8},
+        {"key_wrong", 40, 40, Depth::Indexed8},     {"key_wrong_mk", 40, 40, Depth::Mono},
+        {"shift", 40, 40, Depth::Indexed8},         {"go", 60, 30, Depth::Indexed8},
+        {"go_down", 60, 30, Depth::Indexed8},       {"abort", 60, 30, Depth::Indexed8},
+        {"abort_down", 60, 30, Depth::Indexed8},    {"pause", 60, 30, Depth::Indexed8},
+        {"pause_down", 60, 30, Depth::Indexed8},    {"ear_down", 70, 40, Depth::Indexed8},
+        {"testcur_left", 32, 32, Depth::Argb},      {"testicon", 64, 64, Depth::Argb},
+    };
+    for (const Expected &e : all) {
+        SCOPED_TRACE(e.name);
+        const QImage image = picture(e.name);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(e.width, e.height));
+        switch (e.depth) {
+        case Depth::Indexed8:
+            EXPECT_EQ(image.format(), QImage::Format_Indexed8);
+            EXPECT_LE(image.colorCount(), 256);
+            break;
+        case Depth::Mono:
+            EXPECT_EQ(image.format(), QImage::Format_Mono);
+            EXPECT_EQ(image.colorCount(), 2);
+            break;
+        case Depth::Argb:
+            EXPECT_TRUE(image.hasAlphaChannel());
+            break;
+        }
+    }
+}
+
+TEST(ArtPictures, SpritesAreBlackExactlyWhereTheirMasksAreWhite)
+{
+    const std::pair<const char *, const char *> pairs[] = {
+        {"target", "target_mk"}, {"key_right", "key_right_mk"}, {"key_wrong", "key_wrong_mk"}};
+    for (const auto &[spriteName, maskName] : pairs) {
+        SCOPED_TRACE(spriteName);
+        const QImage sprite = picture(spriteName), mask = picture(maskName);
+        ASSERT_EQ(sprite.size(), mask.size());
+        int figure = 0;
+        for (int y = 0; y < sprite.height(); ++y)
+            for (int x = 0; x < sprite.width(); ++x) {
+                const QRgb m = rgb(mask, x, y);
+                ASSERT_TRUE(m == black || m == white) << x << "," << y;
+                EXPECT_EQ(rgb(sprite, x, y) == black, m == white) << x << "," << y;
+                figure += m == black;
+            }
+        // An empty sprite and mask would agree everywhere; the figures fill most of their picture.
+        EXPECT_GT(figure, sprite.width() * sprite.height() / 2);
+    }
+}
+
+// The window's cursor has its hot spot at (0, 0): the fingertip must be right there,
+// and like any two-colour cursor it is black, white or see-through.
+TEST(ArtPictures, CursorIsTwoColouredWithItsTipInTheCorner)
+{
+    const QImage cursor = picture("testcur_left").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(cursor.pixel(0, 0)), 255);
+    int opaque = 0;
+    for (int y = 0; y < cursor.height(); ++y)
+        for (int x = 0; x < cursor.width(); ++x) {
+            const QRgb c = cursor.pixel(x, y);
+            if (qAlpha(c) == 0)
+                continue;
+            ASSERT_EQ(qAlpha(c), 255) << x << "," << y;
+            EXPECT_TRUE(c == black || c == white) << x << "," << y;
+            ++opaque;
+        }
+    EXPECT_GT(opaque, 200);
+}
+
+TEST(ArtBackground, HoldsTheLiveSpritesOnSeamlessCyan)
+{
+    const QImage back = picture("back_bitmap");
+    const struct {
+        const char *sprite;
+        QRect fill;  // what the game paints cyan after cutting the sprite out
+    } sources[] = {{"target", {229, 53, 41, 51}}, {"key_right", {365, 53, 41, 51}}};
+    for (const auto &source : sources) {
+        SCOPED_TRACE(source.sprite);
+        const QImage sprite = picture(source.sprite);
+        const QPoint corner = source.fill.topLeft() + QPoint(1, 1);
+        for (int y = 0; y < sprite.height(); ++y)
+            for (int x = 0; x < sprite.width(); ++x)
+                ASSERT_EQ(rgb(back, corner.x() + x, corner.y() + y), rgb(sprite, x, y)) << x << "," << y;
+        // The frame inside the fill and the ring just outside it must already be cyan,
+        // or the fill would show as a patch.
+        const QRect ring = source.fill.adjusted(-1, -1, 1, 1);
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                if (!QRect(corner, sprite.size()).contains(x, y)) {
+                    EXPECT_EQ(rgb(back, x, y), cyan) << x << "," << y;
+                }
+    }
+}
+
+TEST(ArtBackground, TimeStripHasOneMarkInEachStepOfTheBar)
+{
+    const QImage back = picture("back_bitmap");
+    // Runs of columns that show anything but black inside the strip (40,117)-(610,187).
+    std::vector<std::pair<int, int>> marks;
+    for (int x = 40; x < 610; ++x) {
+        bool lit = false;
+        for (int y = 117; y < 187 && !lit; ++y)
+            lit = rgb(back, x, y) != black;
+        if (lit && !marks.empty() && marks.back().second == x - 1)
+            marks.back().second = x;
+        else if (lit)
+            marks.push_back({x, x});
+    }
+    const int stepEnds[] = {40, 110, 210, 310, 410, 510, 610};
+    ASSERT_EQ(marks.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_GE(marks[i].first, stepEnds[i]) << "mark " << i;
+        EXPECT_LT(marks[i].second, stepEnds[i + 1]) << "mark " << i;
+    }
+}
+
+TEST(ArtBackground, ShowsAKeyCapAtEveryKeyPlace)
+{
+    const QImage back = picture("back_bitmap");
+    // The keyboard body, seen in the gap between the caps of Q and W.
+    const QRgb body = rgb(back, 119, 255);
+    struct Row {
+        int yy, firstXx, keys;
+    };
+    const Row rows[] = {{200, 5, 14}, {250, 72, 12}, {300, 95, 11}, {350, 117, 10}, {400, 320, 1}};
+    std::vector<QRect> places;
+    for (const Row &row : rows)
+        for (int i = 0; i < row.keys; ++i)
+            places.emplace_back(row.firstXx + 45 * i + 5, row.yy - 14, 40, 50);
+    places.emplace_back(75, 360, 40, 40);  // the two Shift keys
+    places.emplace_back(575, 360, 40, 40);
+    for (const QRect &place : places) {
+        SCOPED_TRACE(QStringLiteral("key place at %1,%2").arg(place.x()).arg(place.y()).toStdString());
+        int cap = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                cap += rgb(back, x, y) != body;
+        EXPECT_GT(cap, place.width() * place.height() * 7 / 10);
+        EXPECT_NE(rgb(back, place.center().x(), place.center().y()), body);
+    }
+}
+
+TEST(ArtBackground, FieldsTheGameWritesIntoAreBlack)
+{
+    const QImage back = picture("back_bitmap");
+    const QRect fields[] = {
+        {293, 50, 49, 48},   // the preview of the next character
+        {538, 413, 55, 23},  // accuracy
+        {160, 72, 50, 24},   // score
+        {560, 72, 50, 24},   // high score
+        {215, 413, 50, 24},  // level
+    };
+    for (const QRect &field : fields)
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left(); x <= field.right(); ++x)
+                ASSERT_EQ(rgb(back, x, y), black) << x << "," << y;
+}
+
+// Pictures the game copies opaque onto the background: the idle buttons must be the
+// background's own, and every other look must meet the background at its corners.
+TEST(ArtBackground, OpaquePicturesMatchTheirPlaces)
+{
+    const QImage back = picture("back_bitmap");
+    const struct {
+        const char *name;
+        QPoint place;
+        bool whole;
+    } overlays[] = {
+        {"go", {8, 303}, true},        {"abort", {7, 335}, true},        {"pause", {8, 367}, true},
+        {"go_down", {8, 303}, false},  {"abort_down", {7, 335}, false},  {"pause_down", {8, 367}, false},
+        {"shift", {75, 360}, false},   {"shift", {575, 360}, false},     {"ear_down", {280, 0}, false},
+    };
+    for (const auto &overlay : overlays) {
+        SCOPED_TRACE(overlay.name);
+        const QImage image = picture(overlay.name);
+        const int w = image.width(), h = image.height();
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool same = rgb(image, x, y) == rgb(back, overlay.place.x() + x, overlay.place.y() + y);
+                const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
+                if (overlay.whole || corner) {
+                    EXPECT_TRUE(same) << x << "," << y;
+                }
+                differing += !same;
+            }
+        // The other looks must actually look different.
+        if (!overlay.whole) {
+            EXPECT_GT(differing, w * h / 10);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "game/game_state.h"
+#include "tests/support/game_fixture.h"
+#include "ui/pictures.h"
+
+#include <QRect>
+#include <algorithm>
+
+namespace kelvoro {
+namespace {
+
+using testing::GameFixture;
+
+// Colours as the fixture's pixel() reads them, without alpha.
+constexpr QRgb rgb(int r, int g, int b)
+{
+    return QRgb((r << 16) | (g << 8) | b);
+}
+const QRgb cyan = rgb(0, 255, 255);
+const QRgb black = rgb(0, 0, 0);
+
+class Painting : public GameFixture {
+protected:
+    void paint()
+    {
+        Canvas dc = window->surface();
+        window->Paint(dc, true, window->rect());
+    }
+
+    // The window shows the background picture everywhere in `area`.
+    bool showsBackground(const QRect& area) const
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (pixel(x, y) != (window->back_bitmap->pixel(x, y) & 0xffffff))
+                    return false;
+        return true;
+    }
+
+    bool allBlack(const QRect& area) const
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (pixel(x, y) != black)
+                    return false;
+        return true;
+    }
+
+    void startPlaying()
+    {
+        Is_gameover = 0;
+        Is_ready = 1;
+    }
+};
+
+TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
+{
+    window->SetupWindow();
+    ASSERT_TRUE(window->title);
+    const QImage stored = *loadPicture(QStringLiteral("title"));
+    fake.clock.sleeps.clear();
+    paint();
+    EXPECT_EQ(fake.clock.sleeps, std::vector<uint32_t>{3000});
+    EXPECT_EQ(juststart, 0);
+    EXPECT_FALSE(window->title);
+    EXPECT_FALSE(window->dib_title);
+    EXPECT_FALSE(window->palette_title);
+    EXPECT_TRUE(showsBackground(window->rect())); // the game screen follows the title at once
+
+    fake.clock.sleeps.clear();
+    paint();
+    EXPECT_TRUE(fake.clock.sleeps.empty()); // only once
+    EXPECT_FALSE(stored.isNull());
+}
+
+TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlaceCyan)
+{
+    window->SetupWindow();
+    const QImage original = window->back_bitmap->copy();
+    paint();
+    EXPECT_EQ(*window->target, original.copy(230, 54, 40, 50));
+    EXPECT_EQ(*window->type_right, original.copy(366, 54, 40, 50));
+    for (const QRect& place : {QRect(QPoint(229, 53), QPoint(269, 103)), QRect(QPoint(365, 53), QPoint(405, 103))})
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                ASSERT_EQ(window->back_bitmap->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
+}
+
+TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)
+{
+    setUpWindow();
+    QImage marker(40, 50, QImage::Format_RGB32);
+    marker.fill(Qt::magenta);
+    *window->target = marker;
+    *window->type_right = marker;
+    paint();
+    window->CmAbout();
+    paint();
+    EXPECT_EQ(*window->target, marker);
+    EXPECT_EQ(*window->type_right, marker);
+}
+
+TEST_F(Painting, WhileNoGameRunsOnlyTheBackgroundIsShown)
+{
+    setUpWindow();
+    score = 1234;
+    carret = 0;
+    window->surface().fill(0, 0, 640, 450, Qt::red);
+    paint();
+    EXPECT_TRUE(showsBackground(window->rect()));
+}
+
+TEST_F(Painting, TimeOutBarCoversOneMoreHundredPixelsForEachStepLost)
+{
+    setUpWindow();
+    startPlaying();
+    struct Case {
+        int16_t carret;
+        int blackUpTo; // exclusive right edge of the bar
+    };
+    for (const Case& c : {Case{6, 40}, Case{5, 110}, Case{3, 310}, Case{0, 610}}) {
+        carret = c.carret;
+        paint();
+        if (c.blackUpTo > 40) {
+            EXPECT_TRUE(allBlack(QRect(QPoint(40, 117), QPoint(c.blackUpTo - 1, 186)))) << c.carret;
+        }
+        if (c.blackUpTo < 610) {
+            EXPECT_TRUE(showsBackground(QRect(QPoint(c.blackUpTo, 118), QPoint(609, 186)))) << c.carret;
+        }
+    }
+}
+
+TEST_F(Painting, RunningGameShowsButtonsScoreLevelAndAccuracy)
+{
+    setUpWindow();
+    startPlaying();
+    Is_paused = 1;
+    carret = 6;
+    level = 3;
+    accurcy = 100;
+    paint();
+
+    const QImage shown = window->picture();
+    EXPECT_EQ(shown.copy(go_block_left, go_block_top, 60, 30), *window->go[1]);
+    EXPECT_EQ(shown.copy(pause_block_left, pause_block_top, 60, 30), *window->pause[1]);
+
+    // The accuracy ends at its anchor, in green on the black field.
+    int rightmostGreen = -1, leftmostGreen = 640;
+    for (int y = 413; y < 436; ++y)
+        for (int x = 538; x < 593; ++x)
+            if (pixel(x, y) == rgb(0, 255, 0)) {
+                rightmostGreen = std::max(rightmostGreen, x);
+                leftmostGreen = std::min(leftmostGreen, x);
+            }
+    EXPECT_GE(rightmostGreen, 588);
+    EXPECT_LE(rightmostGreen, 591);
+    EXPECT_LT(leftmostGreen, 560); // three digits and a percent sign
+
+    // The level figure: cyan digits right-aligned at 265 on a black cell.
+    bool cyanNearAnchor = false;
+    for (int y = 413; y < 437; ++y)
+        for (int x = 250; x < 265; ++x)
+            cyanNearAnchor |= pixel(x, y) == cyan;
+    EXPECT_TRUE(cyanNearAnchor);
+}
+
+TEST_F(Painting, PaintRectTakesEachColourComponentModulo256)
+{
+    setUpWindow();
+    window->PaintRect(16, 118, 631, 188, 256, 511, -1);
+    EXPECT_EQ(pixel(16, 118), black);
+    EXPECT_EQ(pixel(300, 150), cyan);
+    EXPECT_EQ(pixel(631, 150), window->back_bitmap->pixel(631, 150) & 0xffffff);
+}
+
+TEST_F(Painting, AboutScreenShowsTheTitleForFiveSecondsThenRestoresThePlainBackground)
+{
+    setUpWindow();
+    startPlaying();
+    carret = 2;
+    paint(); // the bar reaches into the middle of the window
+    fake.clock.sleeps.clear();
+    window->CmAbout();
+    EXPECT_EQ(fake.clock.sleeps, std::vector<uint32_t>{5000});
+    EXPECT_TRUE(showsBackground(QRect(160, 120, 320, 240)));
+    EXPECT_TRUE(allBlack(QRect(QPoint(40, 118), QPoint(159, 186)))); // outside the middle, untouched
+    EXPECT_FALSE(window->title);
+    EXPECT_FALSE(window->dib_title);
+}
+
+} // namespace
+} // namespace kelvoro

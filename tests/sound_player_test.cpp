@@ -1,0 +1,96 @@
+// The player's phrases as the sound output receives them: notes, length codes, accent and lengths in time.
+#include "game/game_state.h"
+#include "sound/phrase.h"
+#include "sound/tone_player.h"
+#include "sound/tunes.h"
+#include "tests/support/recording_tones.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace kelvoro {
+namespace {
+
+class TonePlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setGameStartValues();
+        clearSong();
+    }
+    testing::RecordingTones tones;
+};
+
+TEST(ToneLengthTest, DottedLengthsAtTempo100)
+{
+    const struct {
+        int16_t code;
+        double ms;
+    } cases[] = {{4, 900.0}, {8, 450.0}, {16, 225.0}, {32, 112.5}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(toneMs(gameAccent, c.code), c.ms) << "code " << c.code;
+    EXPECT_DOUBLE_EQ(toneMs(Accent{100, 1, 0}, 4), 600.0);
+    EXPECT_DOUBLE_EQ(toneMs(Accent{120, 0, 2}, 4), 875.0);
+    EXPECT_EQ(toneMs(gameAccent, 0), 0.0);
+}
+
+TEST_F(TonePlayerTest, FixedPhrasesPlayTheirNotesInTheGameAccent)
+{
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        std::vector<Tone> tones;
+        double ms;
+    } cases[] = {
+        {"countdown step", [] { playsound(38, 8); }, {{38, 8}}, 450.0},
+        {"countdown go", [] { playsound(50, 4); }, {{50, 4}}, 900.0},
+        {"wrong key", music_wrong, {{40, 32}, {38, 32}}, 225.0},
+        {"level change", music_changelevel, {{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}}, 2475.0},
+        {"bonus", music_bonus, {{50, 8}, {45, 16}, {42, 16}, {38, 8}, {50, 8}, {45, 4}}, 2700.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tones.phrases.clear();
+        c.call();
+        ASSERT_EQ(tones.phrases.size(), 1u);
+        const Phrase& p = tones.phrases.front();
+        EXPECT_EQ(p.accent, (Accent{100, 1, 1}));
+        EXPECT_EQ(p.tones, c.tones);
+        EXPECT_DOUBLE_EQ(phraseMs(p), c.ms);
+    }
+}
+
+TEST_F(TonePlayerTest, RightKeystrokePlaysThatNoteOfTheLevelMelodyAsASixteenth)
+{
+    level = 3;
+    song();
+    music_right(4);
+    music_right(41);
+    ASSERT_EQ(tones.phrases.size(), 2u);
+    EXPECT_EQ(tones.phrases[0].tones, (std::vector<Tone>{{sound3[4], 16}}));
+    EXPECT_EQ(tones.phrases[1].tones, (std::vector<Tone>{{sound3[41], 16}}));
+    EXPECT_EQ(tones.phrases[1].accent, gameAccent);
+}
+
+TEST_F(TonePlayerTest, RightKeystrokeOutsideTheBufferPlaysNothing)
+{
+    level = 4;
+    song();
+    music_right(-1);
+    music_right(sound_capacity);
+    EXPECT_TRUE(tones.phrases.empty());
+}
+
+TEST_F(TonePlayerTest, SongPlaysNothingAndIgnoresSoundmode)
+{
+    soundmode = 0;
+    level = 2;
+    song();
+    EXPECT_TRUE(tones.phrases.empty());
+    EXPECT_EQ(sound[0], sound2[0]);
+}
+
+} // namespace
+} // namespace kelvoro

@@ -1,0 +1,142 @@
+// The desktop output against real PulseAudio servers: none at all, and a private one with a null
+// sink whose monitor is recorded and measured. Nothing here reaches the desktop's own server.
+#include "game/game_state.h"
+#include "sound/pulse_output.h"
+#include "sound/synth.h"
+#include "sound/tone_player.h"
+#include "sound/tunes.h"
+#include "tests/support/pcm_measure.h"
+#include "tests/support/private_pulse.h"
+#include "tests/support/scoped_env.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <span>
+
+namespace kelvoro {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double timedMs(const std::function<void()>& call)
+{
+    const auto start = Clock::now();
+    call();
+    return msSince(start, Clock::now());
+}
+
+// Installs an output for the player's operations while it lives.
+class Installed {
+public:
+    explicit Installed(ToneOutput& output) { setToneOutput(&output); }
+    ~Installed() { setToneOutput(nullptr); }
+};
+
+const Phrase fanfare{gameAccent, {{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}}};
+
+TEST(PulseOutputTest, NoServerCostsNoTime)
+{
+    testing::ScopedEnv server("PULSE_SERVER", "unix:/nonexistent/kelvoro-test/native");
+    PulseToneOutput output;
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_LT(timedMs([&] { output.play(fanfare); }), 20.0) << "attempt " << attempt;
+}
+
+class RealSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!testing::pulseToolsAvailable())
+            GTEST_SKIP() << "real-sound test needs pulseaudio and parec (packages pulseaudio, pulseaudio-utils)";
+    }
+};
+
+TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
+{
+    testing::PrivatePulseServer server;
+    ASSERT_TRUE(server.start()) << "the private PulseAudio server did not come up";
+    testing::ScopedEnv address("PULSE_SERVER", server.address());
+    PulseToneOutput output;
+    Installed installed(output);
+
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        Phrase phrase;
+    } cases[] = {
+        {"countdown step", [] { playsound(38, 8); }, {gameAccent, {{38, 8}}}},
+        {"right key", [] { level = 1; song(); music_right(1); }, {gameAccent, {{40, 16}}}},
+        {"wrong key", music_wrong, {gameAccent, {{40, 32}, {38, 32}}}},
+        {"level change", music_changelevel, fanfare},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::MonitorRecording recording(server);
+        ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
+        const auto start = Clock::now();
+        c.call();
+        const double callMs = msSince(start, Clock::now());
+        usleep(150'000);  // the monitor delivers the phrase's tail a little after the sink played it
+        const std::vector<int16_t> pcm = recording.stop();
+
+        const double expectedMs = phraseMs(c.phrase);
+        const auto loud = testing::findLoud(pcm, 150);
+        ASSERT_TRUE(loud.has_value()) << "nothing reached the sink";
+        const double soundedMs = static_cast<double>(loud->end - loud->begin) * 1000.0 / synthRate;
+        EXPECT_NEAR(soundedMs, expectedMs, 3.0);
+
+        double worstCents = 0, startMs = 0;
+        for (const Tone& t : c.phrase.tones) {
+            const double ms = toneMs(c.phrase.accent, t.length);
+            // Measure inside the note, clear of its fades and of any slack in finding the onset.
+            const auto first = loud->begin + static_cast<size_t>((startMs + 10) * synthRate / 1000);
+            const auto count = static_cast<size_t>((ms - 20) * synthRate / 1000);
+            ASSERT_LE(first + count, pcm.size());
+            const double hz = testing::zeroCrossingHz(std::span(pcm).subspan(first, count), synthRate);
+            const double cents = testing::centsOff(hz, semitoneHz(t.note + c.phrase.accent.pitch));
+            EXPECT_NEAR(cents, 0.0, 5.0) << "note " << t.note << " at " << startMs << " ms: " << hz << " Hz";
+            worstCents = std::max(worstCents, std::abs(cents));
+            startMs += ms;
+        }
+
+        const double onsetMs = msSince(start, recording.arrivedBy(loud->begin));
+        EXPECT_LT(onsetMs, 80.0) << "the first note starts late";
+        // The null sink renders a block ahead of the clock, so a drain may end a few ms early.
+        EXPECT_GE(callMs, expectedMs - 20.0) << "returned before the phrase had sounded";
+        EXPECT_LT(callMs, expectedMs + 100.0) << "returned long after the phrase had sounded";
+        std::printf("[ measured ] %-14s length %.1f ms (expected %.1f), pitch error up to %.3f cents, "
+                    "onset within %.1f ms, call %.1f ms\n",
+                    c.name, soundedMs, expectedMs, worstCents, onsetMs, callMs);
+    }
+}
+
+TEST_F(RealSoundTest, ServerThatStartsLaterIsUsed)
+{
+    testing::PrivatePulseServer server;
+    testing::ScopedEnv address("PULSE_SERVER", server.address());
+    PulseToneOutput output;
+    const Phrase wrong{gameAccent, {{40, 32}, {38, 32}}};
+    EXPECT_LT(timedMs([&] { output.play(wrong); }), 20.0);
+
+    ASSERT_TRUE(server.start()) << "the private PulseAudio server did not come up";
+    testing::MonitorRecording recording(server);
+    ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
+    output.play(wrong);
+    usleep(150'000);
+    EXPECT_TRUE(testing::findLoud(recording.stop(), 150).has_value());
+}
+
+} // namespace
+} // namespace kelvoro

@@ -1,0 +1,122 @@
+// The level melodies: which level plays which, what song() leaves in sound, and the wrap at the note count.
+#include "game/game_state.h"
+#include "sound/tone_player.h"
+#include "sound/tunes.h"
+#include "tests/support/recording_tones.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
+#include <sstream>
+#include <vector>
+
+namespace kelvoro {
+namespace {
+
+// The melodies as the composer wrote them, in groups of ten, kept apart from the game's tables
+// so a slip in either shows.
+const char* const written[songnum] = {
+    "42 40 38 40 42 42 42 40 40 40  42 45 45 42 40 38 40 42 42 42  40 40 42 40 38",
+    "45 42 45 45 42 45 47 45 43 42  40 42 43 42 43 45 38 38 38 38  40 42 43 45 45 40 40 43 42 40  38",
+    "38 38 45 45 47 47 45 43 43 42  42 40 40 38 45 45 43 43 42 42  40 45 45 43 43 42 42 40 38 38"
+    "  45 45 47 47 45 43 43 42 42 40  40 38",
+    "43 43 45 47 43 47 45 38 43 43  45 47 43 42 38 43 43 45 47 48  47 45 43 42 38 40 42 43 43 43"
+    "  40 42 40 38 40 42 43 38 40 38  36 35 36 38 40 42 40 38 40 42  43 40 38 43 42 45 43 43 43",
+};
+
+std::vector<int16_t> parse(const char* text)
+{
+    std::istringstream in(text);
+    std::vector<int16_t> out;
+    for (int16_t n; in >> n;)
+        out.push_back(n);
+    return out;
+}
+
+std::span<const int16_t> currentMelody(int t)
+{
+    return {sound, static_cast<size_t>(notes[t])};
+}
+
+class TunesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setGameStartValues();
+        clearSong();
+    }
+    testing::RecordingTones tones;
+};
+
+TEST_F(TunesTest, TablesHoldTheWrittenMelodies)
+{
+    const std::span<const int16_t> tables[songnum] = {sound1, sound2, sound3, sound4};
+    for (int t = 0; t < songnum; ++t) {
+        SCOPED_TRACE(t + 1);
+        const std::vector<int16_t> expected = parse(written[t]);
+        EXPECT_EQ(notes[t], static_cast<int16_t>(expected.size()));
+        EXPECT_TRUE(std::ranges::equal(tables[t], expected));
+    }
+}
+
+TEST_F(TunesTest, LevelChoosesMelodyInACycleOfFour)
+{
+    // Levels past the predefined eighteen keep the cycle: 19 plays tune 3, 20 tune 4.
+    const struct {
+        int16_t level;
+        int tune;
+    } cases[] = {{1, 1}, {5, 1}, {17, 1}, {2, 2}, {18, 2}, {3, 3}, {15, 3}, {19, 3}, {4, 4}, {16, 4}, {20, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        level = c.level;
+        song();
+        EXPECT_TRUE(std::ranges::equal(currentMelody(c.tune - 1), parse(written[c.tune - 1])));
+    }
+}
+
+TEST_F(TunesTest, SoundHoldsZerosUntilTheFirstSong)
+{
+    level = 4;
+    song();
+    clearSong();
+    EXPECT_TRUE(std::ranges::all_of(sound, [](int16_t n) { return n == 0; }));
+}
+
+TEST_F(TunesTest, ShorterMelodyLeavesTheRestOfALongerOne)
+{
+    level = 4;
+    song();
+    level = 1;
+    song();
+    EXPECT_TRUE(std::ranges::equal(currentMelody(0), std::span(sound1)));
+    EXPECT_TRUE(std::ranges::equal(std::span(sound).subspan(25, 59 - 25), std::span(sound4).subspan(25)));
+    EXPECT_EQ(sound[59], 0);  // no melody reaches the last position
+}
+
+TEST_F(TunesTest, RightKeystrokesWalkTheMelodyAndStartOverAfterItsLastNote)
+{
+    // The judging plays music_right(hit_right mod n) with n the level melody's note count.
+    for (int16_t lvl = 1; lvl <= songnum; ++lvl) {
+        SCOPED_TRACE(lvl);
+        level = lvl;
+        song();
+        const int16_t n = notes[lvl - 1];
+        tones.phrases.clear();
+        for (int16_t hit = 0; hit <= n; ++hit)
+            music_right(static_cast<int16_t>(hit % n));
+
+        std::vector<int16_t> played;
+        for (const Phrase& p : tones.phrases) {
+            ASSERT_EQ(p.tones.size(), 1u);
+            EXPECT_EQ(p.tones[0].length, 16);
+            played.push_back(p.tones[0].note);
+        }
+        std::vector<int16_t> expected = parse(written[lvl - 1]);
+        expected.push_back(expected.front());
+        EXPECT_EQ(played, expected);
+    }
+}
+
+} // namespace
+} // namespace kelvoro

@@ -1,0 +1,206 @@
+#include "tests/support/private_pulse.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+extern char** environ;
+
+namespace kelvoro::testing {
+
+namespace {
+
+constexpr int rate = 44100;
+
+bool onPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string d; std::getline(dirs, d, ':');)
+        if (!d.empty() && access((d + "/" + program).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+// The parent's environment with the given variables replaced.
+std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides)
+{
+    std::vector<std::string> env = overrides;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string key = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& o : overrides)
+            replaced = replaced || o.starts_with(key);
+        if (!replaced)
+            env.push_back(entry);
+    }
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> out;
+    for (std::string& s : strings)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// Runs a program with stdin and stderr on /dev/null and stdout on outFd (or /dev/null if -1).
+pid_t spawn(std::vector<std::string> args, std::vector<std::string> env, int outFd)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (outFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv = pointers(args), envp = pointers(env);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+void terminate(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+} // namespace
+
+bool pulseToolsAvailable()
+{
+    return onPath("pulseaudio") && onPath("parec");
+}
+
+PrivatePulseServer::PrivatePulseServer()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvoro-pulse-XXXXXX").string();
+    if (mkdtemp(pattern.data()))
+        dir = pattern;
+    for (const char* sub : {"/run/pulse", "/home/pulse-state"})
+        std::filesystem::create_directories(dir + sub);
+}
+
+PrivatePulseServer::~PrivatePulseServer()
+{
+    terminate(pid);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+}
+
+std::string PrivatePulseServer::address() const
+{
+    return "unix:" + dir + "/run/pulse/native";
+}
+
+std::vector<std::string> PrivatePulseServer::environment() const
+{
+    return mergedEnvironment({
+        "XDG_RUNTIME_DIR=" + dir + "/run",
+        "HOME=" + dir + "/home",
+        "PULSE_RUNTIME_PATH=" + dir + "/run/pulse",
+        "PULSE_STATE_PATH=" + dir + "/home/pulse-state",
+        "PULSE_SERVER=" + address(),
+    });
+}
+
+bool PrivatePulseServer::start()
+{
+    // norewinds: otherwise the null sink renders up to two seconds ahead and short notes end late.
+    pid = spawn({"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+                 "-L", "module-null-sink sink_name=test rate=44100 channels=1 norewinds=1",
+                 "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir + "/run/pulse/native"},
+                environment(), -1);
+    if (pid <= 0)
+        return false;
+    const std::string socket = dir + "/run/pulse/native";
+    for (int tries = 0; tries < 500; ++tries) {
+        if (std::filesystem::exists(socket))
+            return true;
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = -1;
+            return false;
+        }
+        usleep(10'000);
+    }
+    return false;
+}
+
+MonitorRecording::MonitorRecording(const PrivatePulseServer& server)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    pid = spawn({"parec", "-d", "test.monitor", "--rate=44100", "--channels=1", "--format=s16le", "--raw",
+                 "--latency-msec=20"},
+                server.environment(), ends[1]);
+    close(ends[1]);
+    fd = ends[0];
+    reader = std::thread([this] { readAll(); });
+    for (int tries = 0; tries < 300 && !running(); ++tries)
+        usleep(10'000);
+}
+
+MonitorRecording::~MonitorRecording()
+{
+    stop();
+}
+
+bool MonitorRecording::running() const
+{
+    return bytesRead.load() > 0;
+}
+
+void MonitorRecording::readAll()
+{
+    char block[4096];
+    for (;;) {
+        const ssize_t n = read(fd, block, sizeof block);
+        if (n <= 0)
+            return;
+        const auto now = Clock::now();
+        bytes.insert(bytes.end(), block, block + n);
+        bytesRead += static_cast<size_t>(n);
+        arrivals.emplace_back(bytes.size(), now);
+    }
+}
+
+std::vector<int16_t> MonitorRecording::stop()
+{
+    terminate(pid);
+    if (reader.joinable())
+        reader.join();
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+    std::vector<int16_t> samples(bytes.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | static_cast<uint8_t>(bytes[2 * i + 1]) << 8);
+    return samples;
+}
+
+MonitorRecording::Clock::time_point MonitorRecording::arrivedBy(size_t i) const
+{
+    for (const auto& [received, at] : arrivals)
+        if (received > 2 * i)
+            return at;
+    return Clock::time_point::max();
+}
+
+} // namespace kelvoro::testing

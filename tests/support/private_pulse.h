@@ -1,0 +1,67 @@
+// A PulseAudio server of a test's own, with one null sink "test" whose monitor can be recorded,
+// so the real-sound tests are heard by no one and never touch the desktop's server.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace kelvoro::testing {
+
+// Whether the pulseaudio server and the parec recorder are installed.
+bool pulseToolsAvailable();
+
+class PrivatePulseServer {
+public:
+    PrivatePulseServer();  // makes the server's directories; start() runs it
+    ~PrivatePulseServer();
+    PrivatePulseServer(const PrivatePulseServer&) = delete;
+    PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;
+
+    // Runs the server and waits until it takes connections; false if it does not within seconds.
+    bool start();
+    // The server address for PULSE_SERVER; valid before start(), so a client can try too early.
+    std::string address() const;
+    // The environment a child program needs to reach this server and nothing else.
+    std::vector<std::string> environment() const;
+
+private:
+    std::string dir;
+    pid_t pid = -1;
+};
+
+// Records the null sink's monitor with parec while it lives.
+class MonitorRecording {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit MonitorRecording(const PrivatePulseServer& server);
+    ~MonitorRecording();
+    MonitorRecording(const MonitorRecording&) = delete;
+    MonitorRecording& operator=(const MonitorRecording&) = delete;
+
+    bool running() const;  // parec is delivering samples
+    // Ends the recording and returns its samples, mono, 44100 Hz.
+    std::vector<int16_t> stop();
+    // By when sample i had reached the recording, valid after stop(): a bound on when the sink
+    // played it, late by at most parec's delivery of one block.
+    Clock::time_point arrivedBy(size_t i) const;
+
+private:
+    void readAll();
+
+    pid_t pid = -1;
+    int fd = -1;
+    std::thread reader;
+    std::atomic<size_t> bytesRead{0};
+    std::vector<char> bytes;
+    std::vector<std::pair<size_t, Clock::time_point>> arrivals;  // bytes received so far, and when
+};
+
+} // namespace kelvoro::testing
