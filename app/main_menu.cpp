@@ -18,7 +18,8 @@ struct MenuBuilder {
     {
         QAction* action = menu->addAction(text);
         action->setData(id);
-        QObject::connect(action, &QAction::triggered, &window, [this, id] { window.Command(id); });
+        // The builder is gone once the menu is built: the item keeps the window itself.
+        QObject::connect(action, &QAction::triggered, &window, [&target = window, id] { target.Command(id); });
     }
 
     // Qt flips a checkable item when it is chosen; the command's handler then sets the marks.

@@ -1,8 +1,13 @@
 // Speed, User Define and Sound commands: the settings they change and their check marks.
+#include "app/main_menu.h"
 #include "app/menu_ids.h"
 #include "game/game_state.h"
 #include "tests/support/game_fixture.h"
 
+#include "ui/qt_services.h"
+
+#include <QAction>
+#include <QMenuBar>
 #include <set>
 
 namespace kelvoro {
@@ -100,6 +105,18 @@ TEST_F(MenuSettings, SoundCommandsSwitchTheTunesAndTheirMarks)
     EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
     window->Command(cm_sound_on);
     EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
+}
+
+TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)
+{
+    QMenuBar bar;
+    QtMenuChecks checks;
+    buildMainMenu(bar, *window, checks);
+    for (QAction* item : bar.findChildren<QAction*>())
+        if (item->data().toInt() == cm_fast)
+            item->trigger();
+    EXPECT_EQ(timeout, 750);
+    EXPECT_EQ(current_check_speed, cm_fast);
 }
 
 TEST_F(MenuSettings, HelpOpensTheHelpViewer)
