@@ -18,6 +18,7 @@ struct MenuBuilder {
     {
         QAction* action = menu->addAction(text);
         action->setData(id);
+        // The builder is gone once the menu is built: the item keeps the window itself.
         QObject::connect(action, &QAction::triggered, &window, [&target = window, id] { target.Command(id); });
     }
 

@@ -1,14 +1,79 @@
+// The Speed and Sound menu commands.
 #include "app/test_window.h"
+
+#include "app/menu_ids.h"
+#include "game/game_state.h"
+#include "ui/platform.h"
+
+#include <QString>
 
 namespace kelvoro {
 
-void TTestWindow::CmUserDefine() {}
-void TTestWindow::CmVerySlow() {}
-void TTestWindow::CmSlow() {}
-void TTestWindow::CmModerate() {}
-void TTestWindow::CmFast() {}
-void TTestWindow::CmVeryFast() {}
-void TTestWindow::CmSoundOn() {}
-void TTestWindow::CmSoundOff() {}
+namespace {
+// Moves the speed check mark and sets the new period. A running target timer keeps its old
+// period until it is next started: at GO, on resuming from PAUSE, at a level change.
+void chooseSpeed(uint16_t id, int16_t period)
+{
+    platform().menu->check(current_check_speed, false);
+    platform().menu->check(id, true);
+    current_check_speed = id;
+    timeout = period;
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+// Reads a decimal number as atol does (leading blanks, an optional sign, digits up to the
+// first other character, no digits give 0) and keeps its low 16 bits as a signed value.
+// The sum wraps in 16 unsigned bits, so any number of digits is safe.
+int16_t delayFromText(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    uint16_t value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = static_cast<uint16_t>(value * 10u + (text[i].unicode() - u'0'));
+    if (negative)
+        value = static_cast<uint16_t>(0u - value);
+    return static_cast<int16_t>(value);
+}
+} // namespace
+
+void TTestWindow::CmVerySlow() { chooseSpeed(cm_very_slow, 3000); }
+void TTestWindow::CmSlow() { chooseSpeed(cm_slow, 2000); }
+void TTestWindow::CmModerate() { chooseSpeed(cm_moderate, 1000); }
+void TTestWindow::CmFast() { chooseSpeed(cm_fast, 750); }
+void TTestWindow::CmVeryFast() { chooseSpeed(cm_very_fast, 500); }
+
+// The typed delay is taken as it is, without bounds; the timer service keeps the real
+// period above its floor. No speed item is checked for it.
+void TTestWindow::CmUserDefine()
+{
+    const QString shown = QStringLiteral("5");
+    oldtimeout = timeout;
+    const std::optional<QString> answer =
+        platform().dialogs->inputSpeed(QStringLiteral("User Defined Speed"), shown);
+    timeout = answer ? delayFromText(*answer) : oldtimeout;
+}
+
+void TTestWindow::CmSoundOn()
+{
+    platform().menu->check(cm_sound_off, false);
+    platform().menu->check(cm_sound_on, true);
+    soundmode = 1;
+}
+
+void TTestWindow::CmSoundOff()
+{
+    platform().menu->check(cm_sound_on, false);
+    platform().menu->check(cm_sound_off, true);
+    soundmode = 0;
+}
 
 } // namespace kelvoro

@@ -1,7 +1,42 @@
+// Key Sets, Predefined Key Sets, LEVEL 1 to LEVEL 18: show the level's keys and make it the
+// level the next game starts at.
 #include "app/test_window.h"
+
+#include "app/menu_ids.h"
+#include "game/game_state.h"
+#include "keyboard/keyset_handover.h"
+#include "keyboard/keysets.h"
+#include "ui/platform.h"
 
 namespace kelvoro {
 
-void TTestWindow::CmLevel(int16_t) {}
+namespace {
+QString keySetText(int16_t n)
+{
+    if (n == 1)
+        return QStringLiteral("Keys: rfvujm \n Suggestion: use index finger");
+    if (n == level_count)
+        return QStringLiteral("Keys: All Keys ");
+    return QStringLiteral("Keys: ") + QString::fromLatin1(levelstring[n - 1]);
+}
+} // namespace
+
+// A running game goes on with its deck; the new level counts from the next GO. A bonus round
+// cannot go on once its keys go to the game, so it ends first, without points.
+void TTestWindow::CmLevel(int16_t n)
+{
+    platform().dialogs->messageBox(keySetText(n), QStringLiteral("Key Set"));
+
+    const uint16_t id = static_cast<uint16_t>(cm_user_key + n);
+    platform().menu->check(current_check_level, false);
+    platform().menu->check(id, true);
+    current_check_level = id;
+
+    leaveHighScoreList(*this);
+    keymode = 1;
+    playmode = 1;
+    startlevel = n;
+    endBonusRoundWithoutPoints(*this);
+}
 
 } // namespace kelvoro

@@ -1,0 +1,129 @@
+// Speed, User Define and Sound commands: the settings they change and their check marks.
+#include "app/main_menu.h"
+#include "app/menu_ids.h"
+#include "game/game_state.h"
+#include "tests/support/game_fixture.h"
+
+#include "ui/qt_services.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <set>
+
+namespace kelvoro {
+namespace {
+
+using testing::GameFixture;
+using Checks = std::set<uint16_t>;
+
+class MenuSettings : public GameFixture {};
+
+TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
+{
+    struct Case {
+        uint16_t id;
+        int16_t timeout;
+    };
+    const Case cases[] = {{cm_very_slow, 3000}, {cm_slow, 2000}, {cm_fast, 750}, {cm_very_fast, 500}, {cm_moderate, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        window->Command(c.id);
+        EXPECT_EQ(timeout, c.timeout);
+        EXPECT_EQ(current_check_speed, c.id);
+        EXPECT_EQ(fake.menu.checked, (Checks{c.id, cm_level1, cm_sound_on}));
+    }
+}
+
+TEST_F(MenuSettings, ChoosingTheCheckedSpeedAgainKeepsItsMark)
+{
+    window->CmModerate();
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
+}
+
+TEST_F(MenuSettings, ARunningTargetTimerKeepsItsPeriod)
+{
+    fake.timers.start(target_timer, 1000);
+    window->CmFast();
+    EXPECT_EQ(timeout, 750);
+    EXPECT_EQ(fake.timers.running.at(target_timer), 1000);
+    EXPECT_EQ(fake.timers.starts[target_timer], 1);
+}
+
+TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
+{
+    struct Case {
+        const char* typed;
+        int16_t timeout;
+    };
+    const Case cases[] = {
+        {"1500", 1500},       {"a1500", 0},       {"", 0},           {"  250ms", 250},
+        {"40000", -25536},    {"65536", 0},       {"70000", 4464},   {"-200", -200},
+        {"+75", 75},          {" \t-0012x", -12}, {"- 5", 0},        {"99999999999999999999999999999", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        timeout = 1000;
+        fake.dialogs.speedAnswers.push_back(QString::fromLatin1(c.typed));
+        window->CmUserDefine();
+        EXPECT_EQ(timeout, c.timeout);
+        EXPECT_EQ(oldtimeout, 1000);
+    }
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
+    EXPECT_EQ(current_check_speed, cm_moderate);
+}
+
+TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
+{
+    fake.dialogs.speedAnswers = {QStringLiteral("800"), QStringLiteral("1200")};
+    window->CmUserDefine();
+    window->CmUserDefine();
+    EXPECT_EQ(fake.dialogs.speedTexts, (std::vector<QString>{QStringLiteral("5"), QStringLiteral("5")}));
+    EXPECT_EQ(fake.dialogs.speedCaptions[0], QStringLiteral("User Defined Speed"));
+    EXPECT_EQ(timeout, 1200);
+}
+
+TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelayAndRemembersIt)
+{
+    window->CmSlow();
+    oldtimeout = 1000;
+    fake.dialogs.speedAnswers.push_back(QString());
+    window->CmUserDefine();
+    EXPECT_EQ(timeout, 2000);
+    EXPECT_EQ(oldtimeout, 2000);
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_slow, cm_level1, cm_sound_on}));
+}
+
+TEST_F(MenuSettings, SoundCommandsSwitchTheTunesAndTheirMarks)
+{
+    window->Command(cm_sound_off);
+    EXPECT_EQ(soundmode, 0);
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off}));
+    window->Command(cm_sound_off);
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off}));
+    window->Command(cm_sound_on);
+    EXPECT_EQ(soundmode, 1);
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
+    window->Command(cm_sound_on);
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
+}
+
+TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)
+{
+    QMenuBar bar;
+    QtMenuChecks checks;
+    buildMainMenu(bar, *window, checks);
+    for (QAction* item : bar.findChildren<QAction*>())
+        if (item->data().toInt() == cm_fast)
+            item->trigger();
+    EXPECT_EQ(timeout, 750);
+    EXPECT_EQ(current_check_speed, cm_fast);
+}
+
+TEST_F(MenuSettings, HelpOpensTheHelpViewer)
+{
+    window->Command(cm_help);
+    EXPECT_EQ(fake.dialogs.helpShown, 1);
+}
+
+} // namespace
+} // namespace kelvoro

@@ -1,0 +1,202 @@
+// Key Sets, User Key Set: typing the player's own set, its echo, and what it does to a game.
+#include "app/menu_ids.h"
+#include "game/game_state.h"
+#include "keyboard/deck.h"
+#include "tests/support/game_fixture.h"
+
+#include <QRect>
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace kelvoro {
+namespace {
+
+using testing::GameFixture;
+
+const QRgb black = qRgb(0, 0, 0) & 0xffffff;
+const QRgb yellow = qRgb(255, 255, 0) & 0xffffff;
+const QRgb green = qRgb(0, 255, 0) & 0xffffff;
+const QRgb background = qRgb(40, 90, 160) & 0xffffff;
+
+class UserKeySet : public GameFixture {
+protected:
+    // A plain background, so that closing the entry shows where the box was.
+    UserKeySet()
+    {
+        setUpWindow();
+        *window->back_bitmap = QImage(640, 450, QImage::Format_RGB32);
+        window->back_bitmap->fill(background);
+    }
+
+    void type(const std::vector<uint16_t>& keys)
+    {
+        for (uint16_t key : keys)
+            window->keyin_user(key);
+    }
+    std::vector<int16_t> deck() const { return {showkey, showkey + numshowkey}; }
+
+    // The echo cell of a character centred on x with its top at y.
+    bool hasColourIn(QRgb colour, const QRect& area) const
+    {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (pixel(x, y) == colour)
+                    return true;
+        return false;
+    }
+    static QRect echoCell(int x, int y) { return {x - 8, y, 17, 18}; }
+};
+
+TEST_F(UserKeySet, OpensABlackBoxWithThePrompt)
+{
+    window->Command(cm_user_key);
+    EXPECT_EQ(keymode, 2);
+    EXPECT_EQ(pixel(16, 118), black);
+    EXPECT_EQ(pixel(630, 187), black);
+    EXPECT_TRUE(hasColourIn(green, QRect(40, 170, 560, 18)));
+    EXPECT_EQ(fake.menu.checked, (std::set<uint16_t>{cm_moderate, cm_level1, cm_sound_on}));
+}
+
+TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
+{
+    startlevel = 7;
+    window->CmUserKey();
+    type({'a', 's', 'd', 'f', 13});
+    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(playmode, 2);
+    EXPECT_EQ(startlevel, 1);
+    EXPECT_EQ(deck(), (std::vector<int16_t>{97, 115, 100, 102}));
+
+    fillDeckForGameStart();
+    for (int pass = 0; pass < 2; ++pass) {
+        std::multiset<int16_t> drawn;
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(drawTarget());
+            drawn.insert(static_cast<int16_t>(targetkey + 32));
+        }
+        EXPECT_EQ(drawn, (std::multiset<int16_t>{97, 100, 102, 115}));
+    }
+}
+
+TEST_F(UserKeySet, ARepeatedCharacterComesUpAsOftenAsTyped)
+{
+    window->CmUserKey();
+    type({'a', 'a', 'b', 13});
+    EXPECT_EQ(deck(), (std::vector<int16_t>{97, 97, 98}));
+    fillDeckForGameStart();
+    std::multiset<int16_t> drawn;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(drawTarget());
+        drawn.insert(static_cast<int16_t>(targetkey + 32));
+    }
+    EXPECT_EQ(drawn.count(97), 2u);
+    EXPECT_EQ(drawn.count(98), 1u);
+}
+
+TEST_F(UserKeySet, EchoesInThreeLinesOf33AndClosesAfterThe95th)
+{
+    window->CmUserKey();
+    type(std::vector<uint16_t>(33, 'x'));
+    EXPECT_FALSE(hasColourIn(yellow, echoCell(26, 134)));
+    window->keyin_user('y');
+    EXPECT_TRUE(hasColourIn(yellow, echoCell(26, 134)));
+    EXPECT_TRUE(hasColourIn(yellow, echoCell(602, 116)));
+
+    type(std::vector<uint16_t>(60, 'z'));
+    EXPECT_TRUE(hasColourIn(yellow, echoCell(512, 152)));
+    EXPECT_FALSE(hasColourIn(yellow, echoCell(530, 152)));
+    EXPECT_EQ(keymode, 2);
+
+    window->keyin_user('w');
+    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(numshowkey, 95);
+    EXPECT_EQ(showkey[33], 'y');
+    EXPECT_EQ(showkey[94], 'w');
+    EXPECT_EQ(pixel(20, 150), background);
+    EXPECT_EQ(pixel(300, 150), background);
+}
+
+TEST_F(UserKeySet, IgnoresCodesOutsideThePrintableCharacters)
+{
+    window->CmUserKey();
+    type({'k', 8, 9, 27, 31, 127, 200, 'l'});
+    EXPECT_EQ(keymode, 2);
+    window->keyin_user(13);
+    EXPECT_EQ(deck(), (std::vector<int16_t>{'k', 'l'}));
+}
+
+TEST_F(UserKeySet, ASecondEntryStartsEmpty)
+{
+    window->CmUserKey();
+    type({'a', 'b', 13});
+    window->CmUserKey();
+    type({'c', 13});
+    EXPECT_EQ(deck(), (std::vector<int16_t>{'c'}));
+}
+
+TEST_F(UserKeySet, EnterBeforeAnyCharacterKeepsTheKeySetThatWasThere)
+{
+    window->CmLevel5();
+    fake.dialogs.boxes.clear();
+    window->CmUserKey();
+    window->keyin_user(13);
+    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(playmode, 1);
+    EXPECT_EQ(startlevel, 5);
+    ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
+
+    window->CmUserKey();
+    type({'g', 'h', 13});
+    window->CmUserKey();
+    window->keyin_user(13);
+    EXPECT_EQ(playmode, 2);
+    EXPECT_EQ(deck(), (std::vector<int16_t>{'g', 'h'}));
+    fillDeckForGameStart();
+    EXPECT_TRUE(drawTarget());
+}
+
+TEST_F(UserKeySet, EndsARunningGameBeforeTheEntry)
+{
+    Is_ready = 1;
+    Is_paused = 1;
+    Is_gameover = 0;
+    fake.timers.start(target_timer, 1000);
+    window->CmUserKey();
+    EXPECT_EQ(Is_ready, 0);
+    EXPECT_EQ(Is_paused, 0);
+    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_EQ(keymode, 2);
+}
+
+TEST_F(UserKeySet, EndsABonusRoundAndPutsThePlayersSetBack)
+{
+    window->CmUserKey();
+    type({'q', 'w', 13});
+    Is_ready = 1;
+    Is_gameover = 0;
+    Is_bonus = 1;
+    keymode = 3;
+    oldnumshowkey = numshowkey;
+    std::copy_n(showkey, numshowkey, oldshowkey);
+    numshowkey = 33;
+    std::fill_n(showkey, 33, int16_t('q'));
+    fake.timers.start(bonus_timer, 100);
+
+    window->CmUserKey();
+    EXPECT_EQ(Is_bonus, 0);
+    EXPECT_EQ(Is_ready, 0);
+    EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
+    window->keyin_user(13);
+    EXPECT_EQ(deck(), (std::vector<int16_t>{'q', 'w'}));
+}
+
+TEST_F(UserKeySet, TakesTheKeysFromTheHighScoreList)
+{
+    keymode = 4;
+    window->CmUserKey();
+    EXPECT_EQ(keymode, 2);
+}
+
+} // namespace
+} // namespace kelvoro
