@@ -60,6 +60,16 @@ void abandonBonusRound()
     Is_bonus = 0;
 }
 
+void endBonusRoundWithoutPoints(TTestWindow& w)
+{
+    if (Is_bonus == 0)
+        return;
+    platform().timers->stop(bonus_timer);
+    leaveBonusScreen(w);
+    w.changelevel();
+    Is_bonus = 0;
+}
+
 void TTestWindow::bonusgame()
 {
     if (numshowkey < 1) {
@@ -133,12 +143,8 @@ void TTestWindow::bonus_clock()
     // A clock event left over from a bonus round that has ended means nothing.
     if (Is_bonus == 0)
         return;
-    if (timer3count == 0) {
-        platform().timers->stop(bonus_timer);
-        leaveBonusScreen(*this);
-        changelevel();
-        Is_bonus = 0;
-    }
+    if (timer3count == 0)
+        endBonusRoundWithoutPoints(*this);
     Canvas dc = surface();
     dc.box(538, 413, 593, 436, Qt::black);
     dc.text(accurcy_x, accurcy_y, QString::asprintf("%2d", timer3count / 10), *font2, green, Align::Right);

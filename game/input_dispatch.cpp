@@ -1,7 +1,7 @@
 // Typed characters go to one receiver by keymode; left-button presses work the four buttons.
 #include "app/test_window.h"
 
-#include "game/bonus_round.h"
+#include "game/mode_handover.h"
 #include "game/game_state.h"
 #include "game/wait.h"
 #include "ui/paint.h"
@@ -45,8 +45,7 @@ void TTestWindow::EvLButtonDown(uint16_t, QPoint pt)
     Canvas dc = surface();
 
     if (inside(pt, go_block_left, go_block_top, go_block_right, go_block_buttom)) {
-        // A bonus line nobody sees any more must not keep taking the keystrokes of the new game.
-        abandonBonusRound();
+        handKeyboardToGame(*this);
         playgame(dc);
     }
 

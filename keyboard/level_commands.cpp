@@ -3,8 +3,9 @@
 #include "app/test_window.h"
 
 #include "app/menu_ids.h"
+#include "game/bonus_round.h"
 #include "game/game_state.h"
-#include "keyboard/keyset_handover.h"
+#include "game/mode_handover.h"
 #include "keyboard/keysets.h"
 #include "ui/platform.h"
 

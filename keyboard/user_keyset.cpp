@@ -3,9 +3,9 @@
 #include "app/test_window.h"
 
 #include "game/game_state.h"
+#include "game/mode_handover.h"
 #include "keyboard/deck.h"
 #include "keyboard/keymap.h"
-#include "keyboard/keyset_handover.h"
 #include "ui/paint.h"
 #include "ui/platform.h"
 

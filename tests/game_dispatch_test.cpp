@@ -1,5 +1,8 @@
-// The buttons, the character routing and the game start with its countdown (Parts 1.2, 1.3).
+// The buttons, the character routing and the game start with its countdown.
+#include "scores/highscores.h"
 #include "tests/game_test_support.h"
+
+#include <QFile>
 
 namespace kelvoro::testing {
 namespace {
@@ -221,6 +224,34 @@ TEST_F(Buttons, GoInABonusRoundEndsItBeforeTheNewGame)
     std::sort(deck.begin(), deck.end());
     EXPECT_EQ(deck, "xyz");
     EXPECT_EQ(dyn, 3);
+}
+
+TEST_F(Buttons, GoDuringTheOwnKeySetEntryClosesItAndPlaysTheTypedKeys)
+{
+    window->CmUserKey();
+    type('q');
+    type('w');
+    startGame();
+    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(playmode, 2);
+    EXPECT_EQ(numshowkey, 2);
+    tick();
+    EXPECT_TRUE(targetkey == 'q' - key_offset || targetkey == 'w' - key_offset);
+}
+
+TEST_F(Buttons, GoDuringTheNameEntryKeepsTheNewHighScore)
+{
+    score = 500;
+    new_record = 1; // as the game over that found the record
+    window->start_name_entry(window->insert_score());
+    type('K');
+    ASSERT_TRUE(fake.timers.isRunning(blink_timer));
+    startGame();
+    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(new_record, 0);
+    EXPECT_FALSE(fake.timers.isRunning(blink_timer));
+    EXPECT_STREQ(record_holder[0], "K");
+    EXPECT_TRUE(QFile::exists(QStringLiteral("kelvoro.rec")));
 }
 
 TEST_F(Buttons, ExitBeepsStopsTheGameAndEndsTheProgram)

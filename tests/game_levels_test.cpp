@@ -1,4 +1,4 @@
-// Level ends, level changes and the bonus round (Parts 1.5, 1.6, 1.7).
+// Level ends, level changes and the bonus round.
 #include "tests/game_test_support.h"
 
 #include "keyboard/keysets.h"

@@ -1,4 +1,4 @@
-// The target tick and the judging of keystrokes (Parts 1.4, 1.5).
+// The target tick and the judging of keystrokes.
 #include "tests/game_test_support.h"
 
 #include "scores/highscores.h"

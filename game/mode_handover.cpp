@@ -1,0 +1,39 @@
+#include "game/mode_handover.h"
+
+#include "app/test_window.h"
+#include "game/bonus_round.h"
+#include "game/game_state.h"
+#include "ui/platform.h"
+
+namespace kelvoro {
+
+namespace {
+constexpr uint16_t enter_key = 13;
+} // namespace
+
+void leaveHighScoreList(TTestWindow& window)
+{
+    if (keymode == 4 && new_record == 1)
+        window.keyin_highscore(enter_key);
+    if (keymode == 4)
+        window.keyin_highscore(enter_key);
+}
+
+void stopGame()
+{
+    abandonBonusRound();
+    if (Is_ready == 1)
+        platform().timers->stop(target_timer);
+    Is_ready = 0;
+    Is_paused = 0;
+}
+
+void handKeyboardToGame(TTestWindow& window)
+{
+    leaveHighScoreList(window);
+    if (keymode == 2)
+        window.keyin_user(enter_key);
+    abandonBonusRound();
+}
+
+} // namespace kelvoro
