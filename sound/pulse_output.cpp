@@ -9,8 +9,9 @@ namespace kelvoro {
 namespace {
 
 // A short target buffer keeps a note's onset within a few milliseconds of the call; the server's
-// default buffer can delay a phrase's end by a second.
-constexpr pa_usec_t targetLatencyUsec = 45'000;
+// default buffer can delay a phrase's end by a second. Below about 50 ms a busy machine starves
+// the stream now and then, and the player hears a gap.
+constexpr pa_usec_t targetLatencyUsec = 90'000;
 
 } // namespace
 
