@@ -1,5 +1,6 @@
 // Plays the built game in a real X server: a whole level, the bonus round, level 2, game over
-// and the name entry, finding each target on the screen and typing it like a player.
+// and the name entry, finding each target on the screen and typing it like a player; then the
+// next start of the game lists the new name.
 #include "app/startup.h"
 #include "keyboard/keymap.h"
 #include "keyboard/keysets.h"
@@ -152,6 +153,16 @@ public:
     bool showsLevel(const QImage& screen, int level) const { return showsNumber(screen, 265, 413, level); }
     bool showsScore(const QImage& screen, int score) const { return showsNumber(screen, 210, 72, score); }
 
+    // A holder's name in the high-score list: cyan on black, left edge at x 230, row of place p.
+    bool showsListName(const QImage& screen, int place, const QString& holder) const
+    {
+        const int top = 85 + 25 * (place - 1);
+        QImage drawn(640, 450, QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        Canvas(drawn).text(230, top, holder, font2, QColor(0, 255, 255), Align::Left, QColor(Qt::black));
+        return sameBlock(screen, drawn, QRect(230, top, 90, font2.cellHeight));
+    }
+
     bool showsKeyboard(const QImage& screen) const { return sameBlock(screen, background, QRect(0, 200, 640, 180)); }
 
     QImage background;
@@ -177,7 +188,7 @@ void typeCharacter(XSession& x, char c)
         x.type(QString(QLatin1Char(c)));
 }
 
-TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoThenGameOverAndTheNameEntry)
+TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNextStart)
 {
     XSession x;
     if (!x.failure().isEmpty())
@@ -260,6 +271,17 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoThenGameOverAndTheNameEntry)
     EXPECT_EQ(bytes.mid(94, 7), QByteArray("Tester", 7)); // place 1 with its zero byte
     const int32_t best = qFromLittleEndian<int32_t>(bytes.constData() + 54);
     EXPECT_GE(best, 140);
+
+    // The next start reads the table without a word and lists the new name first.
+    x.endGame();
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsKeyboard(s); }, 10000))
+        << "the second start did not reach the keyboard (a message box about the record file?)";
+    x.click(215, -10); // the High Scores menu
+    x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("Return")); // List
+    EXPECT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsListName(s, 1, QStringLiteral("Tester")); }, 5000))
+        << "High Scores, List does not show the new name in place 1";
 }
 
 } // namespace

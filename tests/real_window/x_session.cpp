@@ -39,8 +39,7 @@ XSession::XSession()
 
 XSession::~XSession()
 {
-    game.kill();
-    game.waitForFinished(2000);
+    endGame();
     server.terminate();
     server.waitForFinished(2000);
 }
@@ -57,6 +56,16 @@ bool XSession::run(const QString& program, const QStringList& arguments, QByteAr
     if (output)
         *output = process.readAllStandardOutput();
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void XSession::endGame()
+{
+    game.terminate();
+    if (!game.waitForFinished(3000)) {
+        game.kill();
+        game.waitForFinished(2000);
+    }
+    windowId.clear();
 }
 
 bool XSession::startGame(const QString& program)

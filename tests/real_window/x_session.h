@@ -18,8 +18,11 @@ public:
 
     // Why the session could not start, or empty when it runs.
     QString failure() const { return problem; }
-    // Starts `program` in a directory of its own; true once its window is on the screen.
+    // Starts `program` in a directory of its own (the same one each time); true once its window
+    // is on the screen.
     bool startGame(const QString& program);
+    // Ends the game as closing its window would.
+    void endGame();
     QString workDir() const { return gameDir.path(); }
 
     // The game window's client area as the player sees it, 640 x 450.
