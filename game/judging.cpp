@@ -7,6 +7,7 @@
 #include "keyboard/keymap.h"
 #include "sound/tone_player.h"
 #include "sound/tunes.h"
+#include "ui/paint.h"
 #include "ui/platform.h"
 
 namespace kelvoro {
@@ -14,21 +15,13 @@ namespace kelvoro {
 namespace {
 constexpr QPoint ear_place{280, 0};
 constexpr QSize ear_patch{71, 41}; // restored after a right keystroke; a little more than ear_down
-const QColor accuracy_green{0, 255, 0};
-
-// The note count of the melody that song() loaded for this level.
-int16_t melodyNotes(int16_t forLevel)
-{
-    return notes[((forLevel - 1) % songnum + songnum) % songnum];
-}
 
 void showAccuracy(TTestWindow& w, Canvas& dc)
 {
     const int total = hit_right + hit_wrong;
     if (total > 0)
         accurcy = static_cast<int16_t>(static_cast<int32_t>(hit_right) * 100 / total);
-    dc.box(538, 413, 593, 436, Qt::black);
-    dc.text(accurcy_x, accurcy_y, QStringLiteral("%1%").arg(accurcy), *w.font2, accuracy_green, Align::Right);
+    drawAccuracy(dc, *w.font2, accurcy);
 }
 } // namespace
 
@@ -50,7 +43,7 @@ void TTestWindow::keyin_game(uint16_t key)
         restoreBlock(*this, dc, ear_place, ear_patch);
         score = score + scoreunit;
         if (soundmode != 0)
-            music_right(static_cast<int16_t>(hit_right % melodyNotes(level)));
+            music_right(static_cast<int16_t>(hit_right % notes[melodyOf(level)]));
         hit_right = hit_right + 1;
         Is_right = 1;
         target_appear = 0;

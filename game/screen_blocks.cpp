@@ -36,8 +36,7 @@ void drawMaskedSprite(TTestWindow& w, Canvas& dc, QImage& scratch, QPoint at, QS
 void redrawGameScreen(TTestWindow& w, Canvas& dc)
 {
     DrawBMP(dc, 0, 0, *w.back_bitmap);
-    if (carret < 6)
-        dc.box(40, 117, 610 - 100 * carret, 187, Qt::black);
+    drawTimeoutBar(dc, carret);
     w.DrawCP(dc, Is_ready, Is_paused);
 }
 

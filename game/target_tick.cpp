@@ -6,6 +6,7 @@
 #include "keyboard/deck.h"
 #include "keyboard/keymap.h"
 #include "scores/highscores.h"
+#include "ui/paint.h"
 #include "ui/platform.h"
 
 namespace kelvoro {
@@ -40,8 +41,7 @@ void targetTick(TTestWindow& w)
     Canvas dc = w.surface();
 
     target_appear = 1;
-    if (carret >= 0 && carret < 6)
-        dc.box(40, 117, 610 - 100 * carret, 187, Qt::black);
+    drawTimeoutBar(dc, carret);
     carret = carret - 1;
     w.scratch_bitmap = newScratchBitmap();
 

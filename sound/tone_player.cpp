@@ -50,8 +50,7 @@ void music_bonus()
 void song()
 {
     static const int16_t* const melodies[songnum] = {sound1, sound2, sound3, sound4};
-    // level is never below 1 in a game; the guard keeps a stray 0 or negative level on a melody.
-    const int t = ((level - 1) % songnum + songnum) % songnum;
+    const int t = melodyOf(level);
     std::copy_n(melodies[t], notes[t], sound);
 }
 

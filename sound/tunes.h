@@ -18,6 +18,13 @@ extern const int16_t notes[songnum];  // note counts of sound1..sound4
 inline constexpr int sound_capacity = 60;
 extern int16_t sound[sound_capacity];
 
+// Which melody (0..3) a level plays; levels above 18 keep the cycle. A stray level below 1 still
+// gets a melody rather than an index outside the tables.
+inline int melodyOf(int16_t level)
+{
+    return ((level - 1) % songnum + songnum) % songnum;
+}
+
 // Sets sound back to the zeros it holds before the first game.
 void clearSong();
 

@@ -21,6 +21,18 @@ void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap)
     dc.drawPicture(x, y, bitmap);
 }
 
+void drawTimeoutBar(Canvas& dc, int16_t gauge)
+{
+    if (gauge >= 0 && gauge < 6)
+        dc.box(40, 117, 610 - 100 * gauge, 187, Qt::black);
+}
+
+void drawAccuracy(Canvas& dc, const GameFont& font, int16_t percent)
+{
+    dc.box(538, 413, 593, 436, Qt::black);
+    dc.text(accurcy_x, accurcy_y, QStringLiteral("%1%").arg(percent), font, QColor(0, 255, 0), Align::Right);
+}
+
 void TTestWindow::DrawCP(Canvas& dc, uint16_t ready, uint16_t paused)
 {
     DrawBMP(dc, go_block_left, go_block_top, *go[ready ? 1 : 0]);
@@ -56,13 +68,11 @@ void TTestWindow::Paint(Canvas& dc, bool, const QRect&)
     DrawBMP(dc, 0, 0, *back_bitmap);
     if (Is_gameover == 1)
         return;
-    if (carret < 6)
-        dc.box(40, 117, 610 - 100 * carret, 187, Qt::black);
+    drawTimeoutBar(dc, carret);
     DrawCP(dc, Is_ready, Is_paused);
     WriteScore(score_x, score_y, score);
     WriteScore(level_x, level_y, level);
-    dc.box(538, 413, 593, 436, Qt::black);
-    dc.text(accurcy_x, accurcy_y, QStringLiteral("%1%").arg(accurcy), *font2, QColor(0, 255, 0), Align::Right);
+    drawAccuracy(dc, *font2, accurcy);
 }
 
 } // namespace kelvoro
