@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-tools/build.sh >/dev/null
+tools/build.sh --target kelvoro >/dev/null
 exec build/kelvoro
