@@ -12,11 +12,8 @@
 namespace kelvoro {
 namespace {
 
-using testing::GameFixture;
+using namespace testing;
 
-const QRgb black = qRgb(0, 0, 0) & 0xffffff;
-const QRgb yellow = qRgb(255, 255, 0) & 0xffffff;
-const QRgb green = qRgb(0, 255, 0) & 0xffffff;
 const QRgb background = qRgb(40, 90, 160) & 0xffffff;
 
 class UserKeySet : public GameFixture {

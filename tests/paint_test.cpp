@@ -8,15 +8,8 @@
 namespace kelvoro {
 namespace {
 
-using testing::GameFixture;
+using namespace testing;
 
-// Colours as the fixture's pixel() reads them, without alpha.
-constexpr QRgb rgb(int r, int g, int b)
-{
-    return QRgb((r << 16) | (g << 8) | b);
-}
-const QRgb cyan = rgb(0, 255, 255);
-const QRgb black = rgb(0, 0, 0);
 
 class Painting : public GameFixture {
 protected:

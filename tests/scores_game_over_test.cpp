@@ -10,11 +10,6 @@
 namespace kelvoro::testing {
 namespace {
 
-const QRgb blue = qRgb(0, 0, 255) & RGB_MASK;
-const QRgb black = qRgb(0, 0, 0) & RGB_MASK;
-const QRgb red = qRgb(255, 0, 0) & RGB_MASK;
-const QRgb green = qRgb(0, 255, 0) & RGB_MASK;
-const QRgb yellow = qRgb(255, 255, 0) & RGB_MASK;
 const QRgb scenery = qRgb(20, 90, 60) & RGB_MASK;
 
 const QRect gameOverBand(140, 200, 360, 47);

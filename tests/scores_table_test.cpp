@@ -11,11 +11,6 @@
 namespace kelvoro::testing {
 namespace {
 
-const QRgb cyan = qRgb(0, 255, 255) & RGB_MASK;
-const QRgb yellow = qRgb(255, 255, 0) & RGB_MASK;
-const QRgb magenta = qRgb(255, 0, 255) & RGB_MASK;
-const QRgb green = qRgb(0, 255, 0) & RGB_MASK;
-const QRgb black = qRgb(0, 0, 0) & RGB_MASK;
 const QRgb scenery = qRgb(20, 90, 60) & RGB_MASK; // stands in for the background picture
 
 // The rows where the list's texts lie.

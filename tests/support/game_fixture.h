@@ -3,6 +3,7 @@
 
 #include "app/startup.h"
 #include "app/test_window.h"
+#include "tests/support/colours.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_tones.h"
 
