@@ -1,5 +1,5 @@
 // The drawing steps every target tick and keystroke repeats: a masked sprite and a full-screen copy.
-#include "ui/canvas.h"
+#include "platform/canvas.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -9,11 +9,11 @@ namespace {
 using kelvoro::BlockMode;
 using kelvoro::Canvas;
 
-QImage indexed(int w, int h, uint index)
+QImage indexed(int w, int h, uint state.nameEntry.length)
 {
     QImage image(w, h, QImage::Format_Indexed8);
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(200, 40, 40)});
-    image.fill(index);
+    image.fill(state.nameEntry.length);
     return image;
 }
 

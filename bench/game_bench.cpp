@@ -1,9 +1,8 @@
 // The game's hot paths on the platform doubles, without sound: judging a keystroke right and
 // wrong, and the target tick.
-#include "app/startup.h"
-#include "app/test_window.h"
-#include "game/game_state.h"
-#include "keyboard/keymap.h"
+#include "screens/game_window.h"
+#include "core/game_state.h"
+#include "core/key_map.h"
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>
@@ -22,18 +21,18 @@ struct RunningGame {
     {
         QDir::setCurrent(workDir.path()); // the record file goes to a scratch directory
         initProgram();
-        window = std::make_unique<TTestWindow>();
+        window = std::make_unique<GameWindow>();
         window->SetupWindow();
         Canvas dc = window->surface();
         window->Paint(dc, true, window->rect());
-        soundmode = 0;
+        state.settings.soundOn = false;
         window->EvLButtonDown(0, QPoint(30, 313));
         window->EvTimer(target_timer);
     }
 
     QTemporaryDir workDir;
     testing::FakePlatform fake;
-    std::unique_ptr<TTestWindow> window;
+    std::unique_ptr<GameWindow> window;
 };
 
 void RightKeystroke(benchmark::State& state)
@@ -41,10 +40,10 @@ void RightKeystroke(benchmark::State& state)
     RunningGame game;
     for (auto _ : state) {
         // The same target again, and the level never ends.
-        target_appear = 1;
-        hit_right = 0;
-        carret = 5;
-        game.window->EvChar(static_cast<uint16_t>(targetkey + key_offset), 1, 0);
+        state.play.targetOpen = true;
+        state.play.rightCount = 0;
+        state.play.timeGauge = 5;
+        game.window->EvChar(static_cast<uint16_t>(state.play.target + key_offset), 1, 0);
     }
 }
 BENCHMARK(RightKeystroke);
@@ -53,7 +52,7 @@ void WrongKeystroke(benchmark::State& state)
 {
     RunningGame game;
     for (auto _ : state) {
-        hit_wrong = 0;
+        state.play.wrongCount = 0;
         game.window->EvChar('~', 1, 0);
     }
 }
@@ -63,7 +62,7 @@ void TargetTick(benchmark::State& state)
 {
     RunningGame game;
     for (auto _ : state) {
-        carret = 6; // the game never ends
+        state.play.timeGauge = 6; // the game never ends
         game.window->EvTimer(target_timer);
     }
 }

@@ -1,7 +1,6 @@
 // A full repaint of the game screen during a game: background, bar, buttons and the three figures.
-#include "app/startup.h"
-#include "app/test_window.h"
-#include "game/game_state.h"
+#include "screens/game_window.h"
+#include "core/game_state.h"
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>
@@ -19,16 +18,16 @@ void FullPaintDuringAGame(benchmark::State& state)
     QDir::setCurrent(dir.path());
     testing::FakePlatform fake;
     initProgram();
-    TTestWindow window;
+    GameWindow window;
     window.SetupWindow();
     Canvas dc = window.surface();
     window.Paint(dc, true, window.rect()); // the title screen, once
-    Is_gameover = 0;
-    Is_ready = 1;
-    carret = 3;
-    score = 1234;
-    level = 7;
-    accurcy = 96;
+    state.play.over = false;
+    state.play.running = true;
+    state.play.timeGauge = 3;
+    state.play.score = 1234;
+    state.play.level = 7;
+    state.play.accuracy = 96;
     for (auto _ : state) {
         window.Paint(dc, true, window.rect());
         benchmark::DoNotOptimize(window.picture().constBits());

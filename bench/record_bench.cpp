@@ -1,6 +1,5 @@
 // Reading and writing the record file, as start-up and every confirmed name do.
-#include "app/startup.h"
-#include "app/test_window.h"
+#include "screens/game_window.h"
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>
@@ -10,11 +9,11 @@
 
 namespace {
 
-using kelvoro::TTestWindow;
+using kelvoro::GameWindow;
 
 void ReadRecord(benchmark::State& state)
 {
-    TTestWindow window;
+    GameWindow window;
     window.WriteRecord();
     for (auto _ : state)
         window.ReadRecord();
@@ -24,7 +23,7 @@ BENCHMARK(ReadRecord);
 // Each write is flushed to the disk before it replaces the file, so this measures the disk too.
 void WriteRecord(benchmark::State& state)
 {
-    TTestWindow window;
+    GameWindow window;
     for (auto _ : state)
         window.WriteRecord();
 }

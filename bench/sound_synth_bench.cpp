@@ -1,5 +1,5 @@
 // What the synthesizer costs before a phrase can start: one melody note and the longest fanfare.
-#include "sound/synth.h"
+#include "core/synth.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "game/wait.h"
+#include "platform/wait.h"
 #include "tests/support/fake_platform.h"
-#include "ui/canvas.h"
-#include "ui/game_font.h"
-#include "ui/qt_services.h"
+#include "platform/canvas.h"
+#include "platform/game_font.h"
+#include "platform/qt_services.h"
 
 #include <QFontMetrics>
 #include <QRect>

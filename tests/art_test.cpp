@@ -153,13 +153,13 @@ TEST(ArtBackground, ShowsAKeyCapAtEveryKeyPlace)
     // The keyboard body, seen in the gap between the caps of Q and W.
     const QRgb body = rgb(back, 119, 255);
     struct Row {
-        int yy, firstXx, keys;
+        int y, firstXx, keys;
     };
     const Row rows[] = {{200, 5, 14}, {250, 72, 12}, {300, 95, 11}, {350, 117, 10}, {400, 320, 1}};
     std::vector<QRect> places;
     for (const Row &row : rows)
         for (int i = 0; i < row.keys; ++i)
-            places.emplace_back(row.firstXx + 45 * i + 5, row.yy - 14, 40, 50);
+            places.emplace_back(row.firstXx + 45 * i + 5, row.y - 14, 40, 50);
     places.emplace_back(75, 360, 40, 40);  // the two Shift keys
     places.emplace_back(575, 360, 40, 40);
     for (const QRect &place : places) {

@@ -1,9 +1,8 @@
-#include "app/startup.h"
-#include "game/game_state.h"
-#include "keyboard/deck.h"
-#include "keyboard/keymap.h"
-#include "keyboard/keysets.h"
-#include "keyboard/random.h"
+#include "core/game_state.h"
+#include "core/deck.h"
+#include "core/key_map.h"
+#include "core/key_sets.h"
+#include "core/random.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,9 +17,9 @@ protected:
 
     void useOwnSet(const std::vector<int16_t>& codes)
     {
-        playmode = 2;
-        std::copy(codes.begin(), codes.end(), showkey);
-        numshowkey = static_cast<int16_t>(codes.size());
+        state.settings.keySource = KeySource::OwnSet;
+        std::copy(codes.begin(), codes.end(), state.deck.cards);
+        state.deck.size = static_cast<int16_t>(codes.size());
         fillDeckForGameStart();
     }
 
@@ -29,7 +28,7 @@ protected:
         std::vector<int16_t> drawn;
         for (int i = 0; i < n; ++i) {
             EXPECT_TRUE(drawTarget());
-            drawn.push_back(static_cast<int16_t>(targetkey + key_offset));
+            drawn.push_back(static_cast<int16_t>(state.play.target + key_offset));
         }
         return drawn;
     }
@@ -50,18 +49,18 @@ TEST(ScaledIndex, MapsFifteenBitsOntoTheCount)
 TEST_F(Deck, EachPassDealsEveryCharacterOnceWhateverTheRandomValues)
 {
     for (uint32_t seed : {1u, 7u, 12345u, 99999u}) {
-        seedRandom(seed);
-        for (int level : {1, 9, 18}) {
-            startlevel = static_cast<int16_t>(level);
+        state.random.seed(seed);
+        for (int state.play.level : {1, 9, 18}) {
+            state.settings.startLevel = static_cast<int16_t>(state.play.level);
             fillDeckForGameStart();
-            const int n = cln[level - 1];
-            std::vector<int16_t> expected(cl[level - 1], cl[level - 1] + n);
+            const int n = keySets[state.play.level - 1].size;
+            std::vector<int16_t> expected(cl[state.play.level - 1], cl[state.play.level - 1] + n);
             std::sort(expected.begin(), expected.end());
             for (int pass = 0; pass < 3; ++pass) {
                 std::vector<int16_t> drawn = drawPass(n);
                 std::sort(drawn.begin(), drawn.end());
-                EXPECT_EQ(drawn, expected) << "seed " << seed << " level " << level << " pass " << pass;
-                EXPECT_EQ(dyn, n);
+                EXPECT_EQ(drawn, expected) << "seed " << seed << " level " << state.play.level << " pass " << pass;
+                EXPECT_EQ(state.deck.cardsLeft, n);
             }
         }
     }
@@ -70,38 +69,38 @@ TEST_F(Deck, EachPassDealsEveryCharacterOnceWhateverTheRandomValues)
 TEST_F(Deck, LastDrawOfAPassTakesThePlaceInFrontAndTheNextPassStartsFull)
 {
     fillDeckForGameStart(); // level 1, seven characters
-    scriptRandom({32767, 32767, 32767, 32767, 32767, 32767, 32767, 0});
+    state.random.script({32767, 32767, 32767, 32767, 32767, 32767, 32767, 0});
     for (int i = 0; i < 6; ++i)
         drawTarget();
-    EXPECT_EQ(dyn, 1);
+    EXPECT_EQ(state.deck.cardsLeft, 1);
     drawTarget();
-    EXPECT_EQ(targetkey_index, 0);
-    EXPECT_EQ(dyn, 7);
+    EXPECT_EQ(state.deck.lastDrawn, 0);
+    EXPECT_EQ(state.deck.cardsLeft, 7);
     drawTarget();
-    EXPECT_EQ(dyn, 6);
+    EXPECT_EQ(state.deck.cardsLeft, 6);
 }
 
 TEST_F(Deck, DrawExchangesTheChosenCardWithTheLastUndrawnOne)
 {
     fillDeckForGameStart(); // r f v u j m space
-    scriptRandom({16384});  // k = 3: "u"
+    state.random.script({16384});  // k = 3: "u"
     drawTarget();
-    EXPECT_EQ(targetkey_index, 3);
-    EXPECT_EQ(targetkey, 'u' - key_offset);
+    EXPECT_EQ(state.deck.lastDrawn, 3);
+    EXPECT_EQ(state.play.target, 'u' - key_offset);
     const int16_t after[] = {'r', 'f', 'v', ' ', 'j', 'm', 'u'};
-    EXPECT_TRUE(std::equal(after, after + 7, showkey));
+    EXPECT_TRUE(std::equal(after, after + 7, state.deck.cards));
 }
 
 TEST_F(Deck, GameStartFillsFromTheStartingLevelOrKeepsTheOwnSet)
 {
-    startlevel = 3;
+    state.settings.startLevel = 3;
     fillDeckForGameStart();
-    EXPECT_EQ(numshowkey, 9);
-    EXPECT_EQ(dyn, 9);
-    EXPECT_TRUE(std::equal(cl[2], cl[2] + 9, showkey));
+    EXPECT_EQ(state.deck.size, 9);
+    EXPECT_EQ(state.deck.cardsLeft, 9);
+    EXPECT_TRUE(std::equal(cl[2], cl[2] + 9, state.deck.cards));
 
     useOwnSet({'a', 's', 'd', 'f'});
-    EXPECT_EQ(dyn, 4);
+    EXPECT_EQ(state.deck.cardsLeft, 4);
     std::vector<int16_t> pass = drawPass(4);
     std::sort(pass.begin(), pass.end());
     EXPECT_EQ(pass, (std::vector<int16_t>{'a', 'd', 'f', 's'}));
@@ -112,21 +111,21 @@ TEST_F(Deck, OneCharacterIsTheTargetEveryTime)
     useOwnSet({'x'});
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(drawTarget());
-        EXPECT_EQ(targetkey, 'x' - key_offset);
-        EXPECT_EQ(dyn, 1);
+        EXPECT_EQ(state.play.target, 'x' - key_offset);
+        EXPECT_EQ(state.deck.cardsLeft, 1);
     }
 }
 
 TEST_F(Deck, AnEmptyDeckDealsNothingAndTouchesNothing)
 {
     useOwnSet({});
-    targetkey = 17;
-    targetkey_index = 4;
-    scriptRandom({20000});
+    state.play.target = 17;
+    state.deck.lastDrawn = 4;
+    state.random.script({20000});
     EXPECT_FALSE(drawTarget());
-    EXPECT_EQ(targetkey, 17);
-    EXPECT_EQ(targetkey_index, 4);
-    EXPECT_EQ(dyn, 0);
+    EXPECT_EQ(state.play.target, 17);
+    EXPECT_EQ(state.deck.lastDrawn, 4);
+    EXPECT_EQ(state.deck.cardsLeft, 0);
     EXPECT_EQ(random15(), 20000); // no random value was taken
 }
 

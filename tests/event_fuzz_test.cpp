@@ -2,11 +2,11 @@
 // code, clicks anywhere (button borders included), timer events, menu commands and dialog
 // answers. After every event the game's state must still make sense. Seeded and bounded:
 // KELVORO_FUZZ_SEED and KELVORO_FUZZ_EVENTS choose a longer run.
-#include "app/menu_ids.h"
-#include "game/game_state.h"
-#include "keyboard/deck.h"
-#include "keyboard/keymap.h"
-#include "scores/record_file.h"
+#include "core/command_ids.h"
+#include "core/game_state.h"
+#include "core/deck.h"
+#include "core/key_map.h"
+#include "core/record_image.h"
 #include "tests/support/game_fixture.h"
 
 #include <QFile>
@@ -40,10 +40,10 @@ protected:
             return static_cast<uint16_t>(pick(0x10000));
         if (chance(10))
             return static_cast<uint16_t>(chance(50) ? 13 : 8);
-        if (keymode == 3 && thiskey < numshowkey && chance(80))
-            return static_cast<uint16_t>(showkey[thiskey]);
+        if (state.play.keyReceiver == KeyReceiver::BonusRound && state.play.bonusPosition < state.deck.size && chance(80))
+            return static_cast<uint16_t>(state.deck.cards[state.play.bonusPosition]);
         if (chance(60))
-            return static_cast<uint16_t>(targetkey + key_offset);
+            return static_cast<uint16_t>(state.play.target + key_offset);
         return static_cast<uint16_t>(32 + pick(95));
     }
 
@@ -69,7 +69,7 @@ protected:
         const uint16_t id = chance(90) ? static_cast<uint16_t>(cm_user_define + pick(31)) : static_cast<uint16_t>(pick(300));
         if (id == cm_user_define)
             fake.dialogs.speedAnswers.push_back(chance(20) ? QString() : speedAnswer());
-        window->Command(id);
+        routeCommand(*window, id);
     }
 
     void timerEvent()
@@ -86,13 +86,13 @@ protected:
     // A player who starts a game and types each target once, and each bonus character in turn.
     void carefulEvent()
     {
-        if (Is_ready == 0)
+        if (!state.play.running)
             window->EvLButtonDown(0, QPoint(30, 313));
-        else if (keymode == 3 && thiskey < numshowkey && chance(90))
-            window->EvChar(static_cast<uint16_t>(showkey[thiskey]), 1, 0);
-        else if (keymode == 1 && target_appear != 0 && chance(97))
-            window->EvChar(static_cast<uint16_t>(targetkey + key_offset), 1, 0);
-        else if (keymode == 2 || keymode == 4)
+        else if (state.play.keyReceiver == KeyReceiver::BonusRound && state.play.bonusPosition < state.deck.size && chance(90))
+            window->EvChar(static_cast<uint16_t>(state.deck.cards[state.play.bonusPosition]), 1, 0);
+        else if (state.play.keyReceiver == KeyReceiver::Game && state.play.targetOpen && chance(97))
+            window->EvChar(static_cast<uint16_t>(state.play.target + key_offset), 1, 0);
+        else if (state.play.keyReceiver == KeyReceiver::OwnKeySetEntry || state.play.keyReceiver == KeyReceiver::HighScoreList)
             window->EvChar(13, 1, 0);
         else
             timerEvent();
@@ -125,25 +125,25 @@ protected:
     std::string broken() const
     {
         std::ostringstream why;
-        if (keymode < 1 || keymode > 4)
-            why << "keymode " << keymode << "; ";
-        for (uint16_t flag : {Is_ready, Is_paused, Is_gameover, Is_aborted, Is_bonus, juststart, Is_right})
+        if (state.play.keyReceiver < 1 || state.play.keyReceiver > 4)
+            why << "keymode " << state.play.keyReceiver << "; ";
+        for (uint16_t flag : {state.play.running, state.play.paused, state.play.over, state.play.aborted, state.play.inBonusRound, state.play.titlePending, state.play.typedRight})
             if (flag > 1)
                 why << "a flag holds " << flag << "; ";
-        if (numshowkey < 0 || numshowkey > deck_capacity || dyn < 0 || dyn > deck_capacity)
-            why << "deck counts " << numshowkey << "/" << dyn << "; ";
-        if (fake.timers.isRunning(target_timer) && (dyn < 1 || dyn > numshowkey))
-            why << "a running game with dyn " << dyn << " of " << numshowkey << "; ";
-        for (int i = 0; i < numshowkey && i < deck_capacity; ++i)
-            if (keyIndex(static_cast<unsigned>(showkey[i])) < 0)
-                why << "deck entry " << showkey[i] << "; ";
-        for (int16_t k : {targetkey, oldtargetkey, oldkey})
+        if (state.deck.size < 0 || state.deck.size > deck_capacity || state.deck.cardsLeft < 0 || state.deck.cardsLeft > deck_capacity)
+            why << "deck counts " << state.deck.size << "/" << state.deck.cardsLeft << "; ";
+        if (fake.timers.isRunning(target_timer) && (state.deck.cardsLeft < 1 || state.deck.cardsLeft > state.deck.size))
+            why << "a running game with dyn " << state.deck.cardsLeft << " of " << state.deck.size << "; ";
+        for (int i = 0; i < state.deck.size && i < deck_capacity; ++i)
+            if (keyIndex(static_cast<unsigned>(state.deck.cards[i])) < 0)
+                why << "deck entry " << state.deck.cards[i] << "; ";
+        for (int16_t k : {state.play.target, state.play.shownTarget, state.play.lastTyped})
             if (k < 0 || k >= key_count)
                 why << "character index " << k << "; ";
-        if (accurcy < 0 || accurcy > 100 || colorswitch < 0 || colorswitch > 3)
-            why << "accuracy " << accurcy << ", colour phase " << colorswitch << "; ";
-        if (thiskey < 0 || thiskey > 33 || index < 0 || index > 10)
-            why << "bonus position " << thiskey << ", name length " << index << "; ";
+        if (state.play.accuracy < 0 || state.play.accuracy > 100 || state.play.colourPhase < 0 || state.play.colourPhase > 3)
+            why << "accuracy " << state.play.accuracy << ", colour phase " << state.play.colourPhase << "; ";
+        if (state.play.bonusPosition < 0 || state.play.bonusPosition > 33 || state.nameEntry.length < 0 || state.nameEntry.length > 10)
+            why << "bonus position " << state.play.bonusPosition << ", name length " << state.nameEntry.length << "; ";
         return why.str();
     }
 
@@ -174,11 +174,11 @@ TEST_F(EventFuzz, RandomEventsKeepTheGameConsistent)
 {
     long levelsReached = 0, bonusRounds = 0;
     for (long i = 0; i < events; ++i) {
-        const int16_t levelBefore = level;
-        const uint16_t bonusBefore = Is_bonus;
+        const int16_t levelBefore = state.play.level;
+        const uint16_t bonusBefore = state.play.inBonusRound;
         oneEvent(i);
-        levelsReached += level > levelBefore;
-        bonusRounds += Is_bonus > bonusBefore;
+        levelsReached += state.play.level > levelBefore;
+        bonusRounds += state.play.inBonusRound > bonusBefore;
         const std::string why = broken();
         ASSERT_TRUE(why.empty()) << "after event " << i << " (seed " << seed << "): " << why;
         if (i % 500 == 0 || i == events - 1) {

@@ -1,5 +1,5 @@
 // The buttons, the character routing and the game start with its countdown.
-#include "scores/highscores.h"
+#include "core/high_score_table.h"
 #include "tests/game_test_support.h"
 
 #include <QFile>
@@ -22,11 +22,11 @@ TEST_F(Buttons, GoActsOnlyStrictlyInsideItsBlock)
         {{9, 304}, true},  {{59, 323}, true},
     };
     for (const Press& press : presses) {
-        Is_ready = 0;
-        Is_gameover = 1;
+        state.play.running = false;
+        state.play.over = true;
         fake.timers.running.clear();
         click(press.at);
-        EXPECT_EQ(Is_ready, press.starts ? 1 : 0) << press.at.x() << "," << press.at.y();
+        EXPECT_EQ(state.play.running, press.starts ? 1 : 0) << press.at.x() << "," << press.at.y();
         EXPECT_EQ(fake.timers.isRunning(target_timer), press.starts) << press.at.x() << "," << press.at.y();
     }
 }
@@ -36,23 +36,23 @@ TEST_F(Buttons, AbortAndPauseActOnlyStrictlyInsideTheirBlocks)
     startGame();
     for (QPoint border : {QPoint(7, 345), QPoint(59, 345), QPoint(30, 335), QPoint(30, 355)}) {
         click(border);
-        EXPECT_EQ(Is_ready, 1) << border.x() << "," << border.y();
+        EXPECT_TRUE(state.play.running) << border.x() << "," << border.y();
     }
     for (QPoint border : {QPoint(8, 377), QPoint(60, 377), QPoint(30, 367), QPoint(30, 387)}) {
         click(border);
-        EXPECT_EQ(Is_paused, 0) << border.x() << "," << border.y();
+        EXPECT_FALSE(state.play.paused) << border.x() << "," << border.y();
     }
     click(9, 368);
-    EXPECT_EQ(Is_paused, 1);
+    EXPECT_TRUE(state.play.paused);
     click(8, 336);
-    EXPECT_EQ(Is_ready, 0);
+    EXPECT_FALSE(state.play.running);
 }
 
 TEST_F(Buttons, APressOnABorderOnlyRedrawsTheControlPanel)
 {
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    Is_ready = 1;
-    Is_paused = 1;
+    state.play.running = true;
+    state.play.paused = true;
     click(8, 313);
     EXPECT_EQ(region(QRect(8, 303, window->go[1]->width(), window->go[1]->height())), *window->go[1]);
     EXPECT_EQ(region(QRect(8, 367, window->pause[1]->width(), window->pause[1]->height())), *window->pause[1]);
@@ -61,29 +61,29 @@ TEST_F(Buttons, APressOnABorderOnlyRedrawsTheControlPanel)
 
 TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
 {
-    startlevel = 3;
-    timeout = 750;
+    state.settings.startLevel = 3;
+    state.settings.targetPeriod = 750;
     startGame();
-    EXPECT_EQ(Is_ready, 1);
-    EXPECT_EQ(Is_gameover, 0);
-    EXPECT_EQ(Is_paused, 0);
-    EXPECT_EQ(Is_aborted, 0);
-    EXPECT_EQ(level, 3);
-    EXPECT_EQ(carret, 6);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(colorswitch, 1);
-    EXPECT_EQ(oldtimeout, 750);
-    EXPECT_EQ(numshowkey, 9); // "fjedcik, "
-    EXPECT_EQ(dyn, 9);
+    EXPECT_TRUE(state.play.running);
+    EXPECT_FALSE(state.play.over);
+    EXPECT_FALSE(state.play.paused);
+    EXPECT_FALSE(state.play.aborted);
+    EXPECT_EQ(state.play.level, 3);
+    EXPECT_EQ(state.play.timeGauge, 6);
+    EXPECT_EQ(state.play.score, 0);
+    EXPECT_EQ(state.play.colourPhase, 1);
+    EXPECT_EQ(state.settings.periodBeforeGame, 750);
+    EXPECT_EQ(state.deck.size, 9); // "fjedcik, "
+    EXPECT_EQ(state.deck.cardsLeft, 9);
     EXPECT_EQ(fake.timers.running.at(target_timer), 750);
     EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{1000, 1000, 1000}));
 }
 
 TEST_F(Buttons, TheLevelFigureShowsTheStartLevelPaddedToFiveCharacters)
 {
-    startlevel = 3;
+    state.settings.startLevel = 3;
     startGame();
-    EXPECT_TRUE(showsFigure(level_x, level_y, QStringLiteral("    3")));
+    EXPECT_TRUE(showsFigure(levelAnchor.x(), levelAnchor.y(), QStringLiteral("    3")));
 }
 
 TEST_F(Buttons, TheCountdownLampsTurnGreenOneSecondApart)
@@ -99,7 +99,7 @@ TEST_F(Buttons, TheCountdownLampsTurnGreenOneSecondApart)
             colours.push_back(pixel(lamp.x(), lamp.y()));
         seen.push_back(colours);
     };
-    soundmode = 0;
+    state.settings.soundOn = false;
     const uint32_t start = clock.now;
     startGame();
     EXPECT_TRUE(tones.phrases.empty());
@@ -134,7 +134,7 @@ TEST_F(Buttons, TheCountdownPanelIsDrawnAndThenRemoved)
                                         qRgb(128, 128, 128) & 0xffffff, qRgb(160, 160, 160) & 0xffffff}));
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     expectBackground(QRect(108, 88, 424, 264).intersected(QRect(120, 200, 400, 100)));
-    EXPECT_EQ(pixel(240, 270), window->back_bitmap->pixel(240, 270) & 0xffffff);
+    EXPECT_EQ(pixel(240, 270), window->background->pixel(240, 270) & 0xffffff);
 }
 
 TEST_F(Buttons, AbortShowsThePressedPictureForHalfASecondThenTheBackground)
@@ -144,9 +144,9 @@ TEST_F(Buttons, AbortShowsThePressedPictureForHalfASecondThenTheBackground)
     QImage shown;
     clock.onSleep = [&](uint32_t) { shown = window->picture().copy(); };
     click(abort_button);
-    EXPECT_EQ(Is_ready, 0);
-    EXPECT_EQ(Is_aborted, 1);
-    EXPECT_EQ(Is_gameover, 0);
+    EXPECT_FALSE(state.play.running);
+    EXPECT_TRUE(state.play.aborted);
+    EXPECT_FALSE(state.play.over);
     EXPECT_FALSE(fake.timers.isRunning(target_timer));
     EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{500}));
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
@@ -160,11 +160,11 @@ TEST_F(Buttons, AbortWhilePausedKeepsThePressedPauseButton)
     startGame();
     click(pause_button);
     click(abort_button);
-    EXPECT_EQ(Is_ready, 0);
-    EXPECT_EQ(Is_paused, 1);
+    EXPECT_FALSE(state.play.running);
+    EXPECT_TRUE(state.play.paused);
     EXPECT_FALSE(fake.timers.isRunning(target_timer));
     type('r');
-    EXPECT_EQ(hit_wrong + hit_right, 0) << "no game, no judging";
+    EXPECT_EQ(state.play.wrongCount + state.play.rightCount, 0) << "no game, no judging";
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     const QImage& pressed = *window->pause[1];
     EXPECT_EQ(region(QRect(8, 367, pressed.width(), pressed.height())), pressed);
@@ -174,18 +174,18 @@ TEST_F(Buttons, PauseTwiceResumesWithTheSpeedChosenMeanwhile)
 {
     startGame();
     click(pause_button);
-    EXPECT_EQ(Is_paused, 1);
+    EXPECT_TRUE(state.play.paused);
     EXPECT_FALSE(fake.timers.isRunning(target_timer));
-    timeout = 500;
+    state.settings.targetPeriod = 500;
     click(pause_button);
-    EXPECT_EQ(Is_paused, 0);
+    EXPECT_FALSE(state.play.paused);
     EXPECT_EQ(fake.timers.running.at(target_timer), 500);
 }
 
 TEST_F(Buttons, PauseWithoutAGameChangesNothing)
 {
     click(pause_button);
-    EXPECT_EQ(Is_paused, 0);
+    EXPECT_FALSE(state.play.paused);
     EXPECT_TRUE(fake.timers.running.empty());
 }
 
@@ -194,36 +194,36 @@ TEST_F(Buttons, PauseAndAbortDoNothingInABonusRound)
     startGame();
     tick();
     window->bonusgame();
-    ASSERT_EQ(Is_bonus, 1);
+    ASSERT_TRUE(state.play.inBonusRound);
     clock.sleeps.clear();
     click(pause_button);
     click(abort_button);
-    EXPECT_EQ(Is_paused, 0);
-    EXPECT_EQ(Is_ready, 1);
-    EXPECT_EQ(Is_aborted, 0);
-    EXPECT_EQ(keymode, 3);
+    EXPECT_FALSE(state.play.paused);
+    EXPECT_TRUE(state.play.running);
+    EXPECT_FALSE(state.play.aborted);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::BonusRound);
     EXPECT_TRUE(clock.sleeps.empty());
 }
 
 TEST_F(Buttons, GoInABonusRoundEndsItBeforeTheNewGame)
 {
-    playmode = 2;
+    state.settings.keySource = KeySource::OwnSet;
     deckOf("xyz");
     startGame();
     tick();
     window->bonusgame();
-    type(showkey[0]);
+    type(state.deck.cards[0]);
     ASSERT_TRUE(fake.timers.isRunning(bonus_timer));
     startGame();
-    EXPECT_EQ(Is_bonus, 0);
-    EXPECT_EQ(keymode, 1);
+    EXPECT_FALSE(state.play.inBonusRound);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
     EXPECT_TRUE(fake.timers.isRunning(target_timer));
-    ASSERT_EQ(numshowkey, 3);
-    std::string deck(showkey, showkey + 3);
+    ASSERT_EQ(state.deck.size, 3);
+    std::string deck(state.deck.cards, state.deck.cards + 3);
     std::sort(deck.begin(), deck.end());
     EXPECT_EQ(deck, "xyz");
-    EXPECT_EQ(dyn, 3);
+    EXPECT_EQ(state.deck.cardsLeft, 3);
 }
 
 TEST_F(Buttons, GoDuringTheOwnKeySetEntryClosesItAndPlaysTheTypedKeys)
@@ -232,25 +232,25 @@ TEST_F(Buttons, GoDuringTheOwnKeySetEntryClosesItAndPlaysTheTypedKeys)
     type('q');
     type('w');
     startGame();
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(playmode, 2);
-    EXPECT_EQ(numshowkey, 2);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
+    EXPECT_EQ(state.deck.size, 2);
     tick();
-    EXPECT_TRUE(targetkey == 'q' - key_offset || targetkey == 'w' - key_offset);
+    EXPECT_TRUE(state.play.target == 'q' - key_offset || state.play.target == 'w' - key_offset);
 }
 
 TEST_F(Buttons, GoDuringTheNameEntryKeepsTheNewHighScore)
 {
-    score = 500;
-    new_record = 1; // as the game over that found the record
+    state.play.score = 500;
+    state.play.awaitingName = true; // as the game over that found the record
     window->start_name_entry(window->insert_score());
     type('K');
     ASSERT_TRUE(fake.timers.isRunning(blink_timer));
     startGame();
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(new_record, 0);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_FALSE(state.play.awaitingName);
     EXPECT_FALSE(fake.timers.isRunning(blink_timer));
-    EXPECT_STREQ(record_holder[0], "K");
+    EXPECT_STREQ(state.table.holders[0], "K");
     EXPECT_TRUE(QFile::exists(QStringLiteral("kelvoro.rec")));
 }
 
@@ -276,12 +276,12 @@ TEST_F(Buttons, CharactersGoToTheReceiverOfTheKeymode)
 {
     startGame();
     tick();
-    keymode = 7;
+    state.play.keyReceiver = 7;
     type('~');
-    EXPECT_EQ(hit_wrong, 0) << "no receiver for keymode 7";
-    keymode = 1;
+    EXPECT_EQ(state.play.wrongCount, 0) << "no receiver for keymode 7";
+    state.play.keyReceiver = KeyReceiver::Game;
     type('~');
-    EXPECT_EQ(hit_wrong, 1);
+    EXPECT_EQ(state.play.wrongCount, 1);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // Level ends, level changes and the bonus round.
 #include "tests/game_test_support.h"
 
-#include "keyboard/keysets.h"
-#include "sound/tone_player.h"
+#include "core/key_sets.h"
+#include "platform/tone_player.h"
 
 namespace kelvoro::testing {
 namespace {
@@ -13,7 +13,7 @@ using Bonus = GameTest;
 struct LevelEnd {
     int wrong;
     int16_t accuracy;
-    int16_t level;
+    int16_t state.play.level;
     uint16_t bonus;
 };
 
@@ -29,19 +29,19 @@ TEST_F(Levels, TheTwentyEighthRightKeystrokeEndsTheLevelByAccuracy)
             tick();
             typeTarget();
         }
-        EXPECT_EQ(level, 1) << c.wrong << " wrong: not before the 28th";
+        EXPECT_EQ(state.play.level, 1) << c.wrong << " wrong: not before the 28th";
         tick();
         typeTarget();
-        EXPECT_EQ(level, c.level) << c.wrong << " wrong";
-        EXPECT_EQ(Is_bonus, c.bonus) << c.wrong << " wrong";
-        EXPECT_EQ(keymode, c.bonus ? 3 : 1) << c.wrong << " wrong";
+        EXPECT_EQ(state.play.level, c.level) << c.wrong << " wrong";
+        EXPECT_EQ(state.play.inBonusRound, c.bonus) << c.wrong << " wrong";
+        EXPECT_EQ(state.play.keyReceiver, c.bonus ? 3 : 1) << c.wrong << " wrong";
         if (c.level == 2) {
-            EXPECT_EQ(accurcy, 0) << "a level change starts the count afresh";
-            EXPECT_EQ(hit_right, 0);
-            EXPECT_EQ(numshowkey, 9);
+            EXPECT_EQ(state.play.accuracy, 0) << "a level change starts the count afresh";
+            EXPECT_EQ(state.play.rightCount, 0);
+            EXPECT_EQ(state.deck.size, 9);
             EXPECT_EQ(fake.timers.running.at(target_timer), 1000);
         } else {
-            EXPECT_EQ(accurcy, c.accuracy) << c.wrong << " wrong";
+            EXPECT_EQ(state.play.accuracy, c.accuracy) << c.wrong << " wrong";
         }
         EXPECT_EQ(fake.timers.isRunning(target_timer), c.level == 2 || c.accuracy < 90) << c.wrong << " wrong";
         // The next GO ends a bonus round left open here.
@@ -49,7 +49,7 @@ TEST_F(Levels, TheTwentyEighthRightKeystrokeEndsTheLevelByAccuracy)
 }
 
 struct Schedule {
-    uint16_t playmode;
+    uint16_t state.settings.keySource;
     int16_t speed;
     std::vector<std::pair<int16_t, int16_t>> levelTimeout; // level reached -> timeout
     int16_t masterAt;                                      // the change to this level brings the message
@@ -67,53 +67,53 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
     };
     for (const Schedule& s : schedules) {
         SCOPED_TRACE(::testing::Message() << "playmode " << s.playmode << " speed " << s.speed);
-        playmode = s.playmode;
-        if (playmode == 2)
+        state.settings.keySource = s.playmode;
+        if (state.settings.keySource == KeySource::OwnSet)
             deckOf("abc");
-        startlevel = 1;
-        timeout = s.speed;
+        state.settings.startLevel = 1;
+        state.settings.targetPeriod = s.speed;
         startGame();
         fake.dialogs.boxes.clear();
-        while (level < s.masterAt) {
+        while (state.play.level < s.masterAt) {
             window->changelevel();
             for (auto [at, period] : s.levelTimeout)
-                if (level == at) {
-                    EXPECT_EQ(timeout, period) << "level " << level;
-                    EXPECT_EQ(fake.timers.running.at(target_timer), period) << "level " << level;
+                if (state.play.level == at) {
+                    EXPECT_EQ(state.settings.targetPeriod, period) << "level " << state.play.level;
+                    EXPECT_EQ(fake.timers.running.at(target_timer), period) << "level " << state.play.level;
                 }
-            if (level < s.masterAt) {
-                EXPECT_TRUE(fake.dialogs.boxes.empty()) << "level " << level;
-                EXPECT_TRUE(fake.timers.isRunning(target_timer)) << "level " << level;
-                const int16_t size = playmode == 1 ? cln[std::min<int>(level, 18) - 1] : 3;
-                EXPECT_EQ(numshowkey, size) << "level " << level;
+            if (state.play.level < s.masterAt) {
+                EXPECT_TRUE(fake.dialogs.boxes.empty()) << "level " << state.play.level;
+                EXPECT_TRUE(fake.timers.isRunning(target_timer)) << "level " << state.play.level;
+                const int16_t size = state.settings.keySource == KeySource::PredefinedSets ? keySets[std::min<int>(state.play.level, 18) - 1].size : 3;
+                EXPECT_EQ(state.deck.size, size) << "level " << state.play.level;
             }
         }
         ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
         EXPECT_EQ(fake.dialogs.boxes[0].text, QStringLiteral("Now, you are the typing master!"));
         EXPECT_EQ(fake.dialogs.boxes[0].caption, QStringLiteral("My Good!"));
         EXPECT_FALSE(fake.timers.isRunning(target_timer));
-        EXPECT_EQ(Is_ready, 1);
-        EXPECT_EQ(Is_gameover, 0);
-        if (playmode == 1) {
-            EXPECT_EQ(numshowkey, cln[17]) << "the key set of level 18";
+        EXPECT_TRUE(state.play.running);
+        EXPECT_FALSE(state.play.over);
+        if (state.settings.keySource == KeySource::PredefinedSets) {
+            EXPECT_EQ(state.deck.size, keySets[17].size) << "the key set of level 18";
         }
-        playmode = 1;
+        state.settings.keySource = KeySource::PredefinedSets;
     }
 }
 
 TEST_F(Levels, ALevelChangeShowsTheNewLevelAndResetsTheCounts)
 {
     startGame();
-    score = 120;
-    hit_right = 30;
-    hit_wrong = 2;
-    accurcy = 93;
+    state.play.score = 120;
+    state.play.rightCount = 30;
+    state.play.wrongCount = 2;
+    state.play.accuracy = 93;
     window->changelevel();
-    EXPECT_EQ(level, 2);
-    EXPECT_EQ(oldscore, 120);
-    EXPECT_EQ(hit_right + hit_wrong + accurcy, 0);
-    EXPECT_EQ(dyn, 9);
-    EXPECT_TRUE(showsFigure(level_x, level_y, QStringLiteral("    2")));
+    EXPECT_EQ(state.play.level, 2);
+    EXPECT_EQ(state.play.shownScore, 120);
+    EXPECT_EQ(state.play.rightCount + state.play.wrongCount + state.play.accuracy, 0);
+    EXPECT_EQ(state.deck.cardsLeft, 9);
+    EXPECT_TRUE(showsFigure(levelAnchor.x(), levelAnchor.y(), QStringLiteral("    2")));
 }
 
 // The tones of one tune as the tone player sounds it.
@@ -130,14 +130,14 @@ TEST_F(Levels, TheFanfaresPlayOnlyWithTheSoundOn)
 {
     const std::vector<Tone> levelFanfare = tunePlayed(tones, music_changelevel);
     const std::vector<Tone> bonusFanfare = tunePlayed(tones, music_bonus);
-    for (uint16_t sound : {uint16_t(1), uint16_t(0)}) {
+    for (uint16_t state.melody.notes : {uint16_t(1), uint16_t(0)}) {
         startGame();
-        soundmode = sound;
+        state.settings.soundOn = state.melody.notes;
         tones.phrases.clear();
         window->changelevel();
         window->bonusgame();
-        ASSERT_EQ(tones.phrases.size(), sound ? 2u : 0u) << "sound " << sound;
-        if (sound) {
+        ASSERT_EQ(tones.phrases.size(), state.melody.notes ? 2u : 0u) << "sound " << state.melody.notes;
+        if (state.melody.notes) {
             EXPECT_EQ(tones.phrases[0].tones, levelFanfare);
             EXPECT_EQ(tones.phrases[1].tones, bonusFanfare);
         }
@@ -145,12 +145,12 @@ TEST_F(Levels, TheFanfaresPlayOnlyWithTheSoundOn)
 }
 
 // Plays the current level to a bonus round: 4 x numshowkey right keystrokes, none wrong.
-void reachBonus(TTestWindow& w)
+void reachBonus(GameWindow& w)
 {
-    const int needed = 4 * numshowkey;
+    const int needed = 4 * w.state.deck.size;
     for (int i = 0; i < needed; ++i) {
         w.EvTimer(target_timer);
-        w.EvChar(static_cast<uint16_t>(targetkey + key_offset), 1, 0);
+        w.EvChar(static_cast<uint16_t>(w.state.play.target + key_offset), 1, 0);
     }
 }
 
@@ -158,17 +158,17 @@ TEST_F(Bonus, StartsWithTheLineFromTheKeySetAndTheClockStopped)
 {
     startGame();
     reachBonus(*window);
-    ASSERT_EQ(Is_bonus, 1);
-    EXPECT_EQ(keymode, 3);
-    EXPECT_EQ(thiskey, 0);
-    EXPECT_EQ(numshowkey, 33);
-    EXPECT_EQ(oldnumshowkey, 7);
+    ASSERT_TRUE(state.play.inBonusRound);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::BonusRound);
+    EXPECT_EQ(state.play.bonusPosition, 0);
+    EXPECT_EQ(state.deck.size, 33);
+    EXPECT_EQ(state.deck.savedSize, 7);
     EXPECT_FALSE(fake.timers.isRunning(target_timer));
     EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
     const std::string levelOne = "rfvujm ";
     for (int i = 0; i < 33; ++i)
-        EXPECT_NE(levelOne.find(static_cast<char>(showkey[i])), std::string::npos) << i;
-    std::string saved(oldshowkey, oldshowkey + 7);
+        EXPECT_NE(levelOne.find(static_cast<char>(state.deck.cards[i])), std::string::npos) << i;
+    std::string saved(state.deck.saved, state.deck.saved + 7);
     std::sort(saved.begin(), saved.end());
     EXPECT_EQ(saved, " fjmruv");
 
@@ -178,27 +178,27 @@ TEST_F(Bonus, StartsWithTheLineFromTheKeySetAndTheClockStopped)
     EXPECT_EQ(pixel(431, 409), 0u);
     const QRgb cyan = qRgb(0, 255, 255) & 0xffffff, red = qRgb(255, 0, 0) & 0xffffff,
                green = qRgb(0, 255, 0) & 0xffffff;
-    EXPECT_GT(countColour(QRect(16, 130, 600, 24), cyan) + (showkey[0] == ' ' ? 1 : 0), 20);
+    EXPECT_GT(countColour(QRect(16, 130, 600, 24), cyan) + (state.deck.cards[0] == ' ' ? 1 : 0), 20);
     EXPECT_GT(countColour(QRect(18, 148, 16, 24), red), 2) << "the marker under character 0";
     EXPECT_GT(countColour(QRect(100, 165, 400, 22), red), 50) << "the instruction";
     EXPECT_GT(countColour(QRect(435, 412, 50, 24), green), 10) << "Time:";
     EXPECT_TRUE(fieldShows(QStringLiteral("30.0")));
 
     // Waiting costs nothing; wrong keystrokes restart the clock until the first character is right.
-    const uint16_t wrongKey = showkey[0] == '~' ? '!' : '~';
+    const uint16_t wrongKey = state.deck.cards[0] == '~' ? '!' : '~';
     type(wrongKey);
     EXPECT_TRUE(fake.timers.isRunning(bonus_timer));
     EXPECT_EQ(fake.timers.running.at(bonus_timer), 100);
     window->EvTimer(bonus_timer);
-    EXPECT_EQ(timer3count, 299);
+    EXPECT_EQ(state.play.bonusClock, 299);
     type(wrongKey);
-    EXPECT_EQ(timer3count, 300);
-    EXPECT_EQ(thiskey, 0);
-    type(showkey[0]);
-    EXPECT_EQ(thiskey, 1);
+    EXPECT_EQ(state.play.bonusClock, 300);
+    EXPECT_EQ(state.play.bonusPosition, 0);
+    type(state.deck.cards[0]);
+    EXPECT_EQ(state.play.bonusPosition, 1);
     EXPECT_EQ(fake.timers.starts.at(bonus_timer), 3);
     type(wrongKey);
-    EXPECT_EQ(thiskey, 1);
+    EXPECT_EQ(state.play.bonusPosition, 1);
     EXPECT_EQ(fake.timers.starts.at(bonus_timer), 3) << "the clock runs on after the first right character";
 }
 
@@ -212,23 +212,23 @@ TEST_F(Bonus, PointsForTheTimeLeft)
     const Points table[] = {{300, 75}, {299, 70}, {280, 70}, {219, 50}, {200, 50}, {123, 30},
                             {39, 5},   {20, 5},   {19, 0},   {0, 0}};
     for (const Points& p : table) {
-        startlevel = 1;
+        state.settings.startLevel = 1;
         startGame();
         reachBonus(*window);
-        ASSERT_EQ(Is_bonus, 1);
-        const int32_t before = score;
+        ASSERT_TRUE(state.play.inBonusRound);
+        const int32_t before = state.play.score;
         for (int i = 0; i < 32; ++i)
-            type(showkey[i]);
+            type(state.deck.cards[i]);
         for (int i = 0; i < 300 - p.left; ++i)
             window->EvTimer(bonus_timer);
-        ASSERT_EQ(timer3count, p.left);
+        ASSERT_EQ(state.play.bonusClock, p.left);
         clock.sleeps.clear();
-        type(showkey[32]);
-        EXPECT_EQ(score - before, p.points) << p.left << " tenths left";
-        EXPECT_EQ(oldscore, score);
-        EXPECT_EQ(Is_bonus, 0);
-        EXPECT_EQ(keymode, 1);
-        EXPECT_EQ(level, 2);
+        type(state.deck.cards[32]);
+        EXPECT_EQ(state.play.score - before, p.points) << p.left << " tenths left";
+        EXPECT_EQ(state.play.shownScore, state.play.score);
+        EXPECT_FALSE(state.play.inBonusRound);
+        EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+        EXPECT_EQ(state.play.level, 2);
         EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
         EXPECT_TRUE(fake.timers.isRunning(target_timer));
         EXPECT_EQ(clock.sleeps.size(), static_cast<size_t>(p.points / 5 + 1)) << "the count-up, 100 ms a step";
@@ -239,29 +239,29 @@ TEST_F(Bonus, TheClockTimeline)
 {
     startGame();
     reachBonus(*window);
-    type(showkey[0]);
-    const int32_t before = score;
+    type(state.deck.cards[0]);
+    const int32_t before = state.play.score;
     auto clockShows = [&](const char* text) { return fieldShows(QString::fromLatin1(text)); };
     window->EvTimer(bonus_timer);
     EXPECT_TRUE(clockShows("30"));
-    EXPECT_EQ(timer3count, 299);
+    EXPECT_EQ(state.play.bonusClock, 299);
     for (int step = 2; step <= 11; ++step) {
         window->EvTimer(bonus_timer);
         EXPECT_TRUE(clockShows("29")) << "step " << step;
     }
     window->EvTimer(bonus_timer);
     EXPECT_TRUE(clockShows("28"));
-    while (timer3count > 0)
+    while (state.play.bonusClock > 0)
         window->EvTimer(bonus_timer);
     EXPECT_TRUE(clockShows(" 0")) << "the 300th step";
-    EXPECT_EQ(Is_bonus, 1);
+    EXPECT_TRUE(state.play.inBonusRound);
     window->EvTimer(bonus_timer); // the 301st ends the round
     EXPECT_TRUE(clockShows(" 0"));
-    EXPECT_EQ(timer3count, -1);
-    EXPECT_EQ(Is_bonus, 0);
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(level, 2);
-    EXPECT_EQ(score, before);
+    EXPECT_EQ(state.play.bonusClock, -1);
+    EXPECT_FALSE(state.play.inBonusRound);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(state.play.level, 2);
+    EXPECT_EQ(state.play.score, before);
     EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
     EXPECT_TRUE(fake.timers.isRunning(target_timer));
 }
@@ -271,9 +271,9 @@ TEST_F(Bonus, TypedCharactersTurnBlackAndTheMarkerMovesOn)
     startGame();
     deckOf("f");
     reachBonus(*window); // 4 right keystrokes on a one-character set
-    ASSERT_EQ(Is_bonus, 1);
+    ASSERT_TRUE(state.play.inBonusRound);
     for (int i = 0; i < 33; ++i)
-        ASSERT_EQ(showkey[i], 'f') << "one character makes a line of 33 equal ones";
+        ASSERT_EQ(state.deck.cards[i], 'f') << "one character makes a line of 33 equal ones";
     const QRgb cyan = qRgb(0, 255, 255) & 0xffffff, red = qRgb(255, 0, 0) & 0xffffff;
     const QRect first(26 - 9, 130, 18, 24), second(44 - 9, 130, 18, 24);
     const QRect mark0(26 - 9, 148, 18, 24), mark1(44 - 9, 148, 18, 24);
@@ -287,19 +287,19 @@ TEST_F(Bonus, TypedCharactersTurnBlackAndTheMarkerMovesOn)
 
 TEST_F(Bonus, AfterABonusRoundTheOwnKeySetComesBack)
 {
-    playmode = 2;
+    state.settings.keySource = KeySource::OwnSet;
     deckOf("xyz");
     startGame();
     reachBonus(*window);
-    ASSERT_EQ(Is_bonus, 1);
+    ASSERT_TRUE(state.play.inBonusRound);
     for (int i = 0; i < 33; ++i)
-        type(showkey[i]);
-    EXPECT_EQ(Is_bonus, 0);
-    EXPECT_EQ(level, 2);
-    EXPECT_EQ(timeout, 900);
-    ASSERT_EQ(numshowkey, 3);
-    EXPECT_EQ(dyn, 3);
-    std::string deck(showkey, showkey + 3);
+        type(state.deck.cards[i]);
+    EXPECT_FALSE(state.play.inBonusRound);
+    EXPECT_EQ(state.play.level, 2);
+    EXPECT_EQ(state.settings.targetPeriod, 900);
+    ASSERT_EQ(state.deck.size, 3);
+    EXPECT_EQ(state.deck.cardsLeft, 3);
+    std::string deck(state.deck.cards, state.deck.cards + 3);
     std::sort(deck.begin(), deck.end());
     EXPECT_EQ(deck, "xyz");
 }
@@ -309,9 +309,9 @@ TEST_F(Bonus, TheEndRedrawsTheGameScreenWithTheBar)
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     startGame();
     reachBonus(*window);
-    carret = 3;
+    state.play.timeGauge = 3;
     for (int i = 0; i < 33; ++i)
-        type(showkey[i]);
+        type(state.deck.cards[i]);
     expectBackground(QRect(310, 117, 300, 70));
     EXPECT_EQ(pixel(309, 150), 0u);
     expectBackground(QRect(100, 188, 300, 100));

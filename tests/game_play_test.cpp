@@ -1,8 +1,8 @@
 // The target tick and the judging of keystrokes.
 #include "tests/game_test_support.h"
 
-#include "scores/highscores.h"
-#include "sound/tunes.h"
+#include "core/high_score_table.h"
+#include "core/tunes.h"
 
 namespace kelvoro::testing {
 namespace {
@@ -22,13 +22,13 @@ int idx(char c)
 
 struct Snapshot {
     QImage screen;
-    int16_t carret, targetkey, oldtargetkey, target_appear, dyn, colorswitch;
+    int16_t state.play.timeGauge, state.play.target, state.play.shownTarget, state.play.targetOpen, state.deck.cardsLeft, state.play.colourPhase;
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(const TTestWindow& w)
+Snapshot snapshot(const GameWindow& w)
 {
-    return {w.picture().copy(), carret, targetkey, oldtargetkey, target_appear, dyn, colorswitch};
+    return {w.picture().copy(), w.state.play.timeGauge, w.state.play.target, w.state.play.shownTarget, w.state.play.targetOpen, w.state.deck.cardsLeft, w.state.play.colourPhase};
 }
 
 TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
@@ -46,7 +46,7 @@ TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
     click(pause_button);
     for (int i = 0; i < 7; ++i)
         tick();
-    ASSERT_EQ(Is_gameover, 1);
+    ASSERT_TRUE(state.play.over);
     const Snapshot over = snapshot(*window);
     tick();
     EXPECT_TRUE(snapshot(*window) == over) << "over";
@@ -54,9 +54,9 @@ TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
 
 TEST_F(TargetTick, SevenIdleTicksEndTheGameWithTheBarGrowingFromTickTwo)
 {
-    timeout = 750;
+    state.settings.targetPeriod = 750;
     startGame();
-    timeout = 400; // as a level change would have lowered it
+    state.settings.targetPeriod = 400; // as a level change would have lowered it
     for (int n = 1; n <= 7; ++n) {
         const QImage before = window->picture().copy();
         tick();
@@ -72,31 +72,31 @@ TEST_F(TargetTick, SevenIdleTicksEndTheGameWithTheBarGrowingFromTickTwo)
         if (right < 610) {
             EXPECT_EQ(pixel(right, 150), before.pixel(right, 150) & 0xffffff) << "tick " << n;
         }
-        EXPECT_EQ(Is_gameover, n == 7 ? 1 : 0) << "tick " << n;
+        EXPECT_EQ(state.play.over, n == 7 ? 1 : 0) << "tick " << n;
     }
-    EXPECT_EQ(carret, -1);
-    EXPECT_EQ(Is_ready, 0);
-    EXPECT_EQ(timeout, 750) << "the speed of the game's start comes back";
+    EXPECT_EQ(state.play.timeGauge, -1);
+    EXPECT_FALSE(state.play.running);
+    EXPECT_EQ(state.settings.targetPeriod, 750) << "the speed of the game's start comes back";
     EXPECT_FALSE(fake.timers.isRunning(target_timer));
-    EXPECT_EQ(new_record, 0);
+    EXPECT_FALSE(state.play.awaitingName);
 }
 
 TEST_F(TargetTick, AGameOverAboveTheTenthScoreIsANewRecord)
 {
     startGame();
-    score = highscores[9] + 1;
+    state.play.score = state.table.scores[9] + 1;
     for (int i = 0; i < 7; ++i)
         tick();
-    EXPECT_EQ(new_record, 1);
+    EXPECT_TRUE(state.play.awaitingName);
 }
 
 TEST_F(TargetTick, AGameOverEqualToTheTenthScoreIsNoRecord)
 {
     startGame();
-    score = highscores[9];
+    state.play.score = state.table.scores[9];
     for (int i = 0; i < 7; ++i)
         tick();
-    EXPECT_EQ(new_record, 0);
+    EXPECT_FALSE(state.play.awaitingName);
 }
 
 TEST_F(TargetTick, DrawsFromTheDeckOncePerPass)
@@ -106,13 +106,13 @@ TEST_F(TargetTick, DrawsFromTheDeckOncePerPass)
     for (int i = 0; i < 7; ++i) {
         tick();
         typeTarget(); // keeps the game going
-        seen += static_cast<char>(targetkey + key_offset);
-        EXPECT_EQ(oldtargetkey, targetkey);
-        EXPECT_EQ(target_appear, 0);
+        seen += static_cast<char>(state.play.target + key_offset);
+        EXPECT_EQ(state.play.shownTarget, state.play.target);
+        EXPECT_FALSE(state.play.targetOpen);
     }
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, " fjmruv");
-    EXPECT_EQ(dyn, 7);
+    EXPECT_EQ(state.deck.cardsLeft, 7);
 }
 
 TEST_F(TargetTick, ThePreviewColourCyclesAndASpaceAdvancesItTwice)
@@ -120,12 +120,12 @@ TEST_F(TargetTick, ThePreviewColourCyclesAndASpaceAdvancesItTwice)
     startGame();
     tickTo('f');
     EXPECT_GT(countColour(preview, yellow), 20);
-    EXPECT_EQ(colorswitch, 2);
+    EXPECT_EQ(state.play.colourPhase, 2);
 
     tickTo(' ');
     EXPECT_EQ(pixel(317, 74), light_green) << "the box takes the colour after the tick's text colour";
     EXPECT_EQ(pixel(293, 74), 0u) << "black outline";
-    EXPECT_EQ(colorswitch, 1);
+    EXPECT_EQ(state.play.colourPhase, 1);
 
     tickTo('j');
     EXPECT_GT(countColour(preview, yellow), 20);
@@ -143,15 +143,15 @@ TEST_F(TargetTick, TheTargetSpriteSitsOnTheKeyWithItsGlyphInTheTickColour)
     startGame();
     tickTo('f');
     const QPoint corner = spriteCorner(idx('f'));
-    const QRect glyph(corner.x() + charx - 10, corner.y() + chary, 20, 20);
-    expectMaskedSprite(corner, tall_sprite, *window->target_mk, *window->target, glyph);
+    const QRect glyph(corner.x() + spriteGlyph.x() - 10, corner.y() + spriteGlyph.y(), 20, 20);
+    expectMaskedSprite(corner, keySpriteSize, *window->targetMask, *window->target, glyph);
     EXPECT_GT(countColour(glyph, yellow), 3);
 
     // The next target erases this one.
     tickTo('j');
-    expectBackground(QRect(corner, tall_sprite));
-    expectMaskedSprite(spriteCorner(idx('j')), tall_sprite, *window->target_mk, *window->target,
-                       QRect(spriteCorner(idx('j')) + QPoint(charx - 10, chary), QSize(20, 20)));
+    expectBackground(QRect(corner, keySpriteSize));
+    expectMaskedSprite(spriteCorner(idx('j')), keySpriteSize, *window->targetMask, *window->target,
+                       QRect(spriteCorner(idx('j')) + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
 }
 
 TEST_F(TargetTick, ShiftIndicatorsLightForShiftedCharactersOnly)
@@ -159,8 +159,8 @@ TEST_F(TargetTick, ShiftIndicatorsLightForShiftedCharactersOnly)
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     startGame();
     tickTo('F');
-    EXPECT_EQ(region(QRect(75, 360, 40, 40)), *window->key_sh);
-    EXPECT_EQ(region(QRect(575, 360, 40, 40)), *window->key_sh);
+    EXPECT_EQ(region(QRect(75, 360, 40, 40)), *window->shiftSprite);
+    EXPECT_EQ(region(QRect(575, 360, 40, 40)), *window->shiftSprite);
     tickTo('f');
     expectBackground(QRect(75, 360, 40, 40));
     expectBackground(QRect(575, 360, 40, 40));
@@ -168,32 +168,32 @@ TEST_F(TargetTick, ShiftIndicatorsLightForShiftedCharactersOnly)
 
 TEST_F(TargetTick, AnEmptyDeckShowsNoTargetButTheTimeStillRuns)
 {
-    playmode = 2;
+    state.settings.keySource = KeySource::OwnSet;
     deckOf("");
     startGame();
     for (int i = 0; i < 7; ++i) {
         tick();
-        EXPECT_EQ(target_appear, 0);
+        EXPECT_FALSE(state.play.targetOpen);
         type('a');
-        EXPECT_EQ(hit_right, 0);
+        EXPECT_EQ(state.play.rightCount, 0);
     }
-    EXPECT_EQ(Is_gameover, 1);
+    EXPECT_TRUE(state.play.over);
 }
 
 TEST_F(Judging, RightKeystrokeScoresCountsAndGivesTheBarAStepBack)
 {
     startGame();
     tickTo('f');
-    ASSERT_EQ(carret, 5);
+    ASSERT_EQ(state.play.timeGauge, 5);
     type('f');
-    EXPECT_EQ(score, 5);
-    EXPECT_EQ(hit_right, 1);
-    EXPECT_EQ(hit_wrong, 0);
-    EXPECT_EQ(accurcy, 100);
-    EXPECT_EQ(carret, 6);
-    EXPECT_EQ(target_appear, 0);
-    EXPECT_EQ(Is_right, 0);
-    EXPECT_EQ(oldkey, idx('f'));
+    EXPECT_EQ(state.play.score, 5);
+    EXPECT_EQ(state.play.rightCount, 1);
+    EXPECT_EQ(state.play.wrongCount, 0);
+    EXPECT_EQ(state.play.accuracy, 100);
+    EXPECT_EQ(state.play.timeGauge, 6);
+    EXPECT_FALSE(state.play.targetOpen);
+    EXPECT_FALSE(state.play.typedRight);
+    EXPECT_EQ(state.play.lastTyped, idx('f'));
 }
 
 TEST_F(Judging, RightKeystrokesPlayTheLevelMelodyFromItsFirstNoteAgainAfterItsLast)
@@ -217,7 +217,7 @@ TEST_F(Judging, AWrongKeystrokePlaysTheWrongKeyPhraseOnlyWithTheSoundOn)
     type('~');
     ASSERT_EQ(tones.phrases.size(), 1u);
     EXPECT_EQ(tones.phrases[0].tones, (std::vector<Tone>{{40, 32}, {38, 32}}));
-    soundmode = 0;
+    state.settings.soundOn = false;
     type('~');
     typeTarget();
     EXPECT_EQ(tones.phrases.size(), 1u);
@@ -228,14 +228,14 @@ TEST_F(Judging, LowerCaseForAnUpperCaseTargetIsWrongAndMarksTheSharedKey)
     startGame();
     tickTo('A');
     type('a');
-    EXPECT_EQ(hit_right, 0);
-    EXPECT_EQ(hit_wrong, 1);
-    EXPECT_EQ(score, -5);
-    EXPECT_EQ(carret, 5);
-    EXPECT_EQ(accurcy, 0);
+    EXPECT_EQ(state.play.rightCount, 0);
+    EXPECT_EQ(state.play.wrongCount, 1);
+    EXPECT_EQ(state.play.score, -5);
+    EXPECT_EQ(state.play.timeGauge, 5);
+    EXPECT_EQ(state.play.accuracy, 0);
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    expectMaskedSprite(spriteCorner(idx('a')), short_sprite, *window->type_wrong_mk, *window->type_wrong);
-    EXPECT_EQ(region(QRect(280, 0, window->ear_down->width(), window->ear_down->height())), *window->ear_down);
+    expectMaskedSprite(spriteCorner(idx('a')), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
+    EXPECT_EQ(region(QRect(280, 0, window->earDown->width(), window->earDown->height())), *window->earDown);
 }
 
 TEST_F(Judging, TheTargetTypedTwiceIsRightThenWrong)
@@ -244,14 +244,14 @@ TEST_F(Judging, TheTargetTypedTwiceIsRightThenWrong)
     tickTo('j');
     type('j');
     type('j');
-    EXPECT_EQ(hit_right, 1);
-    EXPECT_EQ(hit_wrong, 1);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(accurcy, 50);
-    EXPECT_EQ(carret, 6);
+    EXPECT_EQ(state.play.rightCount, 1);
+    EXPECT_EQ(state.play.wrongCount, 1);
+    EXPECT_EQ(state.play.score, 0);
+    EXPECT_EQ(state.play.accuracy, 50);
+    EXPECT_EQ(state.play.timeGauge, 6);
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     const QPoint corner = spriteCorner(idx('j'));
-    expectMaskedSprite(corner, short_sprite, *window->type_wrong_mk, *window->type_wrong);
+    expectMaskedSprite(corner, wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
     expectBackground(QRect(corner + QPoint(0, 40), QSize(40, 10)));
 }
 
@@ -261,24 +261,24 @@ TEST_F(Judging, ARightKeystrokeShowsTheRightSpriteAndTakesTheEarBack)
     startGame();
     tickTo('r');
     type('~');
-    EXPECT_EQ(region(QRect(280, 0, 70, 40)), *window->ear_down);
+    EXPECT_EQ(region(QRect(280, 0, 70, 40)), *window->earDown);
     type('r');
-    expectMaskedSprite(spriteCorner(idx('r')), tall_sprite, *window->type_right_mk, *window->type_right);
+    expectMaskedSprite(spriteCorner(idx('r')), keySpriteSize, *window->rightMask, *window->rightSprite);
     expectBackground(QRect(280, 0, 71, 41));
-    expectBackground(QRect(spriteCorner(idx('~')), tall_sprite));
+    expectBackground(QRect(spriteCorner(idx('~')), keySpriteSize));
 }
 
 TEST_F(Judging, KeystrokesBeforeTheFirstTickMeetThePreviousGamesTarget)
 {
     startGame();
     type('r');
-    EXPECT_EQ(hit_wrong, 1) << "at start-up no target has appeared";
+    EXPECT_EQ(state.play.wrongCount, 1) << "at start-up no target has appeared";
 
     tickTo('v');
     startGame(); // the target of the last game is still there to be typed
     type('v');
-    EXPECT_EQ(hit_right, 1);
-    EXPECT_EQ(hit_wrong, 0);
+    EXPECT_EQ(state.play.rightCount, 1);
+    EXPECT_EQ(state.play.wrongCount, 0);
 }
 
 TEST_F(Judging, TheFirstWrongKeystrokeShowsMinusFiveInAFiveCharacterField)
@@ -286,7 +286,7 @@ TEST_F(Judging, TheFirstWrongKeystrokeShowsMinusFiveInAFiveCharacterField)
     startGame();
     tickTo('f');
     type('j');
-    EXPECT_TRUE(showsFigure(score_x, score_y, QStringLiteral("   -5")));
+    EXPECT_TRUE(showsFigure(scoreAnchor.x(), scoreAnchor.y(), QStringLiteral("   -5")));
 }
 
 TEST_F(Judging, TheAccuracyFieldShowsThePercentage)
@@ -305,34 +305,34 @@ TEST_F(Judging, CodesWithoutAKeyAreWrongButDrawNoSprite)
     type('j'); // a sprite on "j" that the next keystrokes erase
     const QImage before = window->picture().copy();
     for (uint16_t code : {uint16_t(13), uint16_t(8), uint16_t(27), uint16_t(31), uint16_t(127), uint16_t(233)}) {
-        const int wrongBefore = hit_wrong;
+        const int wrongBefore = state.play.wrongCount;
         type(code);
-        EXPECT_EQ(hit_wrong, wrongBefore + 1) << code;
-        EXPECT_EQ(oldkey, idx('j')) << code;
+        EXPECT_EQ(state.play.wrongCount, wrongBefore + 1) << code;
+        EXPECT_EQ(state.play.lastTyped, idx('j')) << code;
     }
-    EXPECT_EQ(score, -35);
+    EXPECT_EQ(state.play.score, -35);
     // Only the "j" patch (erased), the ear, the score and the accuracy changed.
     QImage now = window->picture().copy();
     QImage then = before.copy();
     for (QImage* image : {&now, &then}) {
         Canvas dc(*image);
-        for (QRect r : {QRect(spriteCorner(idx('j')), tall_sprite), QRect(280, 0, 71, 41), QRect(100, 72, 111, 24),
+        for (QRect r : {QRect(spriteCorner(idx('j')), keySpriteSize), QRect(280, 0, 71, 41), QRect(100, 72, 111, 24),
                         QRect(538, 413, 55, 23)})
             dc.fill(r.left(), r.top(), r.right() + 1, r.bottom() + 1, Qt::magenta);
     }
     EXPECT_EQ(now, then);
     type('f');
-    EXPECT_EQ(hit_right, 1) << "the target stays valid";
+    EXPECT_EQ(state.play.rightCount, 1) << "the target stays valid";
 }
 
 TEST_F(Judging, NothingIsJudgedWithoutARunningGame)
 {
     type('a');
-    EXPECT_EQ(hit_wrong, 0);
+    EXPECT_EQ(state.play.wrongCount, 0);
     startGame();
     click(pause_button);
     type('a');
-    EXPECT_EQ(hit_wrong, 0);
+    EXPECT_EQ(state.play.wrongCount, 0);
 }
 
 } // namespace

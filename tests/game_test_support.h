@@ -1,11 +1,11 @@
 // The game window on the platform doubles, with helpers to click, type, tick and read pixels.
 #pragma once
 
-#include "game/game_state.h"
-#include "game/screen_blocks.h"
-#include "keyboard/deck.h"
-#include "keyboard/keymap.h"
-#include "keyboard/random.h"
+#include "core/game_state.h"
+#include "screens/screen_blocks.h"
+#include "core/deck.h"
+#include "core/key_map.h"
+#include "core/random.h"
 #include "tests/support/game_fixture.h"
 
 #include <QImage>
@@ -36,15 +36,15 @@ protected:
     {
         platform().clock = &clock;
         setUpWindow();
-        seedRandom(1234);
+        state.random.seed(1234);
         clock.sleeps.clear();
     }
     ~GameTest() override { platform().clock = &fake.clock; }
 
     bool artLoaded() const
     {
-        return window->back_bitmap && !window->back_bitmap->isNull() && window->target_mk
-               && !window->target_mk->isNull();
+        return window->background && !window->background->isNull() && window->targetMask
+               && !window->targetMask->isNull();
     }
 
     void click(QPoint pt) { window->EvLButtonDown(0, pt); }
@@ -56,9 +56,9 @@ protected:
     // Makes every following draw return `code` until the deck is changed again.
     static void deckOf(const std::string& codes)
     {
-        numshowkey = dyn = static_cast<int16_t>(codes.size());
+        state.deck.size = state.deck.cardsLeft = static_cast<int16_t>(codes.size());
         for (size_t i = 0; i < codes.size(); ++i)
-            showkey[i] = static_cast<unsigned char>(codes[i]);
+            state.deck.cards[i] = static_cast<unsigned char>(codes[i]);
     }
     // The next tick targets `code`.
     void tickTo(char code)
@@ -67,7 +67,7 @@ protected:
         tick();
     }
     // Types the current target.
-    void typeTarget() { type(static_cast<uint16_t>(targetkey + key_offset)); }
+    void typeTarget() { type(static_cast<uint16_t>(state.play.target + key_offset)); }
 
     QImage region(const QRect& r) const { return window->picture().copy(r); }
     static QImage region(const QImage& image, const QRect& r) { return image.copy(r).convertToFormat(QImage::Format_RGB32); }
@@ -86,7 +86,7 @@ protected:
     bool showsFigure(int16_t x, int16_t y, const QString& text) const
     {
         const QImage want = screenWith([&](Canvas& dc) {
-            dc.text(x, y, text, *window->font2, QColor(0, 255, 255), Align::Right, QColor(Qt::black));
+            dc.text(x, y, text, *window->textFont, QColor(0, 255, 255), Align::Right, QColor(Qt::black));
         });
         const QRect cell(x - 60, y, 60, 24);
         return region(cell) == region(want, cell);
@@ -97,7 +97,7 @@ protected:
     {
         const QImage want = screenWith([&](Canvas& dc) {
             dc.box(538, 413, 593, 436, Qt::black);
-            dc.text(accurcy_x, accurcy_y, text, *window->font2, QColor(0, 255, 0), Align::Right);
+            dc.text(accuracyAnchor.x(), accuracyAnchor.y(), text, *window->textFont, QColor(0, 255, 0), Align::Right);
         });
         const QRect field(538, 413, 55, 23);
         return region(field) == region(want, field);
@@ -117,7 +117,7 @@ protected:
     void expectMaskedSprite(QPoint corner, QSize size, const QImage& mask, const QImage& sprite,
                             const QRect& skip = QRect()) const
     {
-        const QImage& back = *window->back_bitmap;
+        const QImage& back = *window->background;
         int mismatches = 0;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
@@ -132,7 +132,7 @@ protected:
 
     void expectBackground(const QRect& r) const
     {
-        EXPECT_EQ(region(r), region(*window->back_bitmap, r)) << "background at " << r.x() << "," << r.y();
+        EXPECT_EQ(region(r), region(*window->background, r)) << "background at " << r.x() << "," << r.y();
     }
 
     WatchedClock clock;

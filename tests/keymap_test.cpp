@@ -1,5 +1,4 @@
-#include "app/startup.h"
-#include "keyboard/keymap.h"
+#include "core/key_map.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -25,18 +24,18 @@ TEST_F(KeyMap, PlacesTheCharactersOfAUsKeyboard)
         {'q', {72, 250, 0}},  {'z', {117, 350, 0}}, {'/', {522, 350, 0}}, {'?', {522, 350, 1}},
     };
     for (const Case& c : cases) {
-        const KeyMapEntry& e = kmap[c.character - key_offset];
-        EXPECT_EQ(e.xx, c.entry.xx) << c.character;
-        EXPECT_EQ(e.yy, c.entry.yy) << c.character;
-        EXPECT_EQ(e.sh, c.entry.sh) << c.character;
+        const KeyMapEntry& e = keyMap[c.character - key_offset];
+        EXPECT_EQ(e.x, c.entry.x) << c.character;
+        EXPECT_EQ(e.y, c.entry.y) << c.character;
+        EXPECT_EQ(e.shifted, c.entry.shifted) << c.character;
     }
 }
 
 TEST_F(KeyMap, EveryKeyButTheSpaceBarCarriesOneUnshiftedAndOneShiftedCharacter)
 {
     std::map<std::pair<int, int>, std::pair<int, int>> perKey; // place -> (unshifted, shifted)
-    for (const KeyMapEntry& e : kmap)
-        (e.sh ? perKey[{e.xx, e.yy}].second : perKey[{e.xx, e.yy}].first) += 1;
+    for (const KeyMapEntry& e : keyMap)
+        (e.shifted ? perKey[{e.x, e.y}].second : perKey[{e.x, e.y}].first) += 1;
     EXPECT_EQ(perKey.size(), 48u); // 47 keys and the space bar
     for (const auto& [place, counts] : perKey) {
         if (place == std::pair{320, 400})
@@ -49,19 +48,19 @@ TEST_F(KeyMap, EveryKeyButTheSpaceBarCarriesOneUnshiftedAndOneShiftedCharacter)
 TEST_F(KeyMap, RowsLieOnTheirLinesWithKeysFortyFivePixelsApart)
 {
     const std::map<int, int> firstAnchor{{200, 5}, {250, 72}, {300, 95}, {350, 117}};
-    for (const KeyMapEntry& e : kmap) {
-        if (e.yy == 400)
+    for (const KeyMapEntry& e : keyMap) {
+        if (e.y == 400)
             continue;
-        ASSERT_TRUE(firstAnchor.count(e.yy)) << e.yy;
-        EXPECT_EQ((e.xx - firstAnchor.at(e.yy)) % 45, 0) << e.xx << "," << e.yy;
+        ASSERT_TRUE(firstAnchor.count(e.y)) << e.y;
+        EXPECT_EQ((e.x - firstAnchor.at(e.y)) % 45, 0) << e.x << "," << e.y;
     }
 }
 
 TEST_F(KeyMap, TextOfEachIndexIsItsOwnCharacter)
 {
     for (int i = 0; i < key_count; ++i) {
-        EXPECT_EQ(charkey[i][0], char(i + key_offset));
-        EXPECT_EQ(charkey[i][1], '\0');
+        EXPECT_EQ(keyText[i][0], char(i + key_offset));
+        EXPECT_EQ(keyText[i][1], '\0');
     }
 }
 

@@ -1,5 +1,4 @@
-#include "app/startup.h"
-#include "keyboard/keysets.h"
+#include "core/key_sets.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -17,21 +16,21 @@ TEST_F(KeySets, StartUpExpandsAllEighteenRows)
 {
     const int16_t expected[keyset_rows] = {7, 9, 9, 9, 9, 13, 13, 15, 18, 16, 14, 16, 17, 17, 26, 33, 36, 88, 0, 0};
     for (int r = 0; r < keyset_rows; ++r)
-        EXPECT_EQ(cln[r], expected[r]) << "row " << r;
+        EXPECT_EQ(keySets[r].size, expected[r]) << "row " << r;
     const int16_t row0[] = {114, 102, 118, 117, 106, 109, 32};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(cl[0][i], row0[i]);
+        EXPECT_EQ(keySets[0].codes[i], row0[i]);
 }
 
 TEST_F(KeySets, EachRowHoldsDistinctPrintableCodesInStringOrder)
 {
     for (int r = 0; r < level_count; ++r) {
         std::set<int16_t> seen;
-        for (int i = 0; i < cln[r]; ++i) {
-            EXPECT_EQ(cl[r][i], static_cast<unsigned char>(levelstring[r][i]));
-            EXPECT_GE(cl[r][i], 32);
-            EXPECT_LE(cl[r][i], 126);
-            EXPECT_TRUE(seen.insert(cl[r][i]).second) << "row " << r << " repeats " << cl[r][i];
+        for (int i = 0; i < keySets[r].size; ++i) {
+            EXPECT_EQ(keySets[r].codes[i], static_cast<unsigned char>(levelstring[r][i]));
+            EXPECT_GE(keySets[r].codes[i], 32);
+            EXPECT_LE(keySets[r].codes[i], 126);
+            EXPECT_TRUE(seen.insert(keySets[r].codes[i]).second) << "row " << r << " repeats " << keySets[r].codes[i];
         }
     }
 }
@@ -47,8 +46,8 @@ TEST_F(KeySets, AllKeysIsLevelSeventeenFollowedByTheAlphabetInBothCases)
 TEST_F(KeySets, ExpansionSignExtendsEightBitCharacters)
 {
     Char2Ascii("a\xe4", 18);
-    EXPECT_EQ(cln[18], 2);
-    EXPECT_EQ(cl[18][1], -28);
+    EXPECT_EQ(keySets[18].size, 2);
+    EXPECT_EQ(keySets[18].codes[1], -28);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The real speed dialog and help viewer, inspected without running a modal loop.
-#include "ui/help_viewer.h"
-#include "ui/speed_dialog.h"
+#include "platform/help_viewer.h"
+#include "platform/speed_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,7 +56,8 @@ TEST(SpeedDialog, KeepsItsControlsInsideAndInReadingOrder)
 
 TEST(HelpViewer, OpensAtTheContentsAndComesForwardWhenOpenAgain)
 {
-    HelpViewer& viewer = showHelpViewer(nullptr);
+    QPointer<HelpViewer> open;
+    HelpViewer& viewer = showHelpViewer(open, nullptr);
     EXPECT_TRUE(viewer.isVisible());
     EXPECT_TRUE(viewer.isWindow());
     EXPECT_EQ(viewer.browser()->source(), HelpViewer::contents());
@@ -66,7 +67,7 @@ TEST(HelpViewer, OpensAtTheContentsAndComesForwardWhenOpenAgain)
         EXPECT_TRUE(text.contains(QLatin1String(heading))) << heading;
 
     viewer.hide();
-    HelpViewer& again = showHelpViewer(nullptr);
+    HelpViewer& again = showHelpViewer(open, nullptr);
     EXPECT_EQ(&again, &viewer);
     EXPECT_TRUE(again.isVisible());
     delete &viewer;

@@ -1,9 +1,9 @@
 // LEVEL 1 to LEVEL 18: the key-set boxes, the check mark, and what the command does to the
 // modes that hold the keyboard.
-#include "app/menu_ids.h"
-#include "game/game_state.h"
-#include "keyboard/deck.h"
-#include "keyboard/keysets.h"
+#include "core/command_ids.h"
+#include "core/game_state.h"
+#include "core/deck.h"
+#include "core/key_sets.h"
 #include "tests/support/game_fixture.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ class LevelCommands : public GameFixture {};
 TEST_F(LevelCommands, ShowTheLevelsKeysInAKeySetBox)
 {
     struct Case {
-        int16_t level;
+        int16_t state.play.level;
         const char* text;
     };
     const Case cases[] = {
@@ -33,7 +33,7 @@ TEST_F(LevelCommands, ShowTheLevelsKeysInAKeySetBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         fake.dialogs.boxes.clear();
-        window->Command(static_cast<uint16_t>(cm_user_key + c.level));
+        routeCommand(*window, static_cast<uint16_t>(cm_user_key + c.level));
         ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
         EXPECT_EQ(fake.dialogs.boxes[0].text, QString::fromLatin1(c.text));
         EXPECT_EQ(fake.dialogs.boxes[0].caption, QStringLiteral("Key Set"));
@@ -45,27 +45,27 @@ TEST_F(LevelCommands, MoveTheCheckMarkAndMakeTheLevelTheStartingLevel)
     for (int16_t n : {5, 5, 18, 1}) {
         SCOPED_TRACE(n);
         const auto id = static_cast<uint16_t>(cm_user_key + n);
-        window->Command(id);
-        EXPECT_EQ(current_check_level, id);
+        routeCommand(*window, id);
+        EXPECT_EQ(state.settings.checkedLevelItem, id);
         EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, id, cm_sound_on}));
-        EXPECT_EQ(startlevel, n);
-        EXPECT_EQ(playmode, 1);
-        EXPECT_EQ(keymode, 1);
+        EXPECT_EQ(state.settings.startLevel, n);
+        EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
+        EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     }
 }
 
 TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
 {
-    Is_ready = 1;
-    Is_gameover = 0;
+    state.play.running = true;
+    state.play.over = false;
     fillDeckFromRow(0);
-    dyn = 3;
+    state.deck.cardsLeft = 3;
     fake.timers.start(target_timer, 1000);
     window->CmLevel5();
-    EXPECT_EQ(Is_ready, 1);
+    EXPECT_TRUE(state.play.running);
     EXPECT_EQ(fake.timers.running.at(target_timer), 1000);
-    EXPECT_EQ(numshowkey, 7);
-    EXPECT_EQ(dyn, 3);
+    EXPECT_EQ(state.deck.size, 7);
+    EXPECT_EQ(state.deck.cardsLeft, 3);
 }
 
 TEST_F(LevelCommands, EndTheOwnKeySetEntryAndTheNextGameUsesTheLevel)
@@ -74,37 +74,37 @@ TEST_F(LevelCommands, EndTheOwnKeySetEntryAndTheNextGameUsesTheLevel)
     window->CmUserKey();
     window->keyin_user('q');
     window->CmLevel5();
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(playmode, 1);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     fillDeckForGameStart();
-    ASSERT_EQ(numshowkey, 9);
-    EXPECT_TRUE(std::equal(showkey, showkey + 9, cl[4]));
+    ASSERT_EQ(state.deck.size, 9);
+    EXPECT_TRUE(std::equal(state.deck.cards, state.deck.cards + 9, cl[4]));
 }
 
 TEST_F(LevelCommands, EndABonusRoundWithoutPointsFirst)
 {
     setUpWindow();
-    Is_ready = 1;
-    Is_gameover = 0;
-    Is_bonus = 1;
-    keymode = 3;
-    score = 120;
+    state.play.running = true;
+    state.play.over = false;
+    state.play.inBonusRound = true;
+    state.play.keyReceiver = KeyReceiver::BonusRound;
+    state.play.score = 120;
     fake.timers.start(bonus_timer, 100);
     window->CmLevel3();
-    EXPECT_EQ(Is_bonus, 0);
+    EXPECT_FALSE(state.play.inBonusRound);
     EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(score, 120);
-    EXPECT_EQ(startlevel, 3);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(state.play.score, 120);
+    EXPECT_EQ(state.settings.startLevel, 3);
 }
 
 TEST_F(LevelCommands, HandTheKeysFromTheHighScoreListBackToTheGame)
 {
     setUpWindow();
-    keymode = 4;
+    state.play.keyReceiver = KeyReceiver::HighScoreList;
     window->CmLevel2();
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(startlevel, 2);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(state.settings.startLevel, 2);
 }
 
 } // namespace

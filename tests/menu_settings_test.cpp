@@ -1,10 +1,10 @@
 // Speed, User Define and Sound commands: the settings they change and their check marks.
-#include "app/main_menu.h"
-#include "app/menu_ids.h"
-#include "game/game_state.h"
+#include "shell/main_menu.h"
+#include "core/command_ids.h"
+#include "core/game_state.h"
 #include "tests/support/game_fixture.h"
 
-#include "ui/qt_services.h"
+#include "platform/qt_services.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -22,14 +22,14 @@ TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
 {
     struct Case {
         uint16_t id;
-        int16_t timeout;
+        int16_t state.settings.targetPeriod;
     };
     const Case cases[] = {{cm_very_slow, 3000}, {cm_slow, 2000}, {cm_fast, 750}, {cm_very_fast, 500}, {cm_moderate, 1000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        window->Command(c.id);
-        EXPECT_EQ(timeout, c.timeout);
-        EXPECT_EQ(current_check_speed, c.id);
+        routeCommand(*window, c.id);
+        EXPECT_EQ(state.settings.targetPeriod, c.timeout);
+        EXPECT_EQ(state.settings.checkedSpeedItem, c.id);
         EXPECT_EQ(fake.menu.checked, (Checks{c.id, cm_level1, cm_sound_on}));
     }
 }
@@ -44,7 +44,7 @@ TEST_F(MenuSettings, ARunningTargetTimerKeepsItsPeriod)
 {
     fake.timers.start(target_timer, 1000);
     window->CmFast();
-    EXPECT_EQ(timeout, 750);
+    EXPECT_EQ(state.settings.targetPeriod, 750);
     EXPECT_EQ(fake.timers.running.at(target_timer), 1000);
     EXPECT_EQ(fake.timers.starts[target_timer], 1);
 }
@@ -53,7 +53,7 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
 {
     struct Case {
         const char* typed;
-        int16_t timeout;
+        int16_t state.settings.targetPeriod;
     };
     const Case cases[] = {
         {"1500", 1500},       {"a1500", 0},       {"", 0},           {"  250ms", 250},
@@ -62,14 +62,14 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        timeout = 1000;
+        state.settings.targetPeriod = 1000;
         fake.dialogs.speedAnswers.push_back(QString::fromLatin1(c.typed));
         window->CmUserDefine();
-        EXPECT_EQ(timeout, c.timeout);
-        EXPECT_EQ(oldtimeout, 1000);
+        EXPECT_EQ(state.settings.targetPeriod, c.timeout);
+        EXPECT_EQ(state.settings.periodBeforeGame, 1000);
     }
     EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
-    EXPECT_EQ(current_check_speed, cm_moderate);
+    EXPECT_EQ(state.settings.checkedSpeedItem, cm_moderate);
 }
 
 TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
@@ -79,31 +79,31 @@ TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
     window->CmUserDefine();
     EXPECT_EQ(fake.dialogs.speedTexts, (std::vector<QString>{QStringLiteral("5"), QStringLiteral("5")}));
     EXPECT_EQ(fake.dialogs.speedCaptions[0], QStringLiteral("User Defined Speed"));
-    EXPECT_EQ(timeout, 1200);
+    EXPECT_EQ(state.settings.targetPeriod, 1200);
 }
 
 TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelayAndRemembersIt)
 {
     window->CmSlow();
-    oldtimeout = 1000;
+    state.settings.periodBeforeGame = 1000;
     fake.dialogs.speedAnswers.push_back(QString());
     window->CmUserDefine();
-    EXPECT_EQ(timeout, 2000);
-    EXPECT_EQ(oldtimeout, 2000);
+    EXPECT_EQ(state.settings.targetPeriod, 2000);
+    EXPECT_EQ(state.settings.periodBeforeGame, 2000);
     EXPECT_EQ(fake.menu.checked, (Checks{cm_slow, cm_level1, cm_sound_on}));
 }
 
 TEST_F(MenuSettings, SoundCommandsSwitchTheTunesAndTheirMarks)
 {
-    window->Command(cm_sound_off);
-    EXPECT_EQ(soundmode, 0);
+    routeCommand(*window, cm_sound_off);
+    EXPECT_FALSE(state.settings.soundOn);
     EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off}));
-    window->Command(cm_sound_off);
+    routeCommand(*window, cm_sound_off);
     EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off}));
-    window->Command(cm_sound_on);
-    EXPECT_EQ(soundmode, 1);
+    routeCommand(*window, cm_sound_on);
+    EXPECT_TRUE(state.settings.soundOn);
     EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
-    window->Command(cm_sound_on);
+    routeCommand(*window, cm_sound_on);
     EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
 }
 
@@ -115,13 +115,13 @@ TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)
     for (QAction* item : bar.findChildren<QAction*>())
         if (item->data().toInt() == cm_fast)
             item->trigger();
-    EXPECT_EQ(timeout, 750);
-    EXPECT_EQ(current_check_speed, cm_fast);
+    EXPECT_EQ(state.settings.targetPeriod, 750);
+    EXPECT_EQ(state.settings.checkedSpeedItem, cm_fast);
 }
 
 TEST_F(MenuSettings, HelpOpensTheHelpViewer)
 {
-    window->Command(cm_help);
+    routeCommand(*window, cm_help);
     EXPECT_EQ(fake.dialogs.helpShown, 1);
 }
 

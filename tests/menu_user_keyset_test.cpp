@@ -1,7 +1,7 @@
 // Key Sets, User Key Set: typing the player's own set, its echo, and what it does to a game.
-#include "app/menu_ids.h"
-#include "game/game_state.h"
-#include "keyboard/deck.h"
+#include "core/command_ids.h"
+#include "core/game_state.h"
+#include "core/deck.h"
 #include "tests/support/game_fixture.h"
 
 #include <QRect>
@@ -22,8 +22,8 @@ protected:
     UserKeySet()
     {
         setUpWindow();
-        *window->back_bitmap = QImage(640, 450, QImage::Format_RGB32);
-        window->back_bitmap->fill(background);
+        *window->background = QImage(640, 450, QImage::Format_RGB32);
+        window->background->fill(background);
     }
 
     void type(const std::vector<uint16_t>& keys)
@@ -31,7 +31,7 @@ protected:
         for (uint16_t key : keys)
             window->keyin_user(key);
     }
-    std::vector<int16_t> deck() const { return {showkey, showkey + numshowkey}; }
+    std::vector<int16_t> deck() const { return {state.deck.cards, state.deck.cards + state.deck.size}; }
 
     // The echo cell of a character centred on x with its top at y.
     bool hasColourIn(QRgb colour, const QRect& area) const
@@ -47,8 +47,8 @@ protected:
 
 TEST_F(UserKeySet, OpensABlackBoxWithThePrompt)
 {
-    window->Command(cm_user_key);
-    EXPECT_EQ(keymode, 2);
+    routeCommand(*window, cm_user_key);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(630, 187), black);
     EXPECT_TRUE(hasColourIn(green, QRect(40, 170, 560, 18)));
@@ -57,12 +57,12 @@ TEST_F(UserKeySet, OpensABlackBoxWithThePrompt)
 
 TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
 {
-    startlevel = 7;
+    state.settings.startLevel = 7;
     window->CmUserKey();
     type({'a', 's', 'd', 'f', 13});
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(playmode, 2);
-    EXPECT_EQ(startlevel, 1);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
+    EXPECT_EQ(state.settings.startLevel, 1);
     EXPECT_EQ(deck(), (std::vector<int16_t>{97, 115, 100, 102}));
 
     fillDeckForGameStart();
@@ -70,7 +70,7 @@ TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
         std::multiset<int16_t> drawn;
         for (int i = 0; i < 4; ++i) {
             ASSERT_TRUE(drawTarget());
-            drawn.insert(static_cast<int16_t>(targetkey + 32));
+            drawn.insert(static_cast<int16_t>(state.play.target + 32));
         }
         EXPECT_EQ(drawn, (std::multiset<int16_t>{97, 100, 102, 115}));
     }
@@ -85,7 +85,7 @@ TEST_F(UserKeySet, ARepeatedCharacterComesUpAsOftenAsTyped)
     std::multiset<int16_t> drawn;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(drawTarget());
-        drawn.insert(static_cast<int16_t>(targetkey + 32));
+        drawn.insert(static_cast<int16_t>(state.play.target + 32));
     }
     EXPECT_EQ(drawn.count(97), 2u);
     EXPECT_EQ(drawn.count(98), 1u);
@@ -103,13 +103,13 @@ TEST_F(UserKeySet, EchoesInThreeLinesOf33AndClosesAfterThe95th)
     type(std::vector<uint16_t>(60, 'z'));
     EXPECT_TRUE(hasColourIn(yellow, echoCell(512, 152)));
     EXPECT_FALSE(hasColourIn(yellow, echoCell(530, 152)));
-    EXPECT_EQ(keymode, 2);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
 
     window->keyin_user('w');
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(numshowkey, 95);
-    EXPECT_EQ(showkey[33], 'y');
-    EXPECT_EQ(showkey[94], 'w');
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(state.deck.size, 95);
+    EXPECT_EQ(state.deck.cards[33], 'y');
+    EXPECT_EQ(state.deck.cards[94], 'w');
     EXPECT_EQ(pixel(20, 150), background);
     EXPECT_EQ(pixel(300, 150), background);
 }
@@ -118,7 +118,7 @@ TEST_F(UserKeySet, IgnoresCodesOutsideThePrintableCharacters)
 {
     window->CmUserKey();
     type({'k', 8, 9, 27, 31, 127, 200, 'l'});
-    EXPECT_EQ(keymode, 2);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
     window->keyin_user(13);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'k', 'l'}));
 }
@@ -138,16 +138,16 @@ TEST_F(UserKeySet, EnterBeforeAnyCharacterKeepsTheKeySetThatWasThere)
     fake.dialogs.boxes.clear();
     window->CmUserKey();
     window->keyin_user(13);
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(playmode, 1);
-    EXPECT_EQ(startlevel, 5);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
+    EXPECT_EQ(state.settings.startLevel, 5);
     ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
 
     window->CmUserKey();
     type({'g', 'h', 13});
     window->CmUserKey();
     window->keyin_user(13);
-    EXPECT_EQ(playmode, 2);
+    EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'g', 'h'}));
     fillDeckForGameStart();
     EXPECT_TRUE(drawTarget());
@@ -155,34 +155,34 @@ TEST_F(UserKeySet, EnterBeforeAnyCharacterKeepsTheKeySetThatWasThere)
 
 TEST_F(UserKeySet, EndsARunningGameBeforeTheEntry)
 {
-    Is_ready = 1;
-    Is_paused = 1;
-    Is_gameover = 0;
+    state.play.running = true;
+    state.play.paused = true;
+    state.play.over = false;
     fake.timers.start(target_timer, 1000);
     window->CmUserKey();
-    EXPECT_EQ(Is_ready, 0);
-    EXPECT_EQ(Is_paused, 0);
+    EXPECT_FALSE(state.play.running);
+    EXPECT_FALSE(state.play.paused);
     EXPECT_FALSE(fake.timers.isRunning(target_timer));
-    EXPECT_EQ(keymode, 2);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
 }
 
 TEST_F(UserKeySet, EndsABonusRoundAndPutsThePlayersSetBack)
 {
     window->CmUserKey();
     type({'q', 'w', 13});
-    Is_ready = 1;
-    Is_gameover = 0;
-    Is_bonus = 1;
-    keymode = 3;
-    oldnumshowkey = numshowkey;
-    std::copy_n(showkey, numshowkey, oldshowkey);
-    numshowkey = 33;
-    std::fill_n(showkey, 33, int16_t('q'));
+    state.play.running = true;
+    state.play.over = false;
+    state.play.inBonusRound = true;
+    state.play.keyReceiver = KeyReceiver::BonusRound;
+    state.deck.savedSize = state.deck.size;
+    std::copy_n(state.deck.cards, state.deck.size, state.deck.saved);
+    state.deck.size = 33;
+    std::fill_n(state.deck.cards, 33, int16_t('q'));
     fake.timers.start(bonus_timer, 100);
 
     window->CmUserKey();
-    EXPECT_EQ(Is_bonus, 0);
-    EXPECT_EQ(Is_ready, 0);
+    EXPECT_FALSE(state.play.inBonusRound);
+    EXPECT_FALSE(state.play.running);
     EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
     window->keyin_user(13);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'q', 'w'}));
@@ -190,9 +190,9 @@ TEST_F(UserKeySet, EndsABonusRoundAndPutsThePlayersSetBack)
 
 TEST_F(UserKeySet, TakesTheKeysFromTheHighScoreList)
 {
-    keymode = 4;
+    state.play.keyReceiver = KeyReceiver::HighScoreList;
     window->CmUserKey();
-    EXPECT_EQ(keymode, 2);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
 }
 
 } // namespace

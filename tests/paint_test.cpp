@@ -1,6 +1,6 @@
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "tests/support/game_fixture.h"
-#include "ui/pictures.h"
+#include "platform/pictures.h"
 
 #include <QRect>
 #include <algorithm>
@@ -24,7 +24,7 @@ protected:
     {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                if (pixel(x, y) != (window->back_bitmap->pixel(x, y) & 0xffffff))
+                if (pixel(x, y) != (window->background->pixel(x, y) & 0xffffff))
                     return false;
         return true;
     }
@@ -40,8 +40,8 @@ protected:
 
     void startPlaying()
     {
-        Is_gameover = 0;
-        Is_ready = 1;
+        state.play.over = false;
+        state.play.running = true;
     }
 };
 
@@ -53,10 +53,10 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
     fake.clock.sleeps.clear();
     paint();
     EXPECT_EQ(fake.clock.sleeps, std::vector<uint32_t>{3000});
-    EXPECT_EQ(juststart, 0);
+    EXPECT_FALSE(state.play.titlePending);
     EXPECT_FALSE(window->title);
-    EXPECT_FALSE(window->dib_title);
-    EXPECT_FALSE(window->palette_title);
+    EXPECT_FALSE(window->storedTitle);
+    EXPECT_FALSE(window->titlePalette);
     EXPECT_TRUE(showsBackground(window->rect())); // the game screen follows the title at once
 
     fake.clock.sleeps.clear();
@@ -68,14 +68,14 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
 TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlaceCyan)
 {
     window->SetupWindow();
-    const QImage original = window->back_bitmap->copy();
+    const QImage original = window->background->copy();
     paint();
     EXPECT_EQ(*window->target, original.copy(230, 54, 40, 50));
-    EXPECT_EQ(*window->type_right, original.copy(366, 54, 40, 50));
+    EXPECT_EQ(*window->rightSprite, original.copy(366, 54, 40, 50));
     for (const QRect& place : {QRect(QPoint(229, 53), QPoint(269, 103)), QRect(QPoint(365, 53), QPoint(405, 103))})
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
-                ASSERT_EQ(window->back_bitmap->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
+                ASSERT_EQ(window->background->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
 }
 
 TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)
@@ -84,19 +84,19 @@ TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)
     QImage marker(40, 50, QImage::Format_RGB32);
     marker.fill(Qt::magenta);
     *window->target = marker;
-    *window->type_right = marker;
+    *window->rightSprite = marker;
     paint();
     window->CmAbout();
     paint();
     EXPECT_EQ(*window->target, marker);
-    EXPECT_EQ(*window->type_right, marker);
+    EXPECT_EQ(*window->rightSprite, marker);
 }
 
 TEST_F(Painting, WhileNoGameRunsOnlyTheBackgroundIsShown)
 {
     setUpWindow();
-    score = 1234;
-    carret = 0;
+    state.play.score = 1234;
+    state.play.timeGauge = 0;
     window->surface().fill(0, 0, 640, 450, Qt::red);
     paint();
     EXPECT_TRUE(showsBackground(window->rect()));
@@ -107,11 +107,11 @@ TEST_F(Painting, TimeOutBarCoversOneMoreHundredPixelsForEachStepLost)
     setUpWindow();
     startPlaying();
     struct Case {
-        int16_t carret;
+        int16_t state.play.timeGauge;
         int blackUpTo; // exclusive right edge of the bar
     };
     for (const Case& c : {Case{6, 40}, Case{5, 110}, Case{3, 310}, Case{0, 610}}) {
-        carret = c.carret;
+        state.play.timeGauge = c.carret;
         paint();
         if (c.blackUpTo > 40) {
             EXPECT_TRUE(allBlack(QRect(QPoint(40, 117), QPoint(c.blackUpTo - 1, 186)))) << c.carret;
@@ -126,10 +126,10 @@ TEST_F(Painting, RunningGameShowsButtonsScoreLevelAndAccuracy)
 {
     setUpWindow();
     startPlaying();
-    Is_paused = 1;
-    carret = 6;
-    level = 3;
-    accurcy = 100;
+    state.play.paused = true;
+    state.play.timeGauge = 6;
+    state.play.level = 3;
+    state.play.accuracy = 100;
     paint();
 
     const QImage shown = window->picture();
@@ -162,14 +162,14 @@ TEST_F(Painting, PaintRectTakesEachColourComponentModulo256)
     window->PaintRect(16, 118, 631, 188, 256, 511, -1);
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(300, 150), cyan);
-    EXPECT_EQ(pixel(631, 150), window->back_bitmap->pixel(631, 150) & 0xffffff);
+    EXPECT_EQ(pixel(631, 150), window->background->pixel(631, 150) & 0xffffff);
 }
 
 TEST_F(Painting, AboutScreenShowsTheTitleForFiveSecondsThenRestoresThePlainBackground)
 {
     setUpWindow();
     startPlaying();
-    carret = 2;
+    state.play.timeGauge = 2;
     paint(); // the bar reaches into the middle of the window
     fake.clock.sleeps.clear();
     window->CmAbout();
@@ -177,7 +177,7 @@ TEST_F(Painting, AboutScreenShowsTheTitleForFiveSecondsThenRestoresThePlainBackg
     EXPECT_TRUE(showsBackground(QRect(160, 120, 320, 240)));
     EXPECT_TRUE(allBlack(QRect(QPoint(40, 118), QPoint(159, 186)))); // outside the middle, untouched
     EXPECT_FALSE(window->title);
-    EXPECT_FALSE(window->dib_title);
+    EXPECT_FALSE(window->storedTitle);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The game-over screen with and without a new high score.
-#include "game/game_state.h"
-#include "scores/highscores.h"
+#include "core/game_state.h"
+#include "core/high_score_table.h"
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -33,8 +33,8 @@ protected:
     GameOver()
     {
         setUpWindow();
-        *window->back_bitmap = QImage(640, 450, QImage::Format_RGB32);
-        window->back_bitmap->fill(scenery);
+        *window->background = QImage(640, 450, QImage::Format_RGB32);
+        window->background->fill(scenery);
         platform().clock = &clock;
         fake.dialogs.boxes.clear();
     }
@@ -42,13 +42,13 @@ protected:
     // What the target tick does when the bar has run out, then the screen.
     void endGame(int32_t finalScore)
     {
-        score = finalScore;
-        level = 3;
-        accurcy = 87;
-        Is_gameover = 1;
-        Is_ready = 0;
-        if (score > highscores[9])
-            new_record = 1;
+        state.play.score = finalScore;
+        state.play.level = 3;
+        state.play.accuracy = 87;
+        state.play.over = true;
+        state.play.running = false;
+        if (state.play.score > state.table.scores[9])
+            state.play.awaitingName = true;
         window->PaintGameOver();
     }
 
@@ -61,13 +61,13 @@ TEST_F(GameOver, ScoreThatDoesNotBeatPlaceTenAsksForAKeyAtOnce)
 {
     for (int32_t finalScore : {10, -40}) {
         SCOPED_TRACE(finalScore);
-        keymode = 1;
+        state.play.keyReceiver = KeyReceiver::Game;
         endGame(finalScore);
         EXPECT_TRUE(clock.sleeps.empty());
-        EXPECT_EQ(keymode, 4);
-        EXPECT_EQ(new_record, 0);
+        EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
+        EXPECT_FALSE(state.play.awaitingName);
         EXPECT_TRUE(fake.timers.running.empty());
-        EXPECT_EQ(highscores[9], 10);
+        EXPECT_EQ(state.table.scores[9], 10);
         EXPECT_EQ(pixel(60, 150), black); // the bar area
         EXPECT_EQ(pixel(122, 102), blue);
         EXPECT_EQ(pixel(130, 110), black);
@@ -78,7 +78,7 @@ TEST_F(GameOver, ScoreThatDoesNotBeatPlaceTenAsksForAKeyAtOnce)
     }
 
     window->keyin_highscore(' ');
-    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(count(QRect(120, 100, 400, 250), scenery), 400 * 250);
 }
 
@@ -89,45 +89,45 @@ TEST_F(GameOver, NewHighScorePausesThenAsksForTheName)
         pausedRed = count(gameOverBand, red);
         pausedYellow = count(pressAnyKeyBand, yellow);
     };
-    keymode = 1;
+    state.play.keyReceiver = KeyReceiver::Game;
     endGame(95);
     EXPECT_EQ(clock.sleeps, std::vector<uint32_t>{3000});
     EXPECT_GT(pausedRed, 200);
     EXPECT_EQ(pausedYellow, 0);
 
-    EXPECT_EQ(keymode, 4);
-    EXPECT_EQ(new_record, 1);
-    EXPECT_EQ(highscores[1], 95);
-    EXPECT_STREQ(record_holder[1], "");
-    EXPECT_EQ(focus, 1);
-    EXPECT_EQ(index, 0);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
+    EXPECT_TRUE(state.play.awaitingName);
+    EXPECT_EQ(state.table.scores[1], 95);
+    EXPECT_STREQ(state.table.holders[1], "");
+    EXPECT_EQ(state.nameEntry.place, 1);
+    EXPECT_EQ(state.nameEntry.length, 0);
     EXPECT_EQ(fake.timers.running, (std::map<uint16_t, int16_t>{{4, 500}}));
     EXPECT_GT(count(namePromptBand, green), 100);
 
     for (char c : std::string("Bob\r"))
         window->keyin_highscore(uint16_t(c));
-    EXPECT_STREQ(record_holder[1], "Bob");
-    EXPECT_EQ(new_record, 0);
+    EXPECT_STREQ(state.table.holders[1], "Bob");
+    EXPECT_FALSE(state.play.awaitingName);
     EXPECT_EQ(recordBytes().mid(94 + 11, 11), QByteArray("Bob").leftJustified(11, '\0'));
 
     window->keyin_highscore('z');
-    EXPECT_EQ(keymode, 1);
-    EXPECT_STREQ(record_holder[1], "Bob");
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_STREQ(state.table.holders[1], "Bob");
 }
 
 TEST_F(GameOver, AfterResetAnyPositiveScoreQualifies)
 {
     window->CmResetHighScores();
     endGame(0);
-    EXPECT_EQ(new_record, 0);
+    EXPECT_FALSE(state.play.awaitingName);
     EXPECT_TRUE(clock.sleeps.empty());
     window->keyin_highscore(' ');
 
     endGame(5);
-    EXPECT_EQ(new_record, 1);
-    EXPECT_EQ(highscores[0], 5);
-    EXPECT_EQ(highscores[1], 0);
-    EXPECT_EQ(focus, 0);
+    EXPECT_TRUE(state.play.awaitingName);
+    EXPECT_EQ(state.table.scores[0], 5);
+    EXPECT_EQ(state.table.scores[1], 0);
+    EXPECT_EQ(state.nameEntry.place, 0);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The record file: its byte layout, its check value, odd files, and writes that fail or are cut short.
-#include "scores/highscores.h"
-#include "scores/record_file.h"
+#include "core/high_score_table.h"
+#include "core/record_image.h"
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -49,8 +49,8 @@ protected:
     {
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"High Scores List is invalid"});
         for (int i = 0; i < place_count; ++i) {
-            EXPECT_EQ(highscores[i], 1000);
-            EXPECT_STREQ(record_holder[i], "anonymous");
+            EXPECT_EQ(state.table.scores[i], 1000);
+            EXPECT_STREQ(state.table.holders[i], "anonymous");
         }
     }
 };
@@ -67,8 +67,8 @@ TEST_F(RecordFile, WriteLaysTheTableOutByteByByte)
     const int32_t scores[place_count] = {0x01020304, 900, -2, 700, 600, 500, INT32_MIN, 300, 200, 100};
     const char* names[place_count] = {"Ann", "", "Bo", "ten chars!", "e", "f", "g", "h", "i", "~ }"};
     for (int i = 0; i < place_count; ++i) {
-        highscores[i] = scores[i];
-        std::strcpy(record_holder[i], names[i]);
+        state.table.scores[i] = scores[i];
+        std::strcpy(state.table.holders[i], names[i]);
     }
     window->WriteRecord();
 
@@ -90,12 +90,12 @@ TEST_F(RecordFile, WriteLaysTheTableOutByteByByte)
 TEST_F(RecordFile, ExtremeAndNegativeScoresSurviveAWriteAndARead)
 {
     const int32_t scores[place_count] = {INT32_MAX, -1, -5, INT32_MIN, -100, 0, INT32_MAX, -7, 1, INT32_MIN};
-    std::copy(std::begin(scores), std::end(scores), highscores);
+    std::copy(std::begin(scores), std::end(scores), state.table.scores);
     window->WriteRecord();
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     for (int i = 0; i < place_count; ++i)
-        EXPECT_EQ(highscores[i], scores[i]) << "place " << i + 1;
+        EXPECT_EQ(state.table.scores[i], scores[i]) << "place " << i + 1;
 }
 
 TEST_F(RecordFile, OnlyEditsOfTheFourCheckedScoresAreRejected)
@@ -111,7 +111,7 @@ TEST_F(RecordFile, OnlyEditsOfTheFourCheckedScoresAreRejected)
             expectInvalidTable();
         } else {
             EXPECT_TRUE(fake.dialogs.boxes.empty());
-            EXPECT_EQ(highscores[place - 1], (11 - place) * 10 + 1);
+            EXPECT_EQ(state.table.scores[place - 1], (11 - place) * 10 + 1);
         }
     }
 }
@@ -123,8 +123,8 @@ TEST_F(RecordFile, AnEditedNameIsAccepted)
     putRecordBytes(bytes);
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
-    EXPECT_STREQ(record_holder[2], "Zed");
-    EXPECT_STREQ(record_holder[3], "Kelvoro");
+    EXPECT_STREQ(state.table.holders[2], "Zed");
+    EXPECT_STREQ(state.table.holders[3], "Kelvoro");
 }
 
 TEST_F(RecordFile, EmptyFileGivesZeroScoresAndBlankNamesAndIsWrittenBackSo)
@@ -134,8 +134,8 @@ TEST_F(RecordFile, EmptyFileGivesZeroScoresAndBlankNamesAndIsWrittenBackSo)
     window->WriteRecord();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     for (int i = 0; i < place_count; ++i) {
-        EXPECT_EQ(highscores[i], 0);
-        EXPECT_STREQ(record_holder[i], "");
+        EXPECT_EQ(state.table.scores[i], 0);
+        EXPECT_STREQ(state.table.holders[i], "");
     }
     EXPECT_EQ(recordBytes(), QByteArray(223, '\0'));
 }
@@ -149,9 +149,9 @@ TEST_F(RecordFile, ShortFileCountsTheMissingBytesAsZeroAndTheCheckDecides)
     putRecordBytes(bytes.left(99));
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
-    EXPECT_EQ(highscores[1], 90);
-    EXPECT_STREQ(record_holder[0], "Kelvo");
-    EXPECT_STREQ(record_holder[1], "");
+    EXPECT_EQ(state.table.scores[1], 90);
+    EXPECT_STREQ(state.table.holders[0], "Kelvo");
+    EXPECT_STREQ(state.table.holders[1], "");
 
     // Cut before the check value, a table with checked scores no longer matches it.
     setDefaultHighScores();
@@ -162,13 +162,13 @@ TEST_F(RecordFile, ShortFileCountsTheMissingBytesAsZeroAndTheCheckDecides)
 
 TEST_F(RecordFile, LongFileIsReadUpTo223BytesAndTruncatedByTheStartUpWrite)
 {
-    highscores[4] = 4242;
+    state.table.scores[4] = 4242;
     const QByteArray valid = writeDefaults();
     putRecordBytes(valid + QByteArray(300, '\x7f'));
     readFresh();
     window->WriteRecord();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
-    EXPECT_EQ(highscores[4], 4242);
+    EXPECT_EQ(state.table.scores[4], 4242);
     EXPECT_EQ(recordBytes(), valid);
 }
 
@@ -180,8 +180,8 @@ TEST_F(RecordFile, NameFieldWithoutAZeroByteGivesTenCharactersAndIsWrittenWithOn
     readFresh();
     window->WriteRecord();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
-    EXPECT_STREQ(record_holder[0], "ABCDEFGHIJ");
-    EXPECT_STREQ(record_holder[1], "Kelvoro");
+    EXPECT_STREQ(state.table.holders[0], "ABCDEFGHIJ");
+    EXPECT_STREQ(state.table.holders[1], "Kelvoro");
     EXPECT_EQ(recordBytes().mid(94, 11), QByteArray("ABCDEFGHIJ\0", 11));
 }
 
@@ -192,17 +192,17 @@ TEST_F(RecordFile, FirstStartInAnEmptyDirectoryReportsTheMissingFileOnceAndCreat
     EXPECT_EQ(recordBytes().size(), 223);
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
-    EXPECT_EQ(highscores[0], 100);
+    EXPECT_EQ(state.table.scores[0], 100);
 }
 
 TEST_F(RecordFile, UnreadableFileLeavesTheTableAsItWas)
 {
     ASSERT_TRUE(QDir().mkdir("kelvoro.rec"));
-    highscores[0] = 321;
+    state.table.scores[0] = 321;
     fake.dialogs.boxes.clear();
     window->ReadRecord();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in reading file"});
-    EXPECT_EQ(highscores[0], 321);
+    EXPECT_EQ(state.table.scores[0], 321);
 }
 
 // Ways to make the write fail; each returns false when it cannot take effect here.
@@ -243,7 +243,7 @@ TEST_F(RecordFile, FailedWriteKeepsTheOldFileAndTheTableAndSaysSo)
         SCOPED_TRACE(blocker.what);
         setDefaultHighScores();
         const QByteArray old = writeDefaults();
-        highscores[0] = 5000;
+        state.table.scores[0] = 5000;
         const bool blocked = blocker.block();
         window->WriteRecord();
         blocker.unblock();
@@ -253,7 +253,7 @@ TEST_F(RecordFile, FailedWriteKeepsTheOldFileAndTheTableAndSaysSo)
         }
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
         EXPECT_EQ(recordBytes(), old);
-        EXPECT_EQ(highscores[0], 5000);
+        EXPECT_EQ(state.table.scores[0], 5000);
         EXPECT_FALSE(QFileInfo("kelvoro.rec.new").isFile());
     }
 }
@@ -261,7 +261,7 @@ TEST_F(RecordFile, FailedWriteKeepsTheOldFileAndTheTableAndSaysSo)
 TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
 {
     const QByteArray old = writeDefaults();
-    highscores[0] = 5000;
+    state.table.scores[0] = 5000;
     // The process dies at the file size limit in the middle of writing the new table.
     EXPECT_EXIT(
         {
@@ -280,7 +280,7 @@ TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
     window->WriteRecord();
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
-    EXPECT_EQ(highscores[0], 5000);
+    EXPECT_EQ(state.table.scores[0], 5000);
 }
 
 } // namespace

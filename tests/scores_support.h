@@ -1,7 +1,7 @@
 // Helpers of the high-score tests: the record file's bytes and counts of coloured pixels.
 #pragma once
 
-#include "scores/record_file.h"
+#include "core/record_image.h"
 
 #include <QByteArray>
 #include <QFile>

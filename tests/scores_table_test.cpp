@@ -1,6 +1,6 @@
 // The high-score table: insertion, the list, the name entry and the reset.
-#include "game/game_state.h"
-#include "scores/highscores.h"
+#include "core/game_state.h"
+#include "core/high_score_table.h"
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -23,11 +23,11 @@ protected:
     HighScoreTable()
     {
         setUpWindow();
-        *window->back_bitmap = QImage(640, 450, QImage::Format_RGB32);
-        window->back_bitmap->fill(scenery);
+        *window->background = QImage(640, 450, QImage::Format_RGB32);
+        window->background->fill(scenery);
         fake.dialogs.boxes.clear();
         for (int i = 0; i < place_count; ++i)
-            std::strcpy(record_holder[i], std::string(1, char('A' + i)).c_str());
+            std::strcpy(state.table.holders[i], std::string(1, char('A' + i)).c_str());
     }
 
     void type(const std::vector<uint16_t>& keys)
@@ -44,20 +44,20 @@ protected:
     // The name entry that a game over with a qualifying score opens.
     int16_t enterScore(int32_t value)
     {
-        score = value;
-        new_record = 1;
+        state.play.score = value;
+        state.play.awaitingName = true;
         const int16_t p = window->insert_score();
         window->start_name_entry(p);
         return p;
     }
 
-    std::vector<std::string> holders() const { return {std::begin(record_holder), std::end(record_holder)}; }
+    std::vector<std::string> holders() const { return {std::begin(state.table.holders), std::end(state.table.holders)}; }
 
     int count(const QRect& area, QRgb colour) const { return countPixels(window->picture(), area, colour); }
 };
 
 struct Insertion {
-    int32_t score;
+    int32_t state.play.score;
     int16_t place; // index, 0 is place 1
     std::vector<int32_t> scores;
     std::vector<std::string> holders;
@@ -76,18 +76,18 @@ TEST_F(HighScoreTable, NewScoreGoesBelowEveryEqualOrHigherScore)
         SCOPED_TRACE(c.score);
         setDefaultHighScores();
         for (int i = 0; i < place_count; ++i)
-            std::strcpy(record_holder[i], start[i].c_str());
-        score = c.score;
+            std::strcpy(state.table.holders[i], start[i].c_str());
+        state.play.score = c.score;
         EXPECT_EQ(window->insert_score(), c.place);
-        EXPECT_EQ(std::vector<int32_t>(std::begin(highscores), std::end(highscores)), c.scores);
+        EXPECT_EQ(std::vector<int32_t>(std::begin(state.table.scores), std::end(state.table.scores)), c.scores);
         EXPECT_EQ(holders(), c.holders);
     }
 }
 
 TEST_F(HighScoreTable, ListFromTheMenuTakesTheNextKeyOnlyToRedrawTheGameScreen)
 {
-    window->Command(130);
-    EXPECT_EQ(keymode, 4);
+    routeCommand(*window, 130);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
     EXPECT_EQ(pixel(181, 21), qRgb(255, 0, 0) & 0xffffff);
     EXPECT_EQ(pixel(184, 24), black);
     EXPECT_GT(count(titleBand, qRgb(255, 255, 255)), 50);
@@ -96,7 +96,7 @@ TEST_F(HighScoreTable, ListFromTheMenuTakesTheNextKeyOnlyToRedrawTheGameScreen)
     EXPECT_EQ(count(QRect(540, 72, 70, 24), cyan), 0);
 
     window->keyin_highscore('x');
-    EXPECT_EQ(keymode, 1);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(count(QRect(180, 100, 280, 300), scenery), 280 * 300); // clear of the number fields
     EXPECT_GT(count(QRect(540, 72, 70, 24), cyan), 20); // the best score's field
     EXPECT_TRUE(fake.dialogs.boxes.empty());
@@ -121,16 +121,16 @@ TEST_F(HighScoreTable, NameEntryKeepsTenPrintableCharactersUntilEnter)
     for (const Typing& c : cases) {
         SCOPED_TRACE(c.what);
         setDefaultHighScores();
-        keymode = 4;
+        state.play.keyReceiver = KeyReceiver::HighScoreList;
         const int16_t p = enterScore(55);
         ASSERT_EQ(p, 5);
         EXPECT_EQ(fake.timers.running, (std::map<uint16_t, int16_t>{{4, 500}}));
         type(c.keys);
-        EXPECT_EQ(new_record, 1);
+        EXPECT_TRUE(state.play.awaitingName);
         type({13});
-        EXPECT_STREQ(record_holder[p], c.stored);
-        EXPECT_EQ(new_record, 0);
-        EXPECT_EQ(keymode, 4);
+        EXPECT_STREQ(state.table.holders[p], c.stored);
+        EXPECT_FALSE(state.play.awaitingName);
+        EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
         EXPECT_TRUE(fake.timers.running.empty());
         EXPECT_EQ(recordBytes().mid(94 + 11 * p, 11), QByteArray(c.stored).leftJustified(11, '\0'));
     }
@@ -145,7 +145,7 @@ TEST_F(HighScoreTable, TypedCharactersAppearInTheirCellsWithTheCursorAfterThem)
     EXPECT_EQ(count(QRect(186, 390, 24, 24), cyan), 0); // no cursor before the first blink
 
     type(keys("WW"));
-    EXPECT_EQ(focus_left, 198 + 2 * 24);
+    EXPECT_EQ(state.nameEntry.cursorX, 198 + 2 * 24);
     EXPECT_GT(count(QRect(186, 390, 24, 24), cyan), 20);          // the first W
     EXPECT_EQ(count(QRect(235, 390, 22, 23), cyan), 22 * 23);     // the cursor block
     EXPECT_EQ(count(QRect(234, 413, 24, 1), cyan), 0);            // a keystroke's block is 23 high
@@ -163,7 +163,7 @@ TEST_F(HighScoreTable, BlinkAlternatesTheCursorAndTheNoticeColours)
     for (int blink = 0; blink < 4; ++blink) {
         SCOPED_TRACE(blink);
         window->name_blink();
-        EXPECT_EQ(colorcount, blink + 1);
+        EXPECT_EQ(state.nameEntry.blinks, blink + 1);
         const bool lit = blink % 2 == 0;
         EXPECT_EQ(count(cursor, lit ? cyan : black), 24 * 24);
         EXPECT_GT(count(noticeBand, lit ? yellow : magenta), 50);
@@ -173,13 +173,13 @@ TEST_F(HighScoreTable, BlinkAlternatesTheCursorAndTheNoticeColours)
 
 TEST_F(HighScoreTable, ResetWritesTenBlankZeroEntriesAndShowsThem)
 {
-    window->Command(131);
+    routeCommand(*window, 131);
     for (int i = 0; i < place_count; ++i) {
-        EXPECT_EQ(highscores[i], 0);
-        EXPECT_STREQ(record_holder[i], "");
+        EXPECT_EQ(state.table.scores[i], 0);
+        EXPECT_STREQ(state.table.holders[i], "");
     }
     EXPECT_EQ(recordBytes(), QByteArray(223, '\0'));
-    EXPECT_EQ(keymode, 4);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
     EXPECT_GT(count(titleBand, qRgb(255, 255, 255)), 50);
     EXPECT_TRUE(fake.dialogs.boxes.empty());
 }

@@ -1,8 +1,8 @@
 // The player's phrases as the sound output receives them: notes, length codes, accent and lengths in time.
-#include "game/game_state.h"
-#include "sound/phrase.h"
-#include "sound/tone_player.h"
-#include "sound/tunes.h"
+#include "core/game_state.h"
+#include "core/phrase.h"
+#include "platform/tone_player.h"
+#include "core/tunes.h"
 #include "tests/support/recording_tones.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,7 @@ TEST_F(TonePlayerTest, FixedPhrasesPlayTheirNotesInTheGameAccent)
 
 TEST_F(TonePlayerTest, RightKeystrokePlaysThatNoteOfTheLevelMelodyAsASixteenth)
 {
-    level = 3;
+    state.play.level = 3;
     song();
     music_right(4);
     music_right(41);
@@ -76,7 +76,7 @@ TEST_F(TonePlayerTest, RightKeystrokePlaysThatNoteOfTheLevelMelodyAsASixteenth)
 
 TEST_F(TonePlayerTest, RightKeystrokeOutsideTheBufferPlaysNothing)
 {
-    level = 4;
+    state.play.level = 4;
     song();
     music_right(-1);
     music_right(sound_capacity);
@@ -85,11 +85,11 @@ TEST_F(TonePlayerTest, RightKeystrokeOutsideTheBufferPlaysNothing)
 
 TEST_F(TonePlayerTest, SongPlaysNothingAndIgnoresSoundmode)
 {
-    soundmode = 0;
-    level = 2;
+    state.settings.soundOn = false;
+    state.play.level = 2;
     song();
     EXPECT_TRUE(tones.phrases.empty());
-    EXPECT_EQ(sound[0], sound2[0]);
+    EXPECT_EQ(state.melody.notes[0], sound2[0]);
 }
 
 } // namespace

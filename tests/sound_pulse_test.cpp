@@ -1,10 +1,11 @@
 // The desktop output against real PulseAudio servers: none at all, and a private one with a null
 // sink whose monitor is recorded and measured. Nothing here reaches the desktop's own server.
-#include "game/game_state.h"
-#include "sound/pulse_output.h"
-#include "sound/synth.h"
-#include "sound/tone_player.h"
-#include "sound/tunes.h"
+#include "core/game_state.h"
+#include "platform/pulse_output.h"
+#include "core/synth.h"
+#include "platform/tone_player.h"
+#include "core/tunes.h"
+#include "platform/services.h"
 #include "tests/support/pcm_measure.h"
 #include "tests/support/private_pulse.h"
 #include "tests/support/scoped_env.h"
@@ -40,8 +41,8 @@ double timedMs(const std::function<void()>& call)
 // Installs an output for the player's operations while it lives.
 class Installed {
 public:
-    explicit Installed(ToneOutput& output) { setToneOutput(&output); }
-    ~Installed() { setToneOutput(nullptr); }
+    explicit Installed(ToneOutput& output) { platform().tones = &output; }
+    ~Installed() { platform().tones = nullptr; }
 };
 
 const Phrase fanfare{gameAccent, {{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}}};
@@ -77,7 +78,7 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
         Phrase phrase;
     } cases[] = {
         {"countdown step", [] { playsound(38, 8); }, {gameAccent, {{38, 8}}}},
-        {"right key", [] { level = 1; song(); music_right(1); }, {gameAccent, {{40, 16}}}},
+        {"right key", [] { state.play.level = 1; song(); music_right(1); }, {gameAccent, {{40, 16}}}},
         {"wrong key", music_wrong, {gameAccent, {{40, 32}, {38, 32}}}},
         {"level change", music_changelevel, fanfare},
     };

@@ -1,5 +1,5 @@
 // The synthesizer: a phrase's length in samples, each note's pitch, and edges that do not click.
-#include "sound/synth.h"
+#include "core/synth.h"
 #include "tests/support/pcm_measure.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The level melodies: which level plays which, what song() leaves in sound, and the wrap at the note count.
-#include "game/game_state.h"
-#include "sound/tone_player.h"
-#include "sound/tunes.h"
+#include "core/game_state.h"
+#include "platform/tone_player.h"
+#include "core/tunes.h"
 #include "tests/support/recording_tones.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ std::vector<int16_t> parse(const char* text)
 
 std::span<const int16_t> currentMelody(int t)
 {
-    return {sound, static_cast<size_t>(notes[t])};
+    return {state.melody.notes, static_cast<size_t>(notes[t])};
 }
 
 class TunesTest : public ::testing::Test {
@@ -64,12 +64,12 @@ TEST_F(TunesTest, LevelChoosesMelodyInACycleOfFour)
 {
     // Levels past the predefined eighteen keep the cycle: 19 plays tune 3, 20 tune 4.
     const struct {
-        int16_t level;
+        int16_t state.play.level;
         int tune;
     } cases[] = {{1, 1}, {5, 1}, {17, 1}, {2, 2}, {18, 2}, {3, 3}, {15, 3}, {19, 3}, {4, 4}, {16, 4}, {20, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
-        level = c.level;
+        state.play.level = c.level;
         song();
         EXPECT_TRUE(std::ranges::equal(currentMelody(c.tune - 1), parse(written[c.tune - 1])));
     }
@@ -77,21 +77,21 @@ TEST_F(TunesTest, LevelChoosesMelodyInACycleOfFour)
 
 TEST_F(TunesTest, SoundHoldsZerosUntilTheFirstSong)
 {
-    level = 4;
+    state.play.level = 4;
     song();
     clearSong();
-    EXPECT_TRUE(std::ranges::all_of(sound, [](int16_t n) { return n == 0; }));
+    EXPECT_TRUE(std::ranges::all_of(state.melody.notes, [](int16_t n) { return n == 0; }));
 }
 
 TEST_F(TunesTest, ShorterMelodyLeavesTheRestOfALongerOne)
 {
-    level = 4;
+    state.play.level = 4;
     song();
-    level = 1;
+    state.play.level = 1;
     song();
     EXPECT_TRUE(std::ranges::equal(currentMelody(0), std::span(sound1)));
-    EXPECT_TRUE(std::ranges::equal(std::span(sound).subspan(25, 59 - 25), std::span(sound4).subspan(25)));
-    EXPECT_EQ(sound[59], 0);  // no melody reaches the last position
+    EXPECT_TRUE(std::ranges::equal(std::span(state.melody.notes).subspan(25, 59 - 25), std::span(sound4).subspan(25)));
+    EXPECT_EQ(state.melody.notes[59], 0);  // no melody reaches the last position
 }
 
 TEST_F(TunesTest, RightKeystrokesWalkTheMelodyAndStartOverAfterItsLastNote)
@@ -99,7 +99,7 @@ TEST_F(TunesTest, RightKeystrokesWalkTheMelodyAndStartOverAfterItsLastNote)
     // The judging plays music_right(hit_right mod n) with n the level melody's note count.
     for (int16_t lvl = 1; lvl <= songnum; ++lvl) {
         SCOPED_TRACE(lvl);
-        level = lvl;
+        state.play.level = lvl;
         song();
         const int16_t n = notes[lvl - 1];
         tones.phrases.clear();

@@ -1,9 +1,8 @@
-#include "app/startup.h"
-#include "app/test_app.h"
-#include "app/test_window.h"
-#include "game/game_state.h"
-#include "keyboard/deck.h"
-#include "scores/highscores.h"
+#include "shell/game_application.h"
+#include "screens/game_window.h"
+#include "core/game_state.h"
+#include "core/deck.h"
+#include "core/high_score_table.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -15,27 +14,27 @@ namespace {
 
 TEST(StartUp, GivesTheGameItsStartValues)
 {
-    score = 77;
-    Is_ready = 1;
-    keymode = 3;
+    state.play.score = 77;
+    state.play.running = true;
+    state.play.keyReceiver = KeyReceiver::BonusRound;
     initProgram();
-    EXPECT_EQ(keymode, 1);
-    EXPECT_EQ(playmode, 1);
-    EXPECT_EQ(startlevel, 1);
-    EXPECT_EQ(timeout, 1000);
-    EXPECT_EQ(oldtimeout, 1000);
-    EXPECT_EQ(soundmode, 1);
-    EXPECT_EQ(Is_gameover, 1);
-    EXPECT_EQ(Is_ready, 0);
-    EXPECT_EQ(juststart, 1);
-    EXPECT_EQ(score, 0);
-    EXPECT_EQ(current_check_speed, 105);
-    EXPECT_EQ(current_check_level, 109);
-    EXPECT_EQ(dyn, 7);
-    EXPECT_EQ(numshowkey, 0);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
+    EXPECT_EQ(state.settings.startLevel, 1);
+    EXPECT_EQ(state.settings.targetPeriod, 1000);
+    EXPECT_EQ(state.settings.periodBeforeGame, 1000);
+    EXPECT_TRUE(state.settings.soundOn);
+    EXPECT_TRUE(state.play.over);
+    EXPECT_FALSE(state.play.running);
+    EXPECT_TRUE(state.play.titlePending);
+    EXPECT_EQ(state.play.score, 0);
+    EXPECT_EQ(state.settings.checkedSpeedItem, 105);
+    EXPECT_EQ(state.settings.checkedLevelItem, 109);
+    EXPECT_EQ(state.deck.cardsLeft, 7);
+    EXPECT_EQ(state.deck.size, 0);
     for (int i = 0; i < place_count; ++i) {
-        EXPECT_STREQ(record_holder[i], "Kelvoro");
-        EXPECT_EQ(highscores[i], (10 - i) * 10);
+        EXPECT_STREQ(state.table.holders[i], "Kelvoro");
+        EXPECT_EQ(state.table.scores[i], (10 - i) * 10);
     }
 }
 
@@ -66,7 +65,7 @@ protected:
         return items;
     }
 
-    TTestApp app;
+    GameApplication app;
 };
 
 TEST_F(MainWindow, ClientAreaIsExactly640By450WithTheCaptionAbove)

@@ -7,7 +7,7 @@ seconds=${1:-25}
 out=build-fuzz
 mkdir -p "$out/corpus"
 clang++ -std=c++20 -g -O1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  tests/fuzz/record_fuzz.cpp scores/record_image.cpp -o "$out/record_fuzz"
+  tests/fuzz/record_fuzz.cpp core/record_image.cpp core/high_score_table.cpp -o "$out/record_fuzz"
 # Seeds: an empty file and a whole file of zero bytes, which is a valid empty table.
 : > "$out/corpus/empty"
 head -c 223 /dev/zero > "$out/corpus/zeros"

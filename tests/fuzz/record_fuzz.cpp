@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the record file's reader. Whatever the bytes, reading must stay inside
 // them, every name must end within its field, and writing the table read back must give a file
 // that reads as the same table and passes the check.
-#include "scores/record_file.h"
+#include "core/record_image.h"
 
 #include <cstdlib>
 #include <cstring>

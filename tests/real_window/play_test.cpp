@@ -1,13 +1,12 @@
 // Plays the built game in a real X server: a whole level, the bonus round, level 2, game over
 // and the name entry, finding each target on the screen and typing it like a player; then the
 // next start of the game lists the new name.
-#include "app/startup.h"
-#include "keyboard/keymap.h"
-#include "keyboard/keysets.h"
+#include "core/key_map.h"
+#include "core/key_sets.h"
 #include "tests/real_window/x_session.h"
-#include "ui/canvas.h"
-#include "ui/game_font.h"
-#include "ui/pictures.h"
+#include "platform/canvas.h"
+#include "platform/game_font.h"
+#include "platform/pictures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -60,9 +59,9 @@ bool sameBlock(const QImage& a, const QImage& b, const QRect& area)
     return true;
 }
 
-QRect spriteRect(int index)
+QRect spriteRect(int state.nameEntry.length)
 {
-    return QRect(kmap[index].xx + 5, kmap[index].yy - 14, 40, 50);
+    return QRect(keyMap[state.nameEntry.length].x + 5, keyMap[state.nameEntry.length].y - 14, 40, 50);
 }
 
 // What the game shows, worked out from its own pictures and fonts.
@@ -76,7 +75,7 @@ public:
         rightFigure = background.copy(366, 54, 40, 50); // the game cuts its live sprite from here
         rightMask = *loadPicture(QStringLiteral("key_right_mk"));
         shift = *loadPicture(QStringLiteral("shift"));
-        font2 = makeGameFont(24, 8, false);
+        textFont = makeGameFont(24, 8, false);
     }
 
     // The character whose key carries the target sprite, or nothing while no target is shown.
@@ -94,7 +93,7 @@ public:
             return std::nullopt;
         const bool shiftLit = sameBlock(screen, shiftAt(), QRect(75, 360, 40, 40));
         for (int i = 0; i < key_count; ++i)
-            if (kmap[i].xx == kmap[best].xx && kmap[i].yy == kmap[best].yy && (kmap[i].sh != 0) == shiftLit)
+            if (keyMap[i].x == keyMap[best].x && keyMap[i].y == keyMap[best].y && (keyMap[i].shifted != 0) == shiftLit)
                 return char(i + key_offset);
         return std::nullopt;
     }
@@ -127,7 +126,7 @@ public:
             for (const char* k = keys; *k; ++k) {
                 QImage drawn(640, 200, QImage::Format_RGB32);
                 drawn.fill(Qt::black);
-                Canvas(drawn).text(x, 130, QString(QLatin1Char(*k)), font2, QColor(0, 255, 255), Align::Centre);
+                Canvas(drawn).text(x, 130, QString(QLatin1Char(*k)), textFont, QColor(0, 255, 255), Align::Centre);
                 int mismatch = 0;
                 for (int y = cell.top(); y <= cell.bottom(); ++y)
                     for (int cx = cell.left(); cx <= cell.right(); ++cx)
@@ -146,12 +145,12 @@ public:
     bool showsNumber(const QImage& screen, int right, int top, int value) const
     {
         QImage drawn = background.copy();
-        Canvas(drawn).text(right, top, QString::asprintf("%5d", value), font2, QColor(0, 255, 255), Align::Right,
+        Canvas(drawn).text(right, top, QString::asprintf("%5d", value), textFont, QColor(0, 255, 255), Align::Right,
                            QColor(Qt::black));
-        return sameBlock(screen, drawn, QRect(right - 50, top, 50, font2.cellHeight));
+        return sameBlock(screen, drawn, QRect(right - 50, top, 50, textFont.cellHeight));
     }
-    bool showsLevel(const QImage& screen, int level) const { return showsNumber(screen, 265, 413, level); }
-    bool showsScore(const QImage& screen, int score) const { return showsNumber(screen, 210, 72, score); }
+    bool showsLevel(const QImage& screen, int state.play.level) const { return showsNumber(screen, 265, 413, state.play.level); }
+    bool showsScore(const QImage& screen, int state.play.score) const { return showsNumber(screen, 210, 72, state.play.score); }
 
     // A holder's name in the high-score list: cyan on black, left edge at x 230, row of place p.
     bool showsListName(const QImage& screen, int place, const QString& holder) const
@@ -159,8 +158,8 @@ public:
         const int top = 85 + 25 * (place - 1);
         QImage drawn(640, 450, QImage::Format_RGB32);
         drawn.fill(Qt::black);
-        Canvas(drawn).text(230, top, holder, font2, QColor(0, 255, 255), Align::Left, QColor(Qt::black));
-        return sameBlock(screen, drawn, QRect(230, top, 90, font2.cellHeight));
+        Canvas(drawn).text(230, top, holder, textFont, QColor(0, 255, 255), Align::Left, QColor(Qt::black));
+        return sameBlock(screen, drawn, QRect(230, top, 90, textFont.cellHeight));
     }
 
     bool showsKeyboard(const QImage& screen) const { return sameBlock(screen, background, QRect(0, 200, 640, 180)); }
@@ -169,7 +168,7 @@ public:
     QRgb targetColour = 0;
     QImage rightFigure, rightMask;
     QImage shift;
-    GameFont font2;
+    GameFont textFont;
 
 private:
     const QImage& shiftAt() const { return shiftCanvas; }
@@ -209,7 +208,7 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNex
     // it leaves; the right sprite lasts only until the next tick erases the old target's place.
     QElapsedTimer playing;
     playing.start();
-    int score = 0, right = 0, wrong = 0;
+    int state.play.score = 0, right = 0, wrong = 0;
     bool rightSpriteSeen = false;
     QImage screen;
     while (playing.elapsed() < 60000) {
@@ -224,16 +223,16 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNex
         ASSERT_TRUE(x.waitFor(
             [&](const QImage& s) {
                 judged = s;
-                return expected.showsScore(s, score + 5) || expected.showsScore(s, score - 5);
+                return expected.showsScore(s, state.play.score + 5) || expected.showsScore(s, state.play.score - 5);
             },
             3000))
-            << "typed '" << *target << "' but the score stayed at " << score;
-        if (expected.showsScore(judged, score + 5)) {
-            score += 5;
+            << "typed '" << *target << "' but the score stayed at " << state.play.score;
+        if (expected.showsScore(judged, state.play.score + 5)) {
+            state.play.score += 5;
             ++right;
             rightSpriteSeen |= expected.rightSpriteOn(judged, *target);
         } else {
-            score -= 5;
+            state.play.score -= 5;
             ++wrong;
         }
     }

@@ -2,7 +2,7 @@
 // recorded check marks. Nothing here blocks, opens a window or makes a sound.
 #pragma once
 
-#include "ui/platform.h"
+#include "platform/services.h"
 
 #include <deque>
 #include <map>

@@ -1,8 +1,7 @@
 // A game window in its start state on the platform doubles, in a directory of its own.
 #pragma once
 
-#include "app/startup.h"
-#include "app/test_window.h"
+#include "screens/game_window.h"
 #include "tests/support/colours.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_tones.h"
@@ -21,7 +20,7 @@ protected:
         previousDir = QDir::currentPath();
         QDir::setCurrent(workDir.path());
         initProgram();
-        window = std::make_unique<TTestWindow>();
+        window = std::make_unique<GameWindow>();
     }
     ~GameFixture() override
     {
@@ -43,7 +42,7 @@ protected:
     QString previousDir;
     FakePlatform fake;
     RecordingTones tones;  // the game's phrases, recorded, never sounded
-    std::unique_ptr<TTestWindow> window;
+    std::unique_ptr<GameWindow> window;
 };
 
 } // namespace kelvoro::testing

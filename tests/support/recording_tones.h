@@ -2,7 +2,8 @@
 // its lifetime, so the player's operations never reach a real sound server in a test.
 #pragma once
 
-#include "sound/tone_output.h"
+#include "platform/services.h"
+#include "platform/tone_output.h"
 
 #include <vector>
 
@@ -10,8 +11,8 @@ namespace kelvoro::testing {
 
 class RecordingTones final : public ToneOutput {
 public:
-    RecordingTones() { setToneOutput(this); }
-    ~RecordingTones() override { setToneOutput(nullptr); }
+    RecordingTones() { platform().tones = this; }
+    ~RecordingTones() override { platform().tones = nullptr; }
     RecordingTones(const RecordingTones&) = delete;
     RecordingTones& operator=(const RecordingTones&) = delete;
 

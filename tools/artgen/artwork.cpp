@@ -5,13 +5,14 @@
 #include "colours.h"
 #include "figures.h"
 #include "keyboard.h"
-#include "layout.h"
+#include "core/geometry.h"
 #include "paint.h"
 #include "cursor_icon.h"
 #include "quantise.h"
 #include "title.h"
 
 namespace artgen {
+using namespace kelvoro;
 namespace {
 
 QImage shiftPicture()

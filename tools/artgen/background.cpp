@@ -3,13 +3,14 @@
 #include "buttons.h"
 #include "colours.h"
 #include "keyboard.h"
-#include "layout.h"
+#include "core/geometry.h"
 #include "mascot.h"
 #include "paint.h"
 
 #include <QPainterPath>
 
 namespace artgen {
+using namespace kelvoro;
 namespace {
 
 void drawBackdrop(QPainter &p)

@@ -1,10 +1,11 @@
 #include "buttons.h"
 
 #include "colours.h"
-#include "layout.h"
+#include "core/geometry.h"
 #include "paint.h"
 
 namespace artgen {
+using namespace kelvoro;
 namespace {
 
 struct Look {

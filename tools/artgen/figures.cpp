@@ -1,12 +1,13 @@
 #include "figures.h"
 
 #include "colours.h"
-#include "layout.h"
+#include "core/geometry.h"
 #include "paint.h"
 
 #include <QPainterPath>
 
 namespace artgen {
+using namespace kelvoro;
 namespace {
 
 // Half coverage decides: a pixel belongs to the figure or to the background, never to both.

@@ -2,7 +2,7 @@
 
 #include "colours.h"
 #include "keycap.h"
-#include "layout.h"
+#include "core/key_map.h"
 #include "paint.h"
 
 #include <QPainterPath>
@@ -11,6 +11,7 @@
 #include <cmath>
 
 namespace artgen {
+using namespace kelvoro;
 namespace {
 
 // Decorative keys that the game never lights; they only make the board read as a keyboard.
@@ -19,9 +20,9 @@ constexpr QRect backspaceKey{617, 240, 20, 44};
 constexpr QRect capsLockKey{74, 290, 24, 44};
 constexpr QRect enterKey{596, 290, 41, 44};
 
-void drawCharacterKey(QPainter &p, int xx, int yy, char plain, char shifted)
+void drawCharacterKey(QPainter &p, KeyPlace key, char plain, char shifted)
 {
-    const QRectF face = drawKeyCap(p, keyCapAt(xx, yy), plainCap());
+    const QRectF face = drawKeyCap(p, keyCapAt(key), plainCap());
     const QColor ink(plainCap().legend);
     const qreal cx = face.center().x();
     if (QChar(shifted) != QChar(plain).toUpper()) {
@@ -122,11 +123,9 @@ void drawShiftKey(QPainter &p, const QRect &place, bool lit)
 
 void drawKeyboard(QPainter &p)
 {
-    for (const KeyRow &row : keyRows)
-        for (std::size_t i = 0; i < row.plain.size(); ++i) {
-            const int xx = row.firstXx + keyStep * int(i);
-            drawCharacterKey(p, xx, row.yy, row.plain[i], row.shifted[i]);
-        }
+    for (std::size_t r = 0; r < keyRows.size(); ++r)
+        for (int i = 0; i < keyRows[r].count; ++i)
+            drawCharacterKey(p, keyPlace(int(r), i), usLegends[r].plain[i], usLegends[r].shifted[i]);
     drawKeyCap(p, spaceBar, plainCap());
     drawModifiers(p);
     for (QPoint place : shiftPlaces)

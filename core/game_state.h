@@ -1,0 +1,90 @@
+// Everything the game remembers, grouped by what it describes, in one object: GameState.
+// Start-up creates one and hands it to the game window; every test creates its own, so nothing
+// leaks from one test to the next. A freshly made GameState is the state before the first game.
+#pragma once
+
+#include "core/command_ids.h"
+#include "core/deck.h"
+#include "core/high_score_table.h"
+#include "core/random.h"
+#include "core/tunes.h"
+
+#include <cstdint>
+
+namespace kelvoro {
+
+// Who receives a typed character.
+enum class KeyReceiver { Game, OwnKeySetEntry, BonusRound, HighScoreList };
+
+// Where a game's targets come from.
+enum class KeySource { PredefinedSets, OwnSet };
+
+// What the player chose from the menu; it outlives every game.
+struct Settings {
+    bool soundOn = true;
+    int16_t targetPeriod = 1000;     // ms between two targets
+    int16_t periodBeforeGame = 1000; // the period the running game started with, given back at game over
+    uint16_t checkedSpeedItem = cm_moderate;
+    uint16_t checkedLevelItem = cm_level1;
+    int16_t startLevel = 1;          // 1..18, the level the next game starts at
+    KeySource keySource = KeySource::PredefinedSets;
+};
+
+// The game in progress, or the last one.
+struct Play {
+    KeyReceiver keyReceiver = KeyReceiver::Game;
+    bool running = false;       // a game is running or paused; GO shows pressed
+    bool paused = false;        // PAUSE shows pressed
+    bool over = true;           // before the first game and after the gauge ran out; ABORT does not set it
+    bool aborted = false;
+    bool inBonusRound = false;  // ABORT and PAUSE are ignored meanwhile
+    bool titlePending = true;   // the title screen has not been shown yet
+    bool typedRight = false;    // set by a right keystroke and cleared before its judging returns
+
+    int16_t level = 0;          // no upper bound
+    int16_t target = 0;         // character index (code - key_offset) of the current target
+    int16_t shownTarget = 0;    // character index of the target sprite the next tick erases
+    bool targetOpen = false;    // the current target may still be typed right
+    int16_t lastTyped = 0;      // character index of the last judged keystroke; its sprite is erased next
+    int16_t timeGauge = 0;      // 6 at the start of a game; the game is over when it falls below 0
+    int16_t colourPhase = 0;    // 1..3, the target character's colour cycle
+
+    int32_t score = 0;          // may be negative
+    int32_t shownScore = 0;     // where the next count-up of the score display starts
+    int16_t rightCount = 0;     // right keystrokes in the current level
+    int16_t wrongCount = 0;     // wrong keystrokes in the current level
+    int16_t accuracy = 0;       // of the current level, 0..100
+    bool awaitingName = false;  // the finished game's score awaits its holder's name
+
+    int16_t bonusClock = 0;     // tenths of a second left in the bonus round
+    int16_t bonusPosition = 0;  // characters of the bonus line typed right, 0..33
+};
+
+// The name being typed into the high-score table.
+struct NameEntry {
+    int16_t place = 0;      // 0..9
+    int16_t length = 0;     // characters typed, 0..10
+    int16_t cursorX = 0;    // centre x of the cursor cell
+    int16_t cursorTop = 0;  // top y of the cursor cell
+    int16_t blinks = 0;     // how often the cursor has blinked
+};
+
+// The characters typed for the player's own key set. They reach the deck only when the entry
+// closes with at least one, so the deck a game draws from is never half-typed.
+struct OwnKeySetEntry {
+    int16_t keys[deck_capacity] = {};
+    int16_t count = 0;
+};
+
+struct GameState {
+    Settings settings;
+    Play play;
+    Deck deck;
+    OwnKeySetEntry ownKeySet;
+    HighScoreTable table;
+    NameEntry nameEntry;
+    Melody melody;
+    Random random;
+};
+
+} // namespace kelvoro

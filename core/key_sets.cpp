@@ -1,0 +1,39 @@
+#include "core/key_sets.h"
+
+namespace kelvoro {
+
+// From the index fingers of the home position outwards, then digits, capitals and symbols.
+const char* const levelstring[level_count] = {
+    "rfvujm ",
+    "fjtgbyhn ",
+    "fjedcik, ",
+    "fjwsxol. ",
+    "fjqazp;/ ",
+    "rfvtgbyhnujm ",
+    "edcrfvujmik, ",
+    "fjwsxedcik,ol. ",
+    "fjqazwsxol.p;/[]' ",
+    "~fj1234567890-=\\",
+    "RFVTGBYHNUJMru",
+    "fjFJEDCWSXIK<OL>",
+    "vmTGBYHNQAZP:?{}\"",
+    "~!@#$%^&*()_+|,./",
+    "abcdefghijklmnopqrstuvwxyz",
+    "fghjkl;ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+    "`1234567890-=\\~!@#$%^&*()_+|[]'/?\"}{",
+    "`1234567890-=\\~!@#$%^&*()_+|[]'/?\"}{ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+};
+
+namespace {
+std::array<KeySet, level_count> expandAll()
+{
+    std::array<KeySet, level_count> sets;
+    for (int i = 0; i < level_count; ++i)
+        sets[i] = expandKeySet(levelstring[i]);
+    return sets;
+}
+} // namespace
+
+const std::array<KeySet, level_count> keySets = expandAll();
+
+} // namespace kelvoro

@@ -1,0 +1,33 @@
+// The eighteen predefined key sets, one per level.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kelvoro {
+
+inline constexpr int level_count = 18;
+inline constexpr int keyset_width = 95;
+
+extern const char* const levelstring[level_count]; // level 1 first
+
+struct KeySet {
+    std::array<int16_t, keyset_width> codes{}; // character codes, in the order of the string
+    int16_t size = 0;
+};
+
+// The codes of a key-set string; eight-bit characters keep the sign their char gives them.
+inline constexpr KeySet expandKeySet(const char* s)
+{
+    KeySet set;
+    while (s[set.size] != 0) {
+        set.codes[set.size] = static_cast<signed char>(s[set.size]);
+        ++set.size;
+    }
+    return set;
+}
+
+// keySets[level - 1]: the key set of a level, built at start-up from levelstring.
+extern const std::array<KeySet, level_count> keySets;
+
+} // namespace kelvoro

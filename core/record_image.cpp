@@ -1,0 +1,71 @@
+#include "core/record_image.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kelvoro {
+
+namespace {
+
+struct Weight {
+    int place; // index into the table, 0 is place 1
+    uint32_t factor;
+};
+// Places 1, 4, 7 and 10. Other programs' files, or files edited by hand, fail the check.
+constexpr Weight weights[] = {{0, 17}, {3, 11}, {6, 7}, {9, 3}};
+
+int32_t loadLe32(const uint8_t* at)
+{
+    const uint32_t value = uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
+    return static_cast<int32_t>(value);
+}
+
+void storeLe32(uint8_t* at, int32_t value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<uint8_t>(bits >> (8 * i));
+}
+
+} // namespace
+
+int32_t checkValue(const int32_t (&scores)[place_count])
+{
+    // Unsigned arithmetic wraps where signed would overflow.
+    uint32_t sum = 0;
+    for (const Weight& w : weights)
+        sum += w.factor * static_cast<uint32_t>(scores[w.place]);
+    return static_cast<int32_t>(sum);
+}
+
+RecordImage recordImage(const uint8_t* bytes, std::size_t size)
+{
+    RecordImage image{};
+    std::copy_n(bytes, std::min(size, record_size), image.begin());
+    return image;
+}
+
+bool unpackRecord(const RecordImage& image, int32_t (&scores)[place_count], char (&names)[place_count][name_size])
+{
+    for (int i = 0; i < place_count; ++i) {
+        scores[i] = loadLe32(&image[high_offset + 4 * i]);
+        const uint8_t* field = &image[name_offset + name_size * i];
+        const std::size_t length = strnlen(reinterpret_cast<const char*>(field), name_size - 1);
+        std::memset(names[i], 0, name_size);
+        std::memcpy(names[i], field, length);
+    }
+    return loadLe32(&image[idcode_offset]) == checkValue(scores);
+}
+
+RecordImage packRecord(const int32_t (&scores)[place_count], const char (&names)[place_count][name_size])
+{
+    RecordImage image{};
+    for (int i = 0; i < place_count; ++i) {
+        storeLe32(&image[high_offset + 4 * i], scores[i]);
+        std::memcpy(&image[name_offset + name_size * i], names[i], strnlen(names[i], name_size - 1));
+    }
+    storeLe32(&image[idcode_offset], checkValue(scores));
+    return image;
+}
+
+} // namespace kelvoro

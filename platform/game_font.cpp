@@ -1,0 +1,41 @@
+#include "platform/game_font.h"
+
+#include <QFontMetrics>
+#include <cmath>
+
+namespace kelvoro {
+
+namespace {
+// Average width of this face's lower-case letters, weighted by their frequency in English, in ems.
+// QFontMetrics::averageCharWidth() reads a different, larger figure, so it cannot size the font.
+constexpr double weightedAverageWidth = 0.4013;
+
+QFont face(int pixelSize, bool italic)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixelSize);
+    font.setItalic(italic);
+    font.setWeight(QFont::Normal);
+    // Unsmoothed glyphs: the game erases a text by drawing it again in the background colour,
+    // which only leaves nothing behind when every pixel is either fully inked or untouched.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+} // namespace
+
+GameFont makeGameFont(int cellHeight, int averageWidth, bool italic)
+{
+    int pixelSize = cellHeight;
+    while (pixelSize > 1) {
+        const QFontMetrics metrics(face(pixelSize, italic));
+        if (metrics.ascent() + metrics.descent() <= cellHeight)
+            break;
+        --pixelSize;
+    }
+    QFont font = face(pixelSize, italic);
+    font.setStretch(int(std::lround(100.0 * averageWidth / (weightedAverageWidth * pixelSize))));
+    const QFontMetrics metrics(font);
+    return {font, metrics.ascent(), metrics.ascent() + metrics.descent()};
+}
+
+} // namespace kelvoro

@@ -1,0 +1,88 @@
+#include "platform/qt_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <chrono>
+#include <thread>
+
+namespace kelvoro {
+
+QtClock::QtClock()
+{
+    elapsed.start();
+}
+
+uint32_t QtClock::tickCount()
+{
+    return static_cast<uint32_t>(elapsed.elapsed());
+}
+
+void QtClock::sleep(uint32_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+QtTimers::QtTimers(QObject* receiver) : receiver(receiver) {}
+
+int QtTimers::periodFor(int16_t timeout)
+{
+    return std::max<int>(static_cast<uint16_t>(timeout), minimum_period);
+}
+
+void QtTimers::start(uint16_t id, int16_t period)
+{
+    if (id < timers.size())
+        timers[id].start(periodFor(period), Qt::PreciseTimer, receiver);
+}
+
+void QtTimers::stop(uint16_t id)
+{
+    if (id < timers.size())
+        timers[id].stop();
+}
+
+uint16_t QtTimers::gameId(int qtTimerId) const
+{
+    for (uint16_t id = 1; id < timers.size(); ++id)
+        if (timers[id].isActive() && timers[id].timerId() == qtTimerId)
+            return id;
+    return 0;
+}
+
+QtDialogs::QtDialogs(QWidget* owner) : owner(owner) {}
+
+void QtDialogs::messageBox(const QString& text, const QString& caption)
+{
+    // A box without a caption of its own gets the system's usual one.
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QStringLiteral("Error") : caption, text,
+                    QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void QtDialogs::beep()
+{
+    QApplication::beep();
+}
+
+void QtDialogs::quit()
+{
+    // exit() only ends the event loop once the running handler has returned; hiding the window
+    // first makes the end visible at once.
+    if (owner)
+        owner->hide();
+    QCoreApplication::exit(0);
+}
+
+void QtMenuChecks::add(uint16_t id, QAction* item)
+{
+    items.insert(id, item);
+}
+
+void QtMenuChecks::check(uint16_t id, bool on)
+{
+    if (QAction* item = items.value(id))
+        item->setChecked(on);
+}
+
+} // namespace kelvoro

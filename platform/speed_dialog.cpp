@@ -1,0 +1,72 @@
+#include "platform/speed_dialog.h"
+
+#include "platform/qt_services.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kelvoro {
+
+namespace {
+// The dialog is laid out in dialog units: a quarter of the font's average character width
+// across, an eighth of its height down, so it keeps its proportions with any font size.
+struct DialogUnits {
+    explicit DialogUnits(const QFont& font)
+    {
+        const QFontMetrics metrics(font);
+        const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        baseX = metrics.horizontalAdvance(alphabet) / double(alphabet.size());
+        baseY = metrics.height();
+    }
+    int x(int units) const { return qRound(units * baseX / 4); }
+    int y(int units) const { return qRound(units * baseY / 8); }
+    QRect rect(int left, int top, int width, int height) const
+    {
+        return {x(left), y(top), x(width), y(height)};
+    }
+
+    double baseX;
+    double baseY;
+};
+} // namespace
+
+SpeedDialog::SpeedDialog(const QString& caption, const QString& text, QWidget* owner) : QDialog(owner)
+{
+    setWindowTitle(caption);
+    const DialogUnits du(font());
+    setFixedSize(du.x(233), du.y(60));
+
+    auto* prompt = new QLabel(QStringLiteral("Please enter the desired time delay between two key events."), this);
+    prompt->setGeometry(du.rect(12, 5, 201, 12));
+
+    edit = new QLineEdit(text, this);
+    edit->setMaxLength(max_length);
+    edit->setGeometry(du.rect(75, 20, 42, 13));
+
+    auto* unit = new QLabel(QStringLiteral("seconds/1000"), this);
+    unit->setGeometry(du.rect(125, 22, 51, 9));
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setGeometry(du.rect(69, 43, 40, 14));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setGeometry(du.rect(123, 43, 40, 14));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    edit->setFocus();
+    edit->selectAll();
+}
+
+std::optional<QString> QtDialogs::inputSpeed(const QString& caption, const QString& text)
+{
+    SpeedDialog dialog(caption, text, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.field()->text();
+}
+
+} // namespace kelvoro

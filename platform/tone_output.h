@@ -1,0 +1,16 @@
+// Where the tone player's phrases go: the desktop's sound server, or a double in tests. The
+// output in force is platform().tones; without one the player is silent.
+#pragma once
+
+#include "core/phrase.h"
+
+namespace kelvoro {
+
+class ToneOutput {
+public:
+    virtual ~ToneOutput() = default;
+    // Returns once the whole phrase has sounded, or at once when it cannot be sounded.
+    virtual void play(const Phrase& phrase) = 0;
+};
+
+} // namespace kelvoro

@@ -1,0 +1,112 @@
+#include "screens/game_window.h"
+
+#include "core/geometry.h"
+#include "platform/qt_services.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelvoro {
+
+namespace {
+// Posted by requestRepaint(); handled as a paint of the whole client area.
+const QEvent::Type GamePaintRequest = static_cast<QEvent::Type>(QEvent::User + 1);
+} // namespace
+
+GameWindow::GameWindow(GameState& gameState)
+    : state(gameState), screen(screenSize, QImage::Format_RGB32)
+{
+    setFixedSize(screenSize);
+    screen.fill(QWidget::palette().color(QPalette::Window));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+GameWindow::~GameWindow() = default;
+
+Canvas GameWindow::surface()
+{
+    return Canvas(screen, this);
+}
+
+void GameWindow::attachTimers(QtTimers* realTimers)
+{
+    timers = realTimers;
+}
+
+void GameWindow::requestRepaint()
+{
+    repaintRequested = true;
+    postRepaint();
+}
+
+void GameWindow::holdRepaints(bool hold)
+{
+    repaintsHeld = hold;
+    postRepaint();
+}
+
+void GameWindow::postRepaint()
+{
+    // The first paint waits until the window is on the screen, so the title screen is seen, and
+    // until the set-up has finished, so any message box it shows is closed before the title.
+    if (repaintRequested && !repaintPosted && exposed && !repaintsHeld) {
+        repaintPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(GamePaintRequest));
+    }
+}
+
+bool GameWindow::event(QEvent* e)
+{
+    if (e->type() == GamePaintRequest) {
+        repaintRequested = repaintPosted = false;
+        Canvas dc = surface();
+        Paint(dc, true, rect());
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void GameWindow::paintEvent(QPaintEvent* e)
+{
+    // The window keeps its picture; the platform's own paints only show it again.
+    QPainter painter(this);
+    painter.drawImage(e->rect(), screen, e->rect());
+    if (!exposed) {
+        exposed = true;
+        postRepaint();
+    }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* e)
+{
+    const QString text = e->text();
+    if (!text.isEmpty())
+        EvChar(text.at(0).unicode(), 1, 0);
+    else if (e->key() == Qt::Key_Backtab)
+        EvChar('\t', 1, 0);
+}
+
+void GameWindow::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        EvLButtonDown(0, e->position().toPoint());
+}
+
+void GameWindow::timerEvent(QTimerEvent* e)
+{
+    if (const uint16_t id = timers ? timers->gameId(e->timerId()) : 0)
+        EvTimer(id);
+    else
+        QWidget::timerEvent(e);
+}
+
+bool GameWindow::focusNextPrevChild(bool)
+{
+    // Tab is a key of the game, not a move to another widget.
+    return false;
+}
+
+} // namespace kelvoro

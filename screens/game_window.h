@@ -1,0 +1,154 @@
+// The game window: a fixed 640 x 450 picture of the keyboard that every handler draws on. It works
+// on the GameState it is given; its handlers are spread over the files of this folder, one
+// handler or one close family of them per file.
+#pragma once
+
+#include "core/game_state.h"
+#include "core/geometry.h"
+#include "platform/canvas.h"
+#include "platform/game_font.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QList>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace kelvoro {
+
+class QtTimers;
+
+using Palette = QList<QRgb>;
+
+// Timer ids of the game window.
+inline constexpr uint16_t target_timer = 1; // the next target
+inline constexpr uint16_t bonus_timer = 3;  // the bonus clock
+inline constexpr uint16_t blink_timer = 4;  // the cursor of the name entry
+
+class GameWindow : public QWidget {
+public:
+
+    explicit GameWindow(GameState& state);
+    ~GameWindow() override;
+
+    // Set-up, painting and drawing (ui/).
+    void SetupWindow();
+    void Paint(Canvas& dc, bool erase, const QRect& rect);
+    void DrawCP(Canvas& dc, bool running, bool paused);
+    void PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int16_t cr, int16_t cg, int16_t cb);
+    void CmAbout();
+
+    // Input, game start, targets, judging, levels, bonus round (game/).
+    void EvChar(uint16_t key, uint16_t repeatCount, uint16_t flag);
+    void EvLButtonDown(uint16_t modKeys, QPoint pt);
+    void EvTimer(uint16_t TIMERID);
+    void playgame(Canvas& dc);
+    void StartDelay();
+    void keyin_game(uint16_t key);
+    void WriteScore(uint16_t x, uint16_t y, int32_t value);
+    void addscore(int32_t finalscore);
+    void changelevel();
+    void bonusgame();
+    void keyin_bonus(uint16_t key);
+    void bonus_clock();
+
+    // Key sets (keyboard/).
+    void CmLevel(int16_t n);
+    void CmLevel1() { CmLevel(1); }
+    void CmLevel2() { CmLevel(2); }
+    void CmLevel3() { CmLevel(3); }
+    void CmLevel4() { CmLevel(4); }
+    void CmLevel5() { CmLevel(5); }
+    void CmLevel6() { CmLevel(6); }
+    void CmLevel7() { CmLevel(7); }
+    void CmLevel8() { CmLevel(8); }
+    void CmLevel9() { CmLevel(9); }
+    void CmLevel10() { CmLevel(10); }
+    void CmLevel11() { CmLevel(11); }
+    void CmLevel12() { CmLevel(12); }
+    void CmLevel13() { CmLevel(13); }
+    void CmLevel14() { CmLevel(14); }
+    void CmLevel15() { CmLevel(15); }
+    void CmLevel16() { CmLevel(16); }
+    void CmLevel17() { CmLevel(17); }
+    void CmLevel18() { CmLevel(18); }
+    void CmUserKey();
+    void keyin_user(uint16_t key);
+
+    // High scores and game over (scores/).
+    void ReadRecord();
+    void WriteRecord();
+    void ListHighscore();
+    void keyin_highscore(uint16_t key);
+    int16_t insert_score();
+    void start_name_entry(int16_t p);
+    void name_blink();
+    void PaintGameOver();
+    void CmHighScores();
+    void CmResetHighScores();
+
+    // Settings and help (app/).
+    void CmUserDefine();
+    void CmVerySlow();
+    void CmSlow();
+    void CmModerate();
+    void CmFast();
+    void CmVeryFast();
+    void CmSoundOn();
+    void CmSoundOff();
+    void CmHelp();
+
+    // A drawing surface on the window; what it draws is on the screen at once.
+    Canvas surface();
+    // Asks for a paint of the whole client area, handled after the current handler.
+    void requestRepaint();
+    // The window's picture: what the player sees.
+    const QImage& picture() const { return screen; }
+    // Lets the real timers deliver their events to EvTimer.
+    void attachTimers(QtTimers* timers);
+
+    // What the game remembers; owned by whoever made the window (start-up, or a test).
+    GameState& state;
+
+    // Drawing resources, owned by the window.
+    std::unique_ptr<QImage> background;
+    std::unique_ptr<QImage> scratch;
+    std::unique_ptr<QImage> rightSprite, wrongSprite, rightMask, wrongMask;
+    std::unique_ptr<QImage> target, targetMask, shiftSprite;
+    std::array<std::unique_ptr<QImage>, 2> go, abort, pause;
+    std::unique_ptr<QImage> earDown;
+    std::unique_ptr<QImage> title;
+    std::unique_ptr<QImage> storedBackground, storedTitle;
+    std::unique_ptr<Palette> backgroundPalette, titlePalette;
+    std::unique_ptr<QCursor> cursorPicture;
+    // The five text styles, by their use: characters on the keys and the own key set entry;
+    // figures, messages and the table; the game-over motto; "Game Over" and the preview of the
+    // target; the title of the table.
+    std::unique_ptr<GameFont> keyFont, textFont, mottoFont, headlineFont, listTitleFont;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void loadTitle();
+    void releaseTitle();
+    void showTitleOnce(Canvas& dc);
+    void holdRepaints(bool hold);
+    void postRepaint();
+
+    QImage screen;
+    QtTimers* timers = nullptr;
+    bool repaintRequested = false;
+    bool repaintPosted = false;
+    bool repaintsHeld = false;
+    bool exposed = false;
+};
+
+} // namespace kelvoro

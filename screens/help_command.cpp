@@ -1,0 +1,13 @@
+// Help, Kelvoro's Help: the game's help document in the help viewer.
+#include "screens/game_window.h"
+
+#include "platform/services.h"
+
+namespace kelvoro {
+
+void GameWindow::CmHelp()
+{
+    platform().dialogs->showHelp();
+}
+
+} // namespace kelvoro

@@ -1,0 +1,76 @@
+// Typed characters go to the one receiver the state names; left-button presses work the four buttons.
+#include "screens/game_window.h"
+
+#include "screens/mode_handover.h"
+#include "core/geometry.h"
+#include "platform/wait.h"
+#include "screens/paint.h"
+#include "platform/services.h"
+
+namespace kelvoro {
+
+namespace {
+constexpr int16_t abort_pressed_ms = 500;
+} // namespace
+
+void GameWindow::EvChar(uint16_t key, uint16_t, uint16_t)
+{
+    switch (state.play.keyReceiver) {
+    case KeyReceiver::Game:
+        keyin_game(key);
+        break;
+    case KeyReceiver::OwnKeySetEntry:
+        keyin_user(key);
+        break;
+    case KeyReceiver::BonusRound:
+        keyin_bonus(key);
+        break;
+    case KeyReceiver::HighScoreList:
+        keyin_highscore(key);
+        break;
+    }
+}
+
+void GameWindow::EvLButtonDown(uint16_t, QPoint pt)
+{
+    Timers& gameTimers = *platform().timers;
+    Canvas dc = surface();
+
+    if (goClick.contains(pt)) {
+        handKeyboardToGame(*this);
+        playgame(dc);
+    }
+
+    if (!state.play.inBonusRound && abortClick.contains(pt)) {
+        state.play.running = false;
+        gameTimers.stop(target_timer);
+        state.play.aborted = true;
+        DrawBMP(dc, abortPlace.x(), abortPlace.y(), *abort[state.play.aborted]);
+        wait(abort_pressed_ms);
+        DrawBMP(dc, 0, 0, *background);
+    }
+
+    if (!state.play.inBonusRound && state.play.running
+        && pauseClick.contains(pt)) {
+        if (!state.play.paused) {
+            gameTimers.stop(target_timer);
+            state.play.paused = true;
+        } else if (state.play.paused) {
+            // The current timeout: a speed chosen during the pause applies from now on.
+            gameTimers.start(target_timer, state.settings.targetPeriod);
+            state.play.paused = false;
+        }
+    }
+
+    if (exitClick.contains(pt)) {
+        platform().dialogs->beep();
+        if (state.play.running)
+            gameTimers.stop(target_timer);
+        platform().dialogs->quit();
+        return;
+    }
+
+    DrawCP(dc, state.play.running, state.play.paused);
+}
+
+} // namespace kelvoro

@@ -1,0 +1,43 @@
+// Key Sets, Predefined Key Sets, LEVEL 1 to LEVEL 18: show the level's keys and make it the
+// level the next game starts at.
+#include "screens/game_window.h"
+
+#include "core/command_ids.h"
+#include "screens/bonus_round.h"
+#include "core/game_state.h"
+#include "screens/mode_handover.h"
+#include "core/key_sets.h"
+#include "platform/services.h"
+
+namespace kelvoro {
+
+namespace {
+QString keySetText(int16_t n)
+{
+    if (n == 1)
+        return QStringLiteral("Keys: rfvujm \n Suggestion: use index finger");
+    if (n == level_count)
+        return QStringLiteral("Keys: All Keys ");
+    return QStringLiteral("Keys: ") + QString::fromLatin1(levelstring[n - 1]);
+}
+} // namespace
+
+// A running game goes on with its deck; the new level counts from the next GO. A bonus round
+// cannot go on once its keys go to the game, so it ends first, without points.
+void GameWindow::CmLevel(int16_t n)
+{
+    platform().dialogs->messageBox(keySetText(n), QStringLiteral("Key Set"));
+
+    const uint16_t id = static_cast<uint16_t>(cm_user_key + n);
+    platform().menu->check(state.settings.checkedLevelItem, false);
+    platform().menu->check(id, true);
+    state.settings.checkedLevelItem = id;
+
+    leaveHighScoreList(*this);
+    state.play.keyReceiver = KeyReceiver::Game;
+    state.settings.keySource = KeySource::PredefinedSets;
+    state.settings.startLevel = n;
+    endBonusRoundWithoutPoints(*this);
+}
+
+} // namespace kelvoro

@@ -1,0 +1,39 @@
+#include "screens/mode_handover.h"
+
+#include "screens/game_window.h"
+#include "screens/bonus_round.h"
+#include "core/game_state.h"
+#include "platform/services.h"
+
+namespace kelvoro {
+
+namespace {
+constexpr uint16_t enter_key = 13;
+} // namespace
+
+void leaveHighScoreList(GameWindow& window)
+{
+    if (window.state.play.keyReceiver == KeyReceiver::HighScoreList && window.state.play.awaitingName)
+        window.keyin_highscore(enter_key);
+    if (window.state.play.keyReceiver == KeyReceiver::HighScoreList)
+        window.keyin_highscore(enter_key);
+}
+
+void stopGame(GameState& state)
+{
+    abandonBonusRound(state);
+    if (state.play.running)
+        platform().timers->stop(target_timer);
+    state.play.running = false;
+    state.play.paused = false;
+}
+
+void handKeyboardToGame(GameWindow& window)
+{
+    leaveHighScoreList(window);
+    if (window.state.play.keyReceiver == KeyReceiver::OwnKeySetEntry)
+        window.keyin_user(enter_key);
+    abandonBonusRound(window.state);
+}
+
+} // namespace kelvoro

@@ -1,0 +1,22 @@
+// Bringing a mode that holds the keyboard (the high-score list or name entry, the own key set
+// entry, the bonus round) to a proper end before a command gives the keys to someone else.
+#pragma once
+
+namespace kelvoro {
+
+class GameWindow;
+struct GameState;
+
+// A name being typed is confirmed as it stands (so the score and the file stay whole), then
+// the list is left for the game screen. Does nothing unless the list has the keyboard.
+void leaveHighScoreList(GameWindow& window);
+
+// Stops a running or paused game for good, bonus round included: the timers stop, the deck
+// the bonus line replaced is put back, GO is up again.
+void stopGame(GameState& state);
+
+// What GO does before a new game: every mode that holds the keyboard ends, so that the new
+// game's keystrokes reach the game and not a list, an entry or a line nobody sees any more.
+void handKeyboardToGame(GameWindow& window);
+
+} // namespace kelvoro

@@ -1,0 +1,79 @@
+#include "screens/paint.h"
+
+#include "screens/game_window.h"
+#include "platform/wait.h"
+
+namespace kelvoro {
+
+namespace {
+constexpr QPoint title_place{160, 120};
+const QColor cyan{0, 255, 255};
+
+// Where the background carries the live target and right-key figures, and the cyan frame
+// that replaces them once they are cut out.
+constexpr QRect target_source{targetSource, keySpriteSize};
+constexpr QRect right_source{rightSource, keySpriteSize};
+} // namespace
+
+void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap)
+{
+    dc.drawPicture(x, y, bitmap);
+}
+
+void drawTimeoutBar(Canvas& dc, int16_t gauge)
+{
+    if (gauge >= 0 && gauge < timeMarkCount)
+        dc.box(timeStrip.x(), timeStrip.y(), timeStrip.x() + timeStrip.width() - timeStep * gauge,
+               timeStrip.y() + timeStrip.height(), Qt::black);
+}
+
+void drawAccuracy(Canvas& dc, const GameFont& font, int16_t percent)
+{
+    dc.box(accuracyField.x(), accuracyField.y(), accuracyField.x() + accuracyField.width(),
+           accuracyField.y() + accuracyField.height(), Qt::black);
+    dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("%1%").arg(percent), font, QColor(0, 255, 0), Align::Right);
+}
+
+void GameWindow::DrawCP(Canvas& dc, bool running, bool paused)
+{
+    DrawBMP(dc, goPlace.x(), goPlace.y(), *go[running ? 1 : 0]);
+    DrawBMP(dc, pausePlace.x(), pausePlace.y(), *pause[paused ? 1 : 0]);
+}
+
+void GameWindow::PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int16_t cr, int16_t cg, int16_t cb)
+{
+    surface().box(lx, ly, rx, ry, QColor(cr & 0xff, cg & 0xff, cb & 0xff));
+}
+
+void GameWindow::showTitleOnce(Canvas& dc)
+{
+    dc.drawPicture(title_place.x(), title_place.y(), *title);
+    wait(3000);
+    state.play.titlePending = false;
+    releaseTitle();
+
+    *target = background->copy(target_source);
+    *rightSprite = background->copy(right_source);
+    Canvas stage(*background);
+    for (const QRect& source : {target_source, right_source}) {
+        const QRect frame = source.adjusted(-1, -1, 1, 1);
+        stage.fill(frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1, cyan);
+    }
+}
+
+void GameWindow::Paint(Canvas& dc, bool, const QRect&)
+{
+    if (state.play.titlePending)
+        showTitleOnce(dc);
+
+    DrawBMP(dc, 0, 0, *background);
+    if (state.play.over)
+        return;
+    drawTimeoutBar(dc, state.play.timeGauge);
+    DrawCP(dc, state.play.running, state.play.paused);
+    WriteScore(scoreAnchor.x(), scoreAnchor.y(), state.play.score);
+    WriteScore(levelAnchor.x(), levelAnchor.y(), state.play.level);
+    drawAccuracy(dc, *textFont, state.play.accuracy);
+}
+
+} // namespace kelvoro

@@ -1,0 +1,23 @@
+// Drawing a whole picture on a surface.
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <cstdint>
+
+namespace kelvoro {
+
+struct GameFont;
+
+// Draws the whole `bitmap` with its top-left corner at (x, y), in copy mode.
+void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap);
+
+// The time-out bar for a gauge of 0..5: the strip blacked out from the left, 100 pixels more for
+// each step lost. A full gauge (6) shows the strip's six marks.
+void drawTimeoutBar(Canvas& dc, int16_t gauge);
+
+// The accuracy in percent on its black field, ending at its anchor.
+void drawAccuracy(Canvas& dc, const GameFont& font, int16_t percent);
+
+} // namespace kelvoro

@@ -1,0 +1,68 @@
+// Key Sets, User Key Set: the player types the characters to practise, echoed in a black box
+// above the keyboard; Enter or the 95th character closes the entry.
+#include "screens/game_window.h"
+
+#include "core/game_state.h"
+#include "screens/mode_handover.h"
+#include "core/deck.h"
+#include "core/key_map.h"
+#include "screens/paint.h"
+#include "platform/services.h"
+
+#include <algorithm>
+
+namespace kelvoro {
+
+namespace {
+constexpr uint16_t enter_key = 13;
+constexpr int echo_per_line = 33;
+const QColor prompt_colour{0, 255, 0};
+const QColor echo_colour{255, 255, 0};
+
+void takeTypedSet(GameState& state)
+{
+    std::copy_n(state.ownKeySet.keys, state.ownKeySet.count, state.deck.cards);
+    state.deck.size = state.deck.cardsLeft = state.ownKeySet.count;
+    state.settings.keySource = KeySource::OwnSet;
+    state.settings.startLevel = 1;
+}
+} // namespace
+
+// Typing a set and playing at the same time cannot work (the keys go to the entry while the
+// bar runs down), so the entry ends a game in progress, as ABORT would.
+void GameWindow::CmUserKey()
+{
+    leaveHighScoreList(*this);
+    stopGame(state);
+
+    PaintRect(16, 118, 631, 188, 0, 0, 0);
+    surface().text(320, 170, QStringLiteral("Key in the characters you want to practice. Press <Enter> when ready"),
+                   *keyFont, prompt_colour, Align::Centre);
+    state.ownKeySet.count = 0;
+    state.play.keyReceiver = KeyReceiver::OwnKeySetEntry;
+}
+
+void GameWindow::keyin_user(uint16_t key)
+{
+    if (key != enter_key && keyIndex(key) >= 0) {
+        const int16_t n = state.ownKeySet.count;
+        state.ownKeySet.keys[n] = static_cast<int16_t>(key);
+        surface().text(26 + 18 * (n % echo_per_line), 116 + 18 * (n / echo_per_line),
+                       QString::fromLatin1(keyText[keyIndex(key)]), *keyFont, echo_colour, Align::Centre);
+        ++state.ownKeySet.count;
+    }
+    if (key != enter_key && state.ownKeySet.count < deck_capacity)
+        return;
+
+    state.play.keyReceiver = KeyReceiver::Game;
+    Canvas dc = surface();
+    DrawBMP(dc, 0, 0, *background);
+    DrawCP(dc, state.play.running, state.play.paused);
+    if (state.ownKeySet.count > 0)
+        takeTypedSet(state);
+    else
+        platform().dialogs->messageBox(QStringLiteral("No keys were typed, so the key set stays as it was."),
+                                       QStringLiteral("User Key Set"));
+}
+
+} // namespace kelvoro

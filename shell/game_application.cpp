@@ -1,0 +1,85 @@
+#include "shell/game_application.h"
+
+#include "shell/main_menu.h"
+#include "screens/game_window.h"
+#include "core/random.h"
+#include "platform/pulse_output.h"
+#include "platform/qt_services.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <ctime>
+
+namespace kelvoro {
+
+namespace {
+// A lone Alt press would move the focus to the menu bar and swallow the next typed letter.
+class NoAltMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
+
+GameApplication::GameApplication() = default;
+
+GameApplication::~GameApplication()
+{
+    platform() = Platform{};
+}
+
+void GameApplication::InitMainWindow()
+{
+    state.random.seed(static_cast<uint32_t>(std::time(nullptr)) & 0xffff);
+
+    auto* window = new GameWindow(state);
+    frame = std::make_unique<QMainWindow>();
+    frame->setWindowTitle(QStringLiteral("Welcome to Kelvoro's Typing Class"));
+    frame->setCentralWidget(window);
+    // The frame follows the game window's fixed size, whatever the menu bar and borders measure.
+    frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    client = window;
+
+    clock = std::make_unique<QtClock>();
+    timers = std::make_unique<QtTimers>(window);
+    dialogs = std::make_unique<QtDialogs>(frame.get());
+    menuChecks = std::make_unique<QtMenuChecks>();
+    tones = std::make_unique<PulseToneOutput>();
+    window->attachTimers(timers.get());
+    platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get(), tones.get()};
+
+    buildMainMenu(*frame->menuBar(), *window, *menuChecks);
+    frame->setWindowIcon(QIcon(QStringLiteral(":/art/testicon.png")));
+}
+
+int GameApplication::Run()
+{
+    InitMainWindow();
+    frame->show();
+    client->setFocus();
+    client->SetupWindow();
+    return QApplication::exec();
+}
+
+int16_t runGame(int argc, char* argv[])
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication qt(argc, argv);
+    QApplication::setStyle(new NoAltMenuStyle);
+    int status = 0;
+    {
+        GameApplication app;
+        status = app.Run();
+    }
+    return static_cast<int16_t>(status);
+}
+
+} // namespace kelvoro

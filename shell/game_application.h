@@ -1,0 +1,46 @@
+// The application: the main window with the game's caption, menu and icon around the game window.
+// It owns the game's state and the real platform services, and installs them for its lifetime.
+#pragma once
+
+#include "core/game_state.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace kelvoro {
+
+class QtClock;
+class QtDialogs;
+class QtMenuChecks;
+class QtTimers;
+class PulseToneOutput;
+class GameWindow;
+
+class GameApplication {
+public:
+    GameApplication();
+    ~GameApplication();
+
+    void InitMainWindow();
+    // Shows the main window, sets the game window up and runs until the main window closes.
+    int Run();
+
+    QMainWindow* mainWindow() const { return frame.get(); }
+    GameWindow* gameWindow() const { return client; }
+    GameState& gameState() { return state; }
+
+private:
+    GameState state; // everything the game remembers, in its start values
+    std::unique_ptr<QMainWindow> frame;
+    GameWindow* client = nullptr; // owned by frame
+    std::unique_ptr<QtClock> clock;
+    std::unique_ptr<QtTimers> timers;
+    std::unique_ptr<QtDialogs> dialogs;
+    std::unique_ptr<QtMenuChecks> menuChecks;
+    std::unique_ptr<PulseToneOutput> tones;
+};
+
+// The program's entry: the application until the main window closes.
+int16_t runGame(int argc, char* argv[]);
+
+} // namespace kelvoro

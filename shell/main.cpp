@@ -1,0 +1,6 @@
+#include "shell/game_application.h"
+
+int main(int argc, char* argv[])
+{
+    return kelvoro::OwlMain(argc, argv);
+}
