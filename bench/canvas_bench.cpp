@@ -9,11 +9,11 @@ namespace {
 using kelvoro::BlockMode;
 using kelvoro::Canvas;
 
-QImage indexed(int w, int h, uint state.nameEntry.length)
+QImage indexed(int w, int h, uint index)
 {
     QImage image(w, h, QImage::Format_Indexed8);
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(200, 40, 40)});
-    image.fill(state.nameEntry.length);
+    image.fill(index);
     return image;
 }
 

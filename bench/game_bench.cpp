@@ -20,18 +20,18 @@ struct RunningGame {
     RunningGame()
     {
         QDir::setCurrent(workDir.path()); // the record file goes to a scratch directory
-        initProgram();
-        window = std::make_unique<GameWindow>();
+        window = std::make_unique<GameWindow>(game);
         window->SetupWindow();
         Canvas dc = window->surface();
         window->Paint(dc, true, window->rect());
-        state.settings.soundOn = false;
+        game.settings.soundOn = false;
         window->EvLButtonDown(0, QPoint(30, 313));
         window->EvTimer(target_timer);
     }
 
     QTemporaryDir workDir;
     testing::FakePlatform fake;
+    GameState game;
     std::unique_ptr<GameWindow> window;
 };
 
@@ -40,10 +40,10 @@ void RightKeystroke(benchmark::State& state)
     RunningGame game;
     for (auto _ : state) {
         // The same target again, and the level never ends.
-        state.play.targetOpen = true;
-        state.play.rightCount = 0;
-        state.play.timeGauge = 5;
-        game.window->EvChar(static_cast<uint16_t>(state.play.target + key_offset), 1, 0);
+        game.game.play.targetOpen = true;
+        game.game.play.rightCount = 0;
+        game.game.play.timeGauge = 5;
+        game.window->EvChar(static_cast<uint16_t>(game.game.play.target + key_offset), 1, 0);
     }
 }
 BENCHMARK(RightKeystroke);
@@ -52,7 +52,7 @@ void WrongKeystroke(benchmark::State& state)
 {
     RunningGame game;
     for (auto _ : state) {
-        state.play.wrongCount = 0;
+        game.game.play.wrongCount = 0;
         game.window->EvChar('~', 1, 0);
     }
 }
@@ -62,7 +62,7 @@ void TargetTick(benchmark::State& state)
 {
     RunningGame game;
     for (auto _ : state) {
-        state.play.timeGauge = 6; // the game never ends
+        game.game.play.timeGauge = 6; // the game never ends
         game.window->EvTimer(target_timer);
     }
 }

@@ -17,17 +17,17 @@ void FullPaintDuringAGame(benchmark::State& state)
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     testing::FakePlatform fake;
-    initProgram();
-    GameWindow window;
+    GameState game;
+    GameWindow window(game);
     window.SetupWindow();
     Canvas dc = window.surface();
     window.Paint(dc, true, window.rect()); // the title screen, once
-    state.play.over = false;
-    state.play.running = true;
-    state.play.timeGauge = 3;
-    state.play.score = 1234;
-    state.play.level = 7;
-    state.play.accuracy = 96;
+    game.play.over = false;
+    game.play.running = true;
+    game.play.timeGauge = 3;
+    game.play.score = 1234;
+    game.play.level = 7;
+    game.play.accuracy = 96;
     for (auto _ : state) {
         window.Paint(dc, true, window.rect());
         benchmark::DoNotOptimize(window.picture().constBits());

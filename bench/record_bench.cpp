@@ -13,7 +13,8 @@ using kelvoro::GameWindow;
 
 void ReadRecord(benchmark::State& state)
 {
-    GameWindow window;
+    kelvoro::GameState game;
+    GameWindow window(game);
     window.WriteRecord();
     for (auto _ : state)
         window.ReadRecord();
@@ -23,7 +24,8 @@ BENCHMARK(ReadRecord);
 // Each write is flushed to the disk before it replaces the file, so this measures the disk too.
 void WriteRecord(benchmark::State& state)
 {
-    GameWindow window;
+    kelvoro::GameState game;
+    GameWindow window(game);
     for (auto _ : state)
         window.WriteRecord();
 }
@@ -38,7 +40,6 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     kelvoro::testing::FakePlatform fake;
-    kelvoro::initProgram();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     QDir::setCurrent(QDir::tempPath());

@@ -87,4 +87,12 @@ struct GameState {
     Random random;
 };
 
+// The deck a new game starts with: the starting level's key set, or only a fresh pass over the
+// player's own set.
+void fillDeckForGameStart(GameState& state);
+
+// Draws the next target into play.target. Returns false, touching nothing, when the pass is
+// empty (a player's own set with no characters).
+bool drawNextTarget(GameState& state);
+
 } // namespace kelvoro

@@ -48,10 +48,7 @@ void GameWindow::playgame(Canvas& dc)
     state.play.level = state.settings.startLevel;
 
     loadMelody(state.melody, state.play.level);
-    if (state.settings.keySource == KeySource::PredefinedSets)
-        fillDeckFromKeySet(state.deck, state.settings.startLevel);
-    else
-        state.deck.cardsLeft = state.deck.size;
+    fillDeckForGameStart(state);
     if (state.settings.keySource == KeySource::OwnSet)
         state.settings.periodBeforeGame = state.settings.targetPeriod;
 

@@ -41,11 +41,9 @@ void targetTick(GameWindow& w)
     play.timeGauge = play.timeGauge - 1;
     w.scratch = newScratchBitmap();
 
-    const int drawn = drawTarget(w.state.deck, w.state.random);
-    if (drawn >= 0)
-        play.target = static_cast<int16_t>(drawn);
+    const bool drawn = drawNextTarget(w.state);
     restoreBlock(w, dc, previewBox.topLeft(), previewBox.size());
-    if (drawn >= 0 && hasKey(play.target)) {
+    if (drawn && hasKey(play.target)) {
         const QColor colour = nextColour(play);
         if (play.target == 0)
             dc.box(previewWell.x(), previewWell.y(), previewWell.x() + previewWell.width(),

@@ -2,5 +2,5 @@
 
 int main(int argc, char* argv[])
 {
-    return kelvoro::OwlMain(argc, argv);
+    return kelvoro::runGame(argc, argv);
 }

@@ -13,21 +13,21 @@ namespace {
 
 class Deck : public ::testing::Test {
 protected:
-    Deck() { initProgram(); }
+    GameState state;
 
     void useOwnSet(const std::vector<int16_t>& codes)
     {
         state.settings.keySource = KeySource::OwnSet;
         std::copy(codes.begin(), codes.end(), state.deck.cards);
         state.deck.size = static_cast<int16_t>(codes.size());
-        fillDeckForGameStart();
+        fillDeckForGameStart(state);
     }
 
     std::vector<int16_t> drawPass(int n)
     {
         std::vector<int16_t> drawn;
         for (int i = 0; i < n; ++i) {
-            EXPECT_TRUE(drawTarget());
+            EXPECT_TRUE(drawNextTarget(state));
             drawn.push_back(static_cast<int16_t>(state.play.target + key_offset));
         }
         return drawn;
@@ -50,11 +50,11 @@ TEST_F(Deck, EachPassDealsEveryCharacterOnceWhateverTheRandomValues)
 {
     for (uint32_t seed : {1u, 7u, 12345u, 99999u}) {
         state.random.seed(seed);
-        for (int state.play.level : {1, 9, 18}) {
-            state.settings.startLevel = static_cast<int16_t>(state.play.level);
-            fillDeckForGameStart();
-            const int n = keySets[state.play.level - 1].size;
-            std::vector<int16_t> expected(cl[state.play.level - 1], cl[state.play.level - 1] + n);
+        for (int level : {1, 9, 18}) {
+            state.settings.startLevel = static_cast<int16_t>(level);
+            fillDeckForGameStart(state);
+            const int n = keySets[level - 1].size;
+            std::vector<int16_t> expected(keySets[level - 1].codes.begin(), keySets[level - 1].codes.begin() + n);
             std::sort(expected.begin(), expected.end());
             for (int pass = 0; pass < 3; ++pass) {
                 std::vector<int16_t> drawn = drawPass(n);
@@ -68,23 +68,23 @@ TEST_F(Deck, EachPassDealsEveryCharacterOnceWhateverTheRandomValues)
 
 TEST_F(Deck, LastDrawOfAPassTakesThePlaceInFrontAndTheNextPassStartsFull)
 {
-    fillDeckForGameStart(); // level 1, seven characters
+    fillDeckForGameStart(state); // level 1, seven characters
     state.random.script({32767, 32767, 32767, 32767, 32767, 32767, 32767, 0});
     for (int i = 0; i < 6; ++i)
-        drawTarget();
+        drawNextTarget(state);
     EXPECT_EQ(state.deck.cardsLeft, 1);
-    drawTarget();
+    drawNextTarget(state);
     EXPECT_EQ(state.deck.lastDrawn, 0);
     EXPECT_EQ(state.deck.cardsLeft, 7);
-    drawTarget();
+    drawNextTarget(state);
     EXPECT_EQ(state.deck.cardsLeft, 6);
 }
 
 TEST_F(Deck, DrawExchangesTheChosenCardWithTheLastUndrawnOne)
 {
-    fillDeckForGameStart(); // r f v u j m space
+    fillDeckForGameStart(state); // r f v u j m space
     state.random.script({16384});  // k = 3: "u"
-    drawTarget();
+    drawNextTarget(state);
     EXPECT_EQ(state.deck.lastDrawn, 3);
     EXPECT_EQ(state.play.target, 'u' - key_offset);
     const int16_t after[] = {'r', 'f', 'v', ' ', 'j', 'm', 'u'};
@@ -94,10 +94,10 @@ TEST_F(Deck, DrawExchangesTheChosenCardWithTheLastUndrawnOne)
 TEST_F(Deck, GameStartFillsFromTheStartingLevelOrKeepsTheOwnSet)
 {
     state.settings.startLevel = 3;
-    fillDeckForGameStart();
+    fillDeckForGameStart(state);
     EXPECT_EQ(state.deck.size, 9);
     EXPECT_EQ(state.deck.cardsLeft, 9);
-    EXPECT_TRUE(std::equal(cl[2], cl[2] + 9, state.deck.cards));
+    EXPECT_TRUE(std::equal(keySets[2].codes.begin(), keySets[2].codes.begin() + 9, state.deck.cards));
 
     useOwnSet({'a', 's', 'd', 'f'});
     EXPECT_EQ(state.deck.cardsLeft, 4);
@@ -110,7 +110,7 @@ TEST_F(Deck, OneCharacterIsTheTargetEveryTime)
 {
     useOwnSet({'x'});
     for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(drawTarget());
+        ASSERT_TRUE(drawNextTarget(state));
         EXPECT_EQ(state.play.target, 'x' - key_offset);
         EXPECT_EQ(state.deck.cardsLeft, 1);
     }
@@ -122,11 +122,11 @@ TEST_F(Deck, AnEmptyDeckDealsNothingAndTouchesNothing)
     state.play.target = 17;
     state.deck.lastDrawn = 4;
     state.random.script({20000});
-    EXPECT_FALSE(drawTarget());
+    EXPECT_FALSE(drawNextTarget(state));
     EXPECT_EQ(state.play.target, 17);
     EXPECT_EQ(state.deck.lastDrawn, 4);
     EXPECT_EQ(state.deck.cardsLeft, 0);
-    EXPECT_EQ(random15(), 20000); // no random value was taken
+    EXPECT_EQ(state.random.next15(), 20000); // no random value was taken
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/deck.h"
 #include "core/key_map.h"
 #include "core/record_image.h"
+#include "shell/command_routing.h"
 #include "tests/support/game_fixture.h"
 
 #include <QFile>
@@ -125,8 +126,9 @@ protected:
     std::string broken() const
     {
         std::ostringstream why;
-        if (state.play.keyReceiver < 1 || state.play.keyReceiver > 4)
-            why << "keymode " << state.play.keyReceiver << "; ";
+        const int receiver = static_cast<int>(state.play.keyReceiver);
+        if (receiver < static_cast<int>(KeyReceiver::Game) || receiver > static_cast<int>(KeyReceiver::HighScoreList))
+            why << "key receiver " << receiver << "; ";
         for (uint16_t flag : {state.play.running, state.play.paused, state.play.over, state.play.aborted, state.play.inBonusRound, state.play.titlePending, state.play.typedRight})
             if (flag > 1)
                 why << "a flag holds " << flag << "; ";

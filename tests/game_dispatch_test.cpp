@@ -276,9 +276,9 @@ TEST_F(Buttons, CharactersGoToTheReceiverOfTheKeymode)
 {
     startGame();
     tick();
-    state.play.keyReceiver = 7;
+    state.play.keyReceiver = static_cast<KeyReceiver>(7);
     type('~');
-    EXPECT_EQ(state.play.wrongCount, 0) << "no receiver for keymode 7";
+    EXPECT_EQ(state.play.wrongCount, 0) << "no receiver for an unknown receiver";
     state.play.keyReceiver = KeyReceiver::Game;
     type('~');
     EXPECT_EQ(state.play.wrongCount, 1);

@@ -13,7 +13,7 @@ using Bonus = GameTest;
 struct LevelEnd {
     int wrong;
     int16_t accuracy;
-    int16_t state.play.level;
+    int16_t level;
     uint16_t bonus;
 };
 
@@ -34,7 +34,7 @@ TEST_F(Levels, TheTwentyEighthRightKeystrokeEndsTheLevelByAccuracy)
         typeTarget();
         EXPECT_EQ(state.play.level, c.level) << c.wrong << " wrong";
         EXPECT_EQ(state.play.inBonusRound, c.bonus) << c.wrong << " wrong";
-        EXPECT_EQ(state.play.keyReceiver, c.bonus ? 3 : 1) << c.wrong << " wrong";
+        EXPECT_EQ(state.play.keyReceiver, c.bonus ? KeyReceiver::BonusRound : KeyReceiver::Game) << c.wrong << " wrong";
         if (c.level == 2) {
             EXPECT_EQ(state.play.accuracy, 0) << "a level change starts the count afresh";
             EXPECT_EQ(state.play.rightCount, 0);
@@ -49,7 +49,7 @@ TEST_F(Levels, TheTwentyEighthRightKeystrokeEndsTheLevelByAccuracy)
 }
 
 struct Schedule {
-    uint16_t state.settings.keySource;
+    KeySource keySource;
     int16_t speed;
     std::vector<std::pair<int16_t, int16_t>> levelTimeout; // level reached -> timeout
     int16_t masterAt;                                      // the change to this level brings the message
@@ -58,16 +58,16 @@ struct Schedule {
 TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
 {
     const Schedule schedules[] = {
-        {1, 1000, {{2, 1000}, {18, 1000}, {19, 900}, {26, 200}, {27, 100}}, 28},
-        {1, 750, {{18, 750}, {19, 650}, {24, 150}}, 25},
-        {1, 500, {{18, 500}, {19, 400}, {22, 100}}, 23},
-        {2, 1000, {{2, 900}, {5, 600}, {10, 100}}, 11},
-        {1, 100, {}, 2},
-        {1, 50, {}, 2},
+        {KeySource::PredefinedSets, 1000, {{2, 1000}, {18, 1000}, {19, 900}, {26, 200}, {27, 100}}, 28},
+        {KeySource::PredefinedSets, 750, {{18, 750}, {19, 650}, {24, 150}}, 25},
+        {KeySource::PredefinedSets, 500, {{18, 500}, {19, 400}, {22, 100}}, 23},
+        {KeySource::OwnSet, 1000, {{2, 900}, {5, 600}, {10, 100}}, 11},
+        {KeySource::PredefinedSets, 100, {}, 2},
+        {KeySource::PredefinedSets, 50, {}, 2},
     };
     for (const Schedule& s : schedules) {
-        SCOPED_TRACE(::testing::Message() << "playmode " << s.playmode << " speed " << s.speed);
-        state.settings.keySource = s.playmode;
+        SCOPED_TRACE(::testing::Message() << "own set " << (s.keySource == KeySource::OwnSet) << " speed " << s.speed);
+        state.settings.keySource = s.keySource;
         if (state.settings.keySource == KeySource::OwnSet)
             deckOf("abc");
         state.settings.startLevel = 1;
@@ -130,14 +130,14 @@ TEST_F(Levels, TheFanfaresPlayOnlyWithTheSoundOn)
 {
     const std::vector<Tone> levelFanfare = tunePlayed(tones, music_changelevel);
     const std::vector<Tone> bonusFanfare = tunePlayed(tones, music_bonus);
-    for (uint16_t state.melody.notes : {uint16_t(1), uint16_t(0)}) {
+    for (bool sound : {true, false}) {
         startGame();
-        state.settings.soundOn = state.melody.notes;
+        state.settings.soundOn = sound;
         tones.phrases.clear();
         window->changelevel();
         window->bonusgame();
-        ASSERT_EQ(tones.phrases.size(), state.melody.notes ? 2u : 0u) << "sound " << state.melody.notes;
-        if (state.melody.notes) {
+        ASSERT_EQ(tones.phrases.size(), sound ? 2u : 0u) << "sound " << sound;
+        if (sound) {
             EXPECT_EQ(tones.phrases[0].tones, levelFanfare);
             EXPECT_EQ(tones.phrases[1].tones, bonusFanfare);
         }

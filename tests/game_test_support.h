@@ -54,7 +54,7 @@ protected:
     void startGame() { click(go_button); }
 
     // Makes every following draw return `code` until the deck is changed again.
-    static void deckOf(const std::string& codes)
+    void deckOf(const std::string& codes)
     {
         state.deck.size = state.deck.cardsLeft = static_cast<int16_t>(codes.size());
         for (size_t i = 0; i < codes.size(); ++i)

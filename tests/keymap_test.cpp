@@ -7,10 +7,7 @@
 namespace kelvoro {
 namespace {
 
-class KeyMap : public ::testing::Test {
-protected:
-    KeyMap() { initProgram(); }
-};
+class KeyMap : public ::testing::Test {};
 
 TEST_F(KeyMap, PlacesTheCharactersOfAUsKeyboard)
 {

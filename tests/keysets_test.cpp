@@ -7,15 +7,12 @@
 namespace kelvoro {
 namespace {
 
-class KeySets : public ::testing::Test {
-protected:
-    KeySets() { initProgram(); }
-};
+class KeySets : public ::testing::Test {};
 
 TEST_F(KeySets, StartUpExpandsAllEighteenRows)
 {
-    const int16_t expected[keyset_rows] = {7, 9, 9, 9, 9, 13, 13, 15, 18, 16, 14, 16, 17, 17, 26, 33, 36, 88, 0, 0};
-    for (int r = 0; r < keyset_rows; ++r)
+    const int16_t expected[level_count] = {7, 9, 9, 9, 9, 13, 13, 15, 18, 16, 14, 16, 17, 17, 26, 33, 36, 88};
+    for (int r = 0; r < level_count; ++r)
         EXPECT_EQ(keySets[r].size, expected[r]) << "row " << r;
     const int16_t row0[] = {114, 102, 118, 117, 106, 109, 32};
     for (int i = 0; i < 7; ++i)
@@ -45,9 +42,9 @@ TEST_F(KeySets, AllKeysIsLevelSeventeenFollowedByTheAlphabetInBothCases)
 
 TEST_F(KeySets, ExpansionSignExtendsEightBitCharacters)
 {
-    Char2Ascii("a\xe4", 18);
-    EXPECT_EQ(keySets[18].size, 2);
-    EXPECT_EQ(keySets[18].codes[1], -28);
+    const KeySet set = expandKeySet("a\xe4");
+    EXPECT_EQ(set.size, 2);
+    EXPECT_EQ(set.codes[1], -28);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/deck.h"
 #include "core/key_sets.h"
+#include "shell/command_routing.h"
 #include "tests/support/game_fixture.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ class LevelCommands : public GameFixture {};
 TEST_F(LevelCommands, ShowTheLevelsKeysInAKeySetBox)
 {
     struct Case {
-        int16_t state.play.level;
+        int16_t level;
         const char* text;
     };
     const Case cases[] = {
@@ -58,7 +59,7 @@ TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
 {
     state.play.running = true;
     state.play.over = false;
-    fillDeckFromRow(0);
+    fillDeckFromKeySet(state.deck, 1);
     state.deck.cardsLeft = 3;
     fake.timers.start(target_timer, 1000);
     window->CmLevel5();
@@ -76,9 +77,9 @@ TEST_F(LevelCommands, EndTheOwnKeySetEntryAndTheNextGameUsesTheLevel)
     window->CmLevel5();
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
-    fillDeckForGameStart();
+    fillDeckForGameStart(state);
     ASSERT_EQ(state.deck.size, 9);
-    EXPECT_TRUE(std::equal(state.deck.cards, state.deck.cards + 9, cl[4]));
+    EXPECT_TRUE(std::equal(state.deck.cards, state.deck.cards + 9, keySets[4].codes.begin()));
 }
 
 TEST_F(LevelCommands, EndABonusRoundWithoutPointsFirst)

@@ -2,6 +2,7 @@
 #include "shell/main_menu.h"
 #include "core/command_ids.h"
 #include "core/game_state.h"
+#include "shell/command_routing.h"
 #include "tests/support/game_fixture.h"
 
 #include "platform/qt_services.h"
@@ -22,7 +23,7 @@ TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
 {
     struct Case {
         uint16_t id;
-        int16_t state.settings.targetPeriod;
+        int16_t timeout;
     };
     const Case cases[] = {{cm_very_slow, 3000}, {cm_slow, 2000}, {cm_fast, 750}, {cm_very_fast, 500}, {cm_moderate, 1000}};
     for (const Case& c : cases) {
@@ -53,7 +54,7 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
 {
     struct Case {
         const char* typed;
-        int16_t state.settings.targetPeriod;
+        int16_t timeout;
     };
     const Case cases[] = {
         {"1500", 1500},       {"a1500", 0},       {"", 0},           {"  250ms", 250},

@@ -2,6 +2,7 @@
 #include "core/command_ids.h"
 #include "core/game_state.h"
 #include "core/deck.h"
+#include "shell/command_routing.h"
 #include "tests/support/game_fixture.h"
 
 #include <QRect>
@@ -65,11 +66,11 @@ TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
     EXPECT_EQ(state.settings.startLevel, 1);
     EXPECT_EQ(deck(), (std::vector<int16_t>{97, 115, 100, 102}));
 
-    fillDeckForGameStart();
+    fillDeckForGameStart(state);
     for (int pass = 0; pass < 2; ++pass) {
         std::multiset<int16_t> drawn;
         for (int i = 0; i < 4; ++i) {
-            ASSERT_TRUE(drawTarget());
+            ASSERT_TRUE(drawNextTarget(state));
             drawn.insert(static_cast<int16_t>(state.play.target + 32));
         }
         EXPECT_EQ(drawn, (std::multiset<int16_t>{97, 100, 102, 115}));
@@ -81,10 +82,10 @@ TEST_F(UserKeySet, ARepeatedCharacterComesUpAsOftenAsTyped)
     window->CmUserKey();
     type({'a', 'a', 'b', 13});
     EXPECT_EQ(deck(), (std::vector<int16_t>{97, 97, 98}));
-    fillDeckForGameStart();
+    fillDeckForGameStart(state);
     std::multiset<int16_t> drawn;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(drawTarget());
+        ASSERT_TRUE(drawNextTarget(state));
         drawn.insert(static_cast<int16_t>(state.play.target + 32));
     }
     EXPECT_EQ(drawn.count(97), 2u);
@@ -149,8 +150,8 @@ TEST_F(UserKeySet, EnterBeforeAnyCharacterKeepsTheKeySetThatWasThere)
     window->keyin_user(13);
     EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'g', 'h'}));
-    fillDeckForGameStart();
-    EXPECT_TRUE(drawTarget());
+    fillDeckForGameStart(state);
+    EXPECT_TRUE(drawNextTarget(state));
 }
 
 TEST_F(UserKeySet, EndsARunningGameBeforeTheEntry)

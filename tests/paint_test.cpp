@@ -107,7 +107,7 @@ TEST_F(Painting, TimeOutBarCoversOneMoreHundredPixelsForEachStepLost)
     setUpWindow();
     startPlaying();
     struct Case {
-        int16_t state.play.timeGauge;
+        int16_t carret;
         int blackUpTo; // exclusive right edge of the bar
     };
     for (const Case& c : {Case{6, 40}, Case{5, 110}, Case{3, 310}, Case{0, 610}}) {
@@ -133,8 +133,8 @@ TEST_F(Painting, RunningGameShowsButtonsScoreLevelAndAccuracy)
     paint();
 
     const QImage shown = window->picture();
-    EXPECT_EQ(shown.copy(go_block_left, go_block_top, 60, 30), *window->go[1]);
-    EXPECT_EQ(shown.copy(pause_block_left, pause_block_top, 60, 30), *window->pause[1]);
+    EXPECT_EQ(shown.copy(goPlace.x(), goPlace.y(), 60, 30), *window->go[1]);
+    EXPECT_EQ(shown.copy(pausePlace.x(), pausePlace.y(), 60, 30), *window->pause[1]);
 
     // The accuracy ends at its anchor, in green on the black field.
     int rightmostGreen = -1, leftmostGreen = 640;

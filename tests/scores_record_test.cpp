@@ -40,7 +40,7 @@ protected:
 
     void readFresh()
     {
-        setDefaultHighScores();
+        state.table = kelvoro::HighScoreTable{};
         fake.dialogs.boxes.clear();
         window->ReadRecord();
     }
@@ -154,7 +154,7 @@ TEST_F(RecordFile, ShortFileCountsTheMissingBytesAsZeroAndTheCheckDecides)
     EXPECT_STREQ(state.table.holders[1], "");
 
     // Cut before the check value, a table with checked scores no longer matches it.
-    setDefaultHighScores();
+    state.table = kelvoro::HighScoreTable{};
     putRecordBytes(writeDefaults().left(215));
     readFresh();
     expectInvalidTable();
@@ -241,7 +241,7 @@ TEST_F(RecordFile, FailedWriteKeepsTheOldFileAndTheTableAndSaysSo)
 {
     for (const WriteBlocker& blocker : writeBlockers) {
         SCOPED_TRACE(blocker.what);
-        setDefaultHighScores();
+        state.table = kelvoro::HighScoreTable{};
         const QByteArray old = writeDefaults();
         state.table.scores[0] = 5000;
         const bool blocked = blocker.block();

@@ -1,6 +1,7 @@
 // The high-score table: insertion, the list, the name entry and the reset.
 #include "core/game_state.h"
 #include "core/high_score_table.h"
+#include "shell/command_routing.h"
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -57,7 +58,7 @@ protected:
 };
 
 struct Insertion {
-    int32_t state.play.score;
+    int32_t score;
     int16_t place; // index, 0 is place 1
     std::vector<int32_t> scores;
     std::vector<std::string> holders;
@@ -74,7 +75,7 @@ TEST_F(HighScoreTable, NewScoreGoesBelowEveryEqualOrHigherScore)
     const std::vector<std::string> start = holders();
     for (const Insertion& c : cases) {
         SCOPED_TRACE(c.score);
-        setDefaultHighScores();
+        state.table = kelvoro::HighScoreTable{};
         for (int i = 0; i < place_count; ++i)
             std::strcpy(state.table.holders[i], start[i].c_str());
         state.play.score = c.score;
@@ -120,7 +121,7 @@ TEST_F(HighScoreTable, NameEntryKeepsTenPrintableCharactersUntilEnter)
     };
     for (const Typing& c : cases) {
         SCOPED_TRACE(c.what);
-        setDefaultHighScores();
+        state.table = kelvoro::HighScoreTable{};
         state.play.keyReceiver = KeyReceiver::HighScoreList;
         const int16_t p = enterScore(55);
         ASSERT_EQ(p, 5);

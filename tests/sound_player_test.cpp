@@ -15,12 +15,8 @@ namespace {
 
 class TonePlayerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setGameStartValues();
-        clearSong();
-    }
     testing::RecordingTones tones;
+    GameState state;
 };
 
 TEST(ToneLengthTest, DottedLengthsAtTempo100)
@@ -65,9 +61,9 @@ TEST_F(TonePlayerTest, FixedPhrasesPlayTheirNotesInTheGameAccent)
 TEST_F(TonePlayerTest, RightKeystrokePlaysThatNoteOfTheLevelMelodyAsASixteenth)
 {
     state.play.level = 3;
-    song();
-    music_right(4);
-    music_right(41);
+    loadMelody(state.melody, state.play.level);
+    music_right(state.melody, 4);
+    music_right(state.melody, 41);
     ASSERT_EQ(tones.phrases.size(), 2u);
     EXPECT_EQ(tones.phrases[0].tones, (std::vector<Tone>{{sound3[4], 16}}));
     EXPECT_EQ(tones.phrases[1].tones, (std::vector<Tone>{{sound3[41], 16}}));
@@ -77,9 +73,9 @@ TEST_F(TonePlayerTest, RightKeystrokePlaysThatNoteOfTheLevelMelodyAsASixteenth)
 TEST_F(TonePlayerTest, RightKeystrokeOutsideTheBufferPlaysNothing)
 {
     state.play.level = 4;
-    song();
-    music_right(-1);
-    music_right(sound_capacity);
+    loadMelody(state.melody, state.play.level);
+    music_right(state.melody, -1);
+    music_right(state.melody, sound_capacity);
     EXPECT_TRUE(tones.phrases.empty());
 }
 
@@ -87,7 +83,7 @@ TEST_F(TonePlayerTest, SongPlaysNothingAndIgnoresSoundmode)
 {
     state.settings.soundOn = false;
     state.play.level = 2;
-    song();
+    loadMelody(state.melody, state.play.level);
     EXPECT_TRUE(tones.phrases.empty());
     EXPECT_EQ(state.melody.notes[0], sound2[0]);
 }

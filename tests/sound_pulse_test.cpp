@@ -78,7 +78,11 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
         Phrase phrase;
     } cases[] = {
         {"countdown step", [] { playsound(38, 8); }, {gameAccent, {{38, 8}}}},
-        {"right key", [] { state.play.level = 1; song(); music_right(1); }, {gameAccent, {{40, 16}}}},
+        {"right key", [] {
+             Melody melody;
+             loadMelody(melody, 1);
+             music_right(melody, 1);
+         }, {gameAccent, {{40, 16}}}},
         {"wrong key", music_wrong, {gameAccent, {{40, 32}, {38, 32}}}},
         {"level change", music_changelevel, fanfare},
     };

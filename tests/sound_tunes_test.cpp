@@ -34,19 +34,15 @@ std::vector<int16_t> parse(const char* text)
     return out;
 }
 
-std::span<const int16_t> currentMelody(int t)
+std::span<const int16_t> currentMelody(const Melody& melody, int t)
 {
-    return {state.melody.notes, static_cast<size_t>(notes[t])};
+    return {melody.notes, static_cast<size_t>(notes[t])};
 }
 
 class TunesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setGameStartValues();
-        clearSong();
-    }
     testing::RecordingTones tones;
+    GameState state;
 };
 
 TEST_F(TunesTest, TablesHoldTheWrittenMelodies)
@@ -64,47 +60,47 @@ TEST_F(TunesTest, LevelChoosesMelodyInACycleOfFour)
 {
     // Levels past the predefined eighteen keep the cycle: 19 plays tune 3, 20 tune 4.
     const struct {
-        int16_t state.play.level;
+        int16_t level;
         int tune;
     } cases[] = {{1, 1}, {5, 1}, {17, 1}, {2, 2}, {18, 2}, {3, 3}, {15, 3}, {19, 3}, {4, 4}, {16, 4}, {20, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         state.play.level = c.level;
-        song();
-        EXPECT_TRUE(std::ranges::equal(currentMelody(c.tune - 1), parse(written[c.tune - 1])));
+        loadMelody(state.melody, state.play.level);
+        EXPECT_TRUE(std::ranges::equal(currentMelody(state.melody, c.tune - 1), parse(written[c.tune - 1])));
     }
 }
 
 TEST_F(TunesTest, SoundHoldsZerosUntilTheFirstSong)
 {
     state.play.level = 4;
-    song();
-    clearSong();
+    loadMelody(state.melody, state.play.level);
+    state.melody = Melody{};
     EXPECT_TRUE(std::ranges::all_of(state.melody.notes, [](int16_t n) { return n == 0; }));
 }
 
 TEST_F(TunesTest, ShorterMelodyLeavesTheRestOfALongerOne)
 {
     state.play.level = 4;
-    song();
+    loadMelody(state.melody, state.play.level);
     state.play.level = 1;
-    song();
-    EXPECT_TRUE(std::ranges::equal(currentMelody(0), std::span(sound1)));
+    loadMelody(state.melody, state.play.level);
+    EXPECT_TRUE(std::ranges::equal(currentMelody(state.melody, 0), std::span(sound1)));
     EXPECT_TRUE(std::ranges::equal(std::span(state.melody.notes).subspan(25, 59 - 25), std::span(sound4).subspan(25)));
     EXPECT_EQ(state.melody.notes[59], 0);  // no melody reaches the last position
 }
 
 TEST_F(TunesTest, RightKeystrokesWalkTheMelodyAndStartOverAfterItsLastNote)
 {
-    // The judging plays music_right(hit_right mod n) with n the level melody's note count.
+    // The judging plays music_right(melody, right keystrokes mod n) with n the level melody's note count.
     for (int16_t lvl = 1; lvl <= songnum; ++lvl) {
         SCOPED_TRACE(lvl);
         state.play.level = lvl;
-        song();
+        loadMelody(state.melody, state.play.level);
         const int16_t n = notes[lvl - 1];
         tones.phrases.clear();
         for (int16_t hit = 0; hit <= n; ++hit)
-            music_right(static_cast<int16_t>(hit % n));
+            music_right(state.melody, static_cast<int16_t>(hit % n));
 
         std::vector<int16_t> played;
         for (const Phrase& p : tones.phrases) {

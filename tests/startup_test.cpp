@@ -14,10 +14,9 @@ namespace {
 
 TEST(StartUp, GivesTheGameItsStartValues)
 {
-    state.play.score = 77;
-    state.play.running = true;
-    state.play.keyReceiver = KeyReceiver::BonusRound;
-    initProgram();
+    // The state the application starts with, which every new game state has.
+    GameApplication app;
+    const GameState& state = app.gameState();
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     EXPECT_EQ(state.settings.startLevel, 1);
@@ -42,7 +41,6 @@ class MainWindow : public ::testing::Test {
 protected:
     MainWindow()
     {
-        initProgram();
         app.InitMainWindow();
         app.mainWindow()->show();
     }

@@ -59,9 +59,9 @@ bool sameBlock(const QImage& a, const QImage& b, const QRect& area)
     return true;
 }
 
-QRect spriteRect(int state.nameEntry.length)
+QRect spriteRect(int index)
 {
-    return QRect(keyMap[state.nameEntry.length].x + 5, keyMap[state.nameEntry.length].y - 14, 40, 50);
+    return QRect(spriteCorner(keyMap[index].place()), keySpriteSize);
 }
 
 // What the game shows, worked out from its own pictures and fonts.
@@ -69,10 +69,9 @@ class Expected {
 public:
     Expected()
     {
-        initProgram();
         background = *loadPicture(QStringLiteral("back_bitmap"));
         targetColour = mostFrequentColour(*loadPicture(QStringLiteral("target")));
-        rightFigure = background.copy(366, 54, 40, 50); // the game cuts its live sprite from here
+        rightFigure = background.copy(QRect(rightSource, keySpriteSize)); // the game cuts its live sprite from here
         rightMask = *loadPicture(QStringLiteral("key_right_mk"));
         shift = *loadPicture(QStringLiteral("shift"));
         textFont = makeGameFont(24, 8, false);
@@ -149,8 +148,8 @@ public:
                            QColor(Qt::black));
         return sameBlock(screen, drawn, QRect(right - 50, top, 50, textFont.cellHeight));
     }
-    bool showsLevel(const QImage& screen, int state.play.level) const { return showsNumber(screen, 265, 413, state.play.level); }
-    bool showsScore(const QImage& screen, int state.play.score) const { return showsNumber(screen, 210, 72, state.play.score); }
+    bool showsLevel(const QImage& screen, int level) const { return showsNumber(screen, levelAnchor.x(), levelAnchor.y(), level); }
+    bool showsScore(const QImage& screen, int score) const { return showsNumber(screen, scoreAnchor.x(), scoreAnchor.y(), score); }
 
     // A holder's name in the high-score list: cyan on black, left edge at x 230, row of place p.
     bool showsListName(const QImage& screen, int place, const QString& holder) const
@@ -208,7 +207,7 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNex
     // it leaves; the right sprite lasts only until the next tick erases the old target's place.
     QElapsedTimer playing;
     playing.start();
-    int state.play.score = 0, right = 0, wrong = 0;
+    int score = 0, right = 0, wrong = 0;
     bool rightSpriteSeen = false;
     QImage screen;
     while (playing.elapsed() < 60000) {
@@ -223,16 +222,16 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNex
         ASSERT_TRUE(x.waitFor(
             [&](const QImage& s) {
                 judged = s;
-                return expected.showsScore(s, state.play.score + 5) || expected.showsScore(s, state.play.score - 5);
+                return expected.showsScore(s, score + 5) || expected.showsScore(s, score - 5);
             },
             3000))
-            << "typed '" << *target << "' but the score stayed at " << state.play.score;
-        if (expected.showsScore(judged, state.play.score + 5)) {
-            state.play.score += 5;
+            << "typed '" << *target << "' but the score stayed at " << score;
+        if (expected.showsScore(judged, score + 5)) {
+            score += 5;
             ++right;
             rightSpriteSeen |= expected.rightSpriteOn(judged, *target);
         } else {
-            state.play.score -= 5;
+            score -= 5;
             ++wrong;
         }
     }

@@ -1,4 +1,4 @@
-// A game window in its start state on the platform doubles, in a directory of its own.
+// A game window on a fresh game state and the platform doubles, in a directory of its own.
 #pragma once
 
 #include "screens/game_window.h"
@@ -19,8 +19,7 @@ protected:
     {
         previousDir = QDir::currentPath();
         QDir::setCurrent(workDir.path());
-        initProgram();
-        window = std::make_unique<GameWindow>();
+        window = std::make_unique<GameWindow>(state);
     }
     ~GameFixture() override
     {
@@ -42,6 +41,7 @@ protected:
     QString previousDir;
     FakePlatform fake;
     RecordingTones tones;  // the game's phrases, recorded, never sounded
+    GameState state;       // what the game remembers, in its start values
     std::unique_ptr<GameWindow> window;
 };
 
