@@ -1,5 +1,6 @@
 #include "app/test_app.h"
 
+#include "app/command_line.h"
 #include "app/main_menu.h"
 #include "app/startup.h"
 #include "app/test_window.h"
@@ -70,9 +71,13 @@ int TTestApp::Run()
 
 int16_t OwlMain(int argc, char* argv[])
 {
+    if (const std::optional<int> status = answerBeforeDisplay(argc, argv))
+        return static_cast<int16_t>(*status);
     initProgram();
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qt(argc, argv);
+    if (const std::optional<int> status = applyCommandLine(QApplication::arguments()))
+        return static_cast<int16_t>(*status);
     QApplication::setStyle(new NoAltMenuStyle);
     int status = 0;
     {

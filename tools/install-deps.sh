@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libpulse-dev fonts-liberation2
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils pulseaudio pulseaudio-utils sox
+  lintian desktop-file-utils appstream dpkg-dev fakeroot man-db
 )
 
 missing=()
