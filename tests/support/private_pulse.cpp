@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 extern char** environ;
@@ -81,11 +82,35 @@ void terminate(pid_t& pid)
     pid = -1;
 }
 
+// Runs a program to its end; true if it exits with status 0.
+bool succeeds(std::vector<std::string> args, std::vector<std::string> env)
+{
+    const pid_t pid = spawn(std::move(args), std::move(env), -1);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+bool pipeWireAvailable()
+{
+    return onPath("pipewire") && onPath("pipewire-pulse") && onPath("wireplumber") && onPath("pactl");
+}
+
 } // namespace
 
-bool pulseToolsAvailable()
+std::string whyNoPrivateServer()
 {
-    return onPath("pulseaudio") && onPath("parec");
+    if (!onPath("parec"))
+        return "the real-sound test records with parec, which is not installed (package pulseaudio-utils)";
+    if (!onPath("pulseaudio") && !pipeWireAvailable())
+        return "the real-sound test needs a sound server of its own, and neither pulseaudio nor pipewire "
+               "with pipewire-pulse, wireplumber and pactl is installed";
+    return {};
 }
 
 PrivatePulseServer::PrivatePulseServer()
@@ -99,7 +124,8 @@ PrivatePulseServer::PrivatePulseServer()
 
 PrivatePulseServer::~PrivatePulseServer()
 {
-    terminate(pid);
+    for (auto pid = pids.rbegin(); pid != pids.rend(); ++pid)
+        terminate(*pid);
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
@@ -117,26 +143,57 @@ std::vector<std::string> PrivatePulseServer::environment() const
         "PULSE_RUNTIME_PATH=" + dir + "/run/pulse",
         "PULSE_STATE_PATH=" + dir + "/home/pulse-state",
         "PULSE_SERVER=" + address(),
+        "PIPEWIRE_RUNTIME_DIR=" + dir + "/run",
+        "PIPEWIRE_REMOTE=pipewire-0",
+        "XDG_CONFIG_HOME=" + dir + "/home/.config",
+        "XDG_STATE_HOME=" + dir + "/home/.local/state",
+        // Keeps the servers off the desktop's session bus.
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/no-bus",
     });
 }
 
 bool PrivatePulseServer::start()
 {
+    return onPath("pulseaudio") ? startPulseAudio() : startPipeWire();
+}
+
+bool PrivatePulseServer::startPulseAudio()
+{
     // norewinds: otherwise the null sink renders up to two seconds ahead and short notes end late.
-    pid = spawn({"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
-                 "-L", "module-null-sink sink_name=test rate=44100 channels=1 norewinds=1",
-                 "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir + "/run/pulse/native"},
-                environment(), -1);
-    if (pid <= 0)
-        return false;
+    pids.push_back(spawn({"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+                          "-L", "module-null-sink sink_name=test rate=44100 channels=1 norewinds=1",
+                          "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir + "/run/pulse/native"},
+                         environment(), -1));
+    return waitForSocket();
+}
+
+bool PrivatePulseServer::startPipeWire()
+{
+    // The session manager links the streams to the sink; told to leave every device alone, it never
+    // opens the desktop's sound card.
+    const std::string config = dir + "/home/.config/wireplumber";
+    writeFile(config + "/main.lua.d/60-no-devices.lua",
+              "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\nlibcamera_monitor.enabled = false\n");
+    writeFile(config + "/bluetooth.lua.d/60-no-devices.lua", "bluez_monitor.enabled = false\n");
+    for (const char* program : {"pipewire", "wireplumber", "pipewire-pulse"})
+        pids.push_back(spawn({program}, environment(), -1));
+    return waitForSocket()
+        && succeeds({"pactl", "load-module", "module-null-sink", "sink_name=test", "rate=44100", "channels=1"},
+                    environment())
+        && succeeds({"pactl", "set-default-sink", "test"}, environment());
+}
+
+bool PrivatePulseServer::waitForSocket()
+{
     const std::string socket = dir + "/run/pulse/native";
     for (int tries = 0; tries < 500; ++tries) {
         if (std::filesystem::exists(socket))
             return true;
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            pid = -1;
-            return false;
-        }
+        for (pid_t& pid : pids)
+            if (pid <= 0 || waitpid(pid, nullptr, WNOHANG) == pid) {
+                pid = -1;
+                return false;
+            }
         usleep(10'000);
     }
     return false;

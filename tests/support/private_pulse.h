@@ -1,5 +1,7 @@
 // A PulseAudio server of a test's own, with one null sink "test" whose monitor can be recorded,
-// so the real-sound tests are heard by no one and never touch the desktop's server.
+// so the real-sound tests are heard by no one and never touch the desktop's server. Where
+// PulseAudio's own server is not installed (a PipeWire desktop), it is a private PipeWire with its
+// PulseAudio service.
 #pragma once
 
 #include <sys/types.h>
@@ -14,8 +16,8 @@
 
 namespace kelvoro::testing {
 
-// Whether the pulseaudio server and the parec recorder are installed.
-bool pulseToolsAvailable();
+// Why no private server can be run here, or empty when one can.
+std::string whyNoPrivateServer();
 
 class PrivatePulseServer {
 public:
@@ -32,8 +34,12 @@ public:
     std::vector<std::string> environment() const;
 
 private:
+    bool startPulseAudio();
+    bool startPipeWire();
+    bool waitForSocket();
+
     std::string dir;
-    pid_t pid = -1;
+    std::vector<pid_t> pids;  // in the order they started
 };
 
 // Records the null sink's monitor with parec while it lives.
