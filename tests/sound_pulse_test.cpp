@@ -66,8 +66,13 @@ TEST(PulseOutputTest, NoServerCostsNoTime)
 {
     testing::ScopedEnv server("PULSE_SERVER", "unix:/nonexistent/kelvoro-test/native");
     PulseToneOutput output;
-    for (int attempt = 0; attempt < 3; ++attempt)
-        EXPECT_LT(timedMs([&] { output.play(fanfare); }), 20.0) << "attempt " << attempt;
+    // Every attempt finds no server within about 2 ms. On a busy machine one of them may still lose
+    // its processor for longer; a player that waits for a server is slow in every attempt.
+    std::vector<double> ms;
+    for (int attempt = 0; attempt < 5; ++attempt)
+        ms.push_back(timedMs([&] { output.play(fanfare); }));
+    EXPECT_LE(std::ranges::count_if(ms, [](double m) { return m >= 20.0; }), 1)
+        << "attempts took " << ::testing::PrintToString(ms) << " ms";
 }
 
 class RealSoundTest : public ::testing::Test {
