@@ -82,12 +82,25 @@ protected:
         if (const std::string why = testing::whyNoPrivateServer(); !why.empty())
             GTEST_SKIP() << why;
     }
+
+    // A private PipeWire that cannot be had is this machine's limit, not the player's: the test is
+    // skipped. PulseAudio's own server always comes up, so there it is a failure.
+    void start(testing::PrivatePulseServer& server)
+    {
+        if (server.start())
+            return;
+        if (server.pipeWire())
+            GTEST_SKIP() << "the private PipeWire with its PulseAudio service did not come up";
+        FAIL() << "the private PulseAudio server did not come up";
+    }
 };
 
 TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
 {
     testing::PrivatePulseServer server;
-    ASSERT_TRUE(server.start()) << "the private sound server did not come up";
+    start(server);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     testing::ScopedEnv address("PULSE_SERVER", server.address());
     PulseToneOutput output;
     Installed installed(output);
@@ -167,7 +180,9 @@ TEST_F(RealSoundTest, ServerThatStartsLaterIsUsed)
     const Phrase wrong{gameAccent, {{40, 32}, {38, 32}}};
     EXPECT_LT(timedMs([&] { output.play(wrong); }), 20.0);
 
-    ASSERT_TRUE(server.start()) << "the private sound server did not come up";
+    start(server);
+    if (IsSkipped() || HasFatalFailure())
+        return;
     testing::MonitorRecording recording(server);
     ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
     output.play(wrong);

@@ -98,7 +98,8 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
 
 bool pipeWireAvailable()
 {
-    return onPath("pipewire") && onPath("pipewire-pulse") && onPath("wireplumber") && onPath("pactl");
+    return onPath("pipewire") && onPath("pipewire-pulse") && onPath("wireplumber") && onPath("pactl")
+        && onPath("dbus-daemon");
 }
 
 } // namespace
@@ -109,7 +110,7 @@ std::string whyNoPrivateServer()
         return "the real-sound test records with parec, which is not installed (package pulseaudio-utils)";
     if (!onPath("pulseaudio") && !pipeWireAvailable())
         return "the real-sound test needs a sound server of its own, and neither pulseaudio nor pipewire "
-               "with pipewire-pulse, wireplumber and pactl is installed";
+               "with pipewire-pulse, wireplumber, pactl and dbus-daemon is installed";
     return {};
 }
 
@@ -147,14 +148,19 @@ std::vector<std::string> PrivatePulseServer::environment() const
         "PIPEWIRE_REMOTE=pipewire-0",
         "XDG_CONFIG_HOME=" + dir + "/home/.config",
         "XDG_STATE_HOME=" + dir + "/home/.local/state",
-        // Keeps the servers off the desktop's session bus.
-        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/no-bus",
+        // PipeWire's session manager needs a session bus: one of its own, so the desktop's is untouched.
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/bus",
     });
 }
 
 bool PrivatePulseServer::start()
 {
-    return onPath("pulseaudio") ? startPulseAudio() : startPipeWire();
+    return pipeWire() ? startPipeWire() : startPulseAudio();
+}
+
+bool PrivatePulseServer::pipeWire() const
+{
+    return !onPath("pulseaudio");
 }
 
 bool PrivatePulseServer::startPulseAudio()
@@ -164,7 +170,7 @@ bool PrivatePulseServer::startPulseAudio()
                           "-L", "module-null-sink sink_name=test rate=44100 channels=1 norewinds=1",
                           "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir + "/run/pulse/native"},
                          environment(), -1));
-    return waitForSocket();
+    return waitFor(dir + "/run/pulse/native");
 }
 
 bool PrivatePulseServer::startPipeWire()
@@ -175,17 +181,30 @@ bool PrivatePulseServer::startPipeWire()
     writeFile(config + "/main.lua.d/60-no-devices.lua",
               "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\nlibcamera_monitor.enabled = false\n");
     writeFile(config + "/bluetooth.lua.d/60-no-devices.lua", "bluez_monitor.enabled = false\n");
-    for (const char* program : {"pipewire", "wireplumber", "pipewire-pulse"})
-        pids.push_back(spawn({program}, environment(), -1));
-    return waitForSocket()
-        && succeeds({"pactl", "load-module", "module-null-sink", "sink_name=test", "rate=44100", "channels=1"},
-                    environment())
-        && succeeds({"pactl", "set-default-sink", "test"}, environment());
+    const auto run = [&](const std::vector<std::string>& args) { pids.push_back(spawn(args, environment(), -1)); };
+    run({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + dir + "/bus"});
+    if (!waitFor(dir + "/bus"))
+        return false;
+    run({"pipewire"});
+    if (!waitFor(dir + "/run/pipewire-0"))
+        return false;
+    run({"wireplumber"});
+    run({"pipewire-pulse"});
+    if (!waitFor(dir + "/run/pulse/native")
+        || !succeeds({"pactl", "load-module", "module-null-sink", "sink_name=test", "rate=44100", "channels=1"},
+                     environment()))
+        return false;
+    // The default sink is kept by the session manager, which may still be starting.
+    for (int tries = 0; tries < 100; ++tries) {
+        if (succeeds({"pactl", "set-default-sink", "test"}, environment()))
+            return true;
+        usleep(30'000);
+    }
+    return false;
 }
 
-bool PrivatePulseServer::waitForSocket()
+bool PrivatePulseServer::waitFor(const std::string& socket)
 {
-    const std::string socket = dir + "/run/pulse/native";
     for (int tries = 0; tries < 500; ++tries) {
         if (std::filesystem::exists(socket))
             return true;

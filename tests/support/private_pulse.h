@@ -28,6 +28,8 @@ public:
 
     // Runs the server and waits until it takes connections; false if it does not within seconds.
     bool start();
+    // Whether the server is a private PipeWire, for want of PulseAudio's own.
+    bool pipeWire() const;
     // The server address for PULSE_SERVER; valid before start(), so a client can try too early.
     std::string address() const;
     // The environment a child program needs to reach this server and nothing else.
@@ -36,7 +38,8 @@ public:
 private:
     bool startPulseAudio();
     bool startPipeWire();
-    bool waitForSocket();
+    // Waits for a socket to appear while every program started so far runs.
+    bool waitFor(const std::string& socket);
 
     std::string dir;
     std::vector<pid_t> pids;  // in the order they started
