@@ -71,7 +71,8 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
         if (playmode == 2)
             deckOf("abc");
         startlevel = 1;
-        timeout = s.speed;
+        fake.dialogs.speedAnswers.push_back(QString::number(s.speed));
+        window->CmUserDefine();
         startGame();
         fake.dialogs.boxes.clear();
         while (level < s.masterAt) {
