@@ -1,5 +1,6 @@
 #include "app/test_window.h"
 
+#include "game/bonus_round.h"
 #include "game/game_state.h"
 #include "keyboard/keymap.h"
 #include "scores/highscores.h"
@@ -149,13 +150,17 @@ void TTestWindow::keyin_highscore(uint16_t key)
     fillCursor(dc, cyan);
 }
 
+// The list takes the keyboard, and a bonus round cannot go on without it: the round ends first,
+// as a LEVEL command ends it, and the game goes on behind the list at the next level.
 void TTestWindow::CmHighScores()
 {
+    endBonusRoundWithoutPoints(*this);
     ListHighscore();
 }
 
 void TTestWindow::CmResetHighScores()
 {
+    endBonusRoundWithoutPoints(*this);
     for (int i = 0; i < place_count; ++i) {
         highscores[i] = 0;
         std::memset(record_holder[i], 0, name_size);
