@@ -2,6 +2,7 @@
 
 #include "game/bonus_round.h"
 #include "game/game_state.h"
+#include "game/mode_handover.h"
 #include "keyboard/keymap.h"
 #include "scores/highscores.h"
 #include "ui/paint.h"
@@ -165,8 +166,11 @@ void TTestWindow::CmResetHighScores()
         highscores[i] = 0;
         std::memset(record_holder[i], 0, name_size);
     }
+    const GameEndWatch watch;
     WriteRecord();
-    ListHighscore();
+    // A game that ended behind the error box shows its own list, and maybe its name entry.
+    if (!watch.gameEndedBehindTheBox())
+        ListHighscore();
 }
 
 } // namespace kelvoro
