@@ -78,6 +78,29 @@ TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlac
                 ASSERT_EQ(window->back_bitmap->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
 }
 
+// The cyan patch ends where the cut-out figure ends: the column to its right and the row below
+// keep what the background had there.
+TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
+{
+    window->SetupWindow();
+    const QColor marker(Qt::magenta);
+    {
+        Canvas background(*window->back_bitmap);
+        for (int left : {229, 365}) {
+            background.fill(left + 41, 53, left + 42, 105, marker); // the column right of the patch
+            background.fill(left, 104, left + 42, 105, marker);     // the row below it
+        }
+    }
+    paint();
+    for (int left : {229, 365}) {
+        for (int y = 53; y <= 104; ++y)
+            EXPECT_EQ(window->back_bitmap->pixel(left + 41, y), marker.rgb()) << left + 41 << "," << y;
+        for (int x = left; x <= left + 41; ++x)
+            EXPECT_EQ(window->back_bitmap->pixel(x, 104), marker.rgb()) << x << ",104";
+        EXPECT_EQ(window->back_bitmap->pixel(left + 40, 103) & 0xffffff, cyan) << "the patch's last pixel";
+    }
+}
+
 TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)
 {
     setUpWindow();
