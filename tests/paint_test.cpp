@@ -1,4 +1,5 @@
 #include "game/game_state.h"
+#include "tests/game_test_support.h"
 #include "tests/support/game_fixture.h"
 #include "ui/pictures.h"
 
@@ -99,6 +100,27 @@ TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
             EXPECT_EQ(window->back_bitmap->pixel(x, 104), marker.rgb()) << x << ",104";
         EXPECT_EQ(window->back_bitmap->pixel(left + 40, 103) & 0xffffff, cyan) << "the patch's last pixel";
     }
+}
+
+// The about screen may come before the first paint; it releases the title, and the title screen
+// still shows it.
+TEST_F(Painting, TheTitleScreenFollowsAnAboutScreenThatCameFirst)
+{
+    window->SetupWindow();
+    window->CmAbout();
+    ASSERT_FALSE(window->title);
+    const QImage stored = *loadPicture(QStringLiteral("title"));
+    WatchedClock watched;
+    QImage shown;
+    watched.onSleep = [&](uint32_t) { shown = window->picture().copy(160, 120, 320, 240); };
+    platform().clock = &watched;
+    paint();
+    platform().clock = &fake.clock;
+    EXPECT_EQ(watched.sleeps, std::vector<uint32_t>{3000});
+    EXPECT_EQ(shown, stored);
+    EXPECT_EQ(juststart, 0);
+    EXPECT_FALSE(window->title);
+    EXPECT_TRUE(showsBackground(window->rect()));
 }
 
 TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)

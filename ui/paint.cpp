@@ -48,6 +48,9 @@ void TTestWindow::PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int1
 
 void TTestWindow::showTitleOnce(Canvas& dc)
 {
+    // The about screen loads and releases the title too, and may come first.
+    if (!title)
+        loadTitle();
     dc.drawPicture(title_place.x(), title_place.y(), *title);
     wait(3000);
     juststart = 0;
