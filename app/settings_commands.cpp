@@ -17,7 +17,7 @@ void chooseSpeed(uint16_t id, int16_t period)
     platform().menu->check(current_check_speed, false);
     platform().menu->check(id, true);
     current_check_speed = id;
-    timeout = period;
+    chosen_speed = timeout = period;
 }
 
 bool isBlank(QChar c)
@@ -52,14 +52,15 @@ void TTestWindow::CmFast() { chooseSpeed(cm_fast, 750); }
 void TTestWindow::CmVeryFast() { chooseSpeed(cm_very_fast, 500); }
 
 // The typed delay is taken as it is, without bounds; the timer service keeps the real
-// period above its floor. No speed item is checked for it.
+// period above its floor. No speed item is checked for it. Cancel changes nothing: the game
+// goes on behind the dialog and may have moved to another speed meanwhile.
 void TTestWindow::CmUserDefine()
 {
     const QString shown = QStringLiteral("5");
-    oldtimeout = timeout;
     const std::optional<QString> answer =
         platform().dialogs->inputSpeed(QStringLiteral("User Defined Speed"), shown);
-    timeout = answer ? delayFromText(*answer) : oldtimeout;
+    if (answer)
+        chosen_speed = timeout = delayFromText(*answer);
 }
 
 void TTestWindow::CmSoundOn()

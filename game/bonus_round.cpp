@@ -49,12 +49,9 @@ void abandonBonusRound()
     if (Is_bonus == 0)
         return;
     platform().timers->stop(bonus_timer);
-    // Key-set commands set keymode 1 or 2 and may have filled the deck anew; keep what they made.
-    if (keymode == 3 || keymode == 4) {
-        numshowkey = oldnumshowkey;
-        std::copy_n(oldshowkey, numshowkey, showkey);
-        dyn = std::min(dyn, numshowkey);
-    }
+    // Without its deck a player's own set would be lost to the 33 characters of the line.
+    putSavedDeckBack();
+    dyn = std::min(dyn, numshowkey);
     if (keymode == 3)
         keymode = 1;
     Is_bonus = 0;

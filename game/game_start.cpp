@@ -34,7 +34,8 @@ void TTestWindow::playgame(Canvas& dc)
     Is_aborted = 0;
     Is_paused = 0;
     Is_gameover = 0;
-    oldtimeout = timeout;
+    // Whatever the last game lowered, and however it ended, this one starts at the chosen speed.
+    timeout = chosen_speed;
 
     DrawBMP(dc, 0, 0, *back_bitmap);
     DrawCP(dc, Is_ready, Is_paused);
@@ -49,8 +50,6 @@ void TTestWindow::playgame(Canvas& dc)
 
     song();
     fillDeckForGameStart();
-    if (playmode == 2)
-        oldtimeout = timeout;
 
     StartDelay();
     WriteScore(level_x, level_y, startlevel);

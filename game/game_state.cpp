@@ -3,7 +3,7 @@
 namespace kelvoro {
 
 uint16_t keymode, playmode, soundmode, Is_ready, Is_paused, Is_gameover, Is_aborted, Is_bonus, juststart, Is_right;
-int16_t timeout, oldtimeout;
+int16_t timeout, chosen_speed;
 uint16_t current_check_speed, current_check_level;
 int16_t startlevel, level, targetkey, oldtargetkey, target_appear, oldkey, carret, colorswitch;
 int32_t score, oldscore;
@@ -24,7 +24,7 @@ void setGameStartValues()
     Is_right = 0;
 
     timeout = 1000;
-    oldtimeout = 1000;
+    chosen_speed = 1000;
     current_check_speed = 105;
     current_check_level = 109;
 

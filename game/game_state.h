@@ -18,8 +18,9 @@ extern uint16_t juststart;    // the title screen has not been shown yet
 extern uint16_t Is_right;     // set by a right keystroke and cleared before its judging returns
 
 // Speed and menu state.
-extern int16_t timeout;                 // period of timer 1 in ms
-extern int16_t oldtimeout;              // timeout at the start of the game, restored at game over
+extern int16_t timeout;                 // period of timer 1 in ms; a game may lower it level by level
+extern int16_t chosen_speed;            // the speed the Speed menu shows, or the delay last typed in
+                                        // User Define: every game starts at it, however the last one ended
 extern uint16_t current_check_speed;    // menu id of the checked speed item, 103..107
 extern uint16_t current_check_level;    // menu id of the checked level item, 109..126
 

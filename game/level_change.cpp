@@ -6,8 +6,6 @@
 #include "sound/tone_player.h"
 #include "ui/platform.h"
 
-#include <algorithm>
-
 namespace kelvoro {
 
 namespace {
@@ -38,8 +36,7 @@ void TTestWindow::changelevel()
         timeout = timeout - speed_step;
         if (Is_bonus != 0) {
             // The player's own set, not the bonus line, supplies the next level.
-            numshowkey = oldnumshowkey;
-            std::copy_n(oldshowkey, numshowkey, showkey);
+            putSavedDeckBack();
             Is_bonus = 0;
         }
         dyn = numshowkey;

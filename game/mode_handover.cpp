@@ -11,6 +11,16 @@ namespace {
 constexpr uint16_t enter_key = 13;
 } // namespace
 
+GameEndWatch::GameEndWatch()
+    : wasOver(Is_gameover != 0)
+{
+}
+
+bool GameEndWatch::gameEndedBehindTheBox() const
+{
+    return !wasOver && Is_gameover != 0;
+}
+
 void leaveHighScoreList(TTestWindow& window)
 {
     if (keymode == 4 && new_record == 1)

@@ -6,6 +6,18 @@ namespace kelvoro {
 
 class TTestWindow;
 
+// Taken before a command opens a modal box. The targets keep ticking behind the box, so the
+// game may end there; its game-over screen and name entry then belong to the player, and the
+// command leaves them as they are once its box closes.
+class GameEndWatch {
+public:
+    GameEndWatch();
+    bool gameEndedBehindTheBox() const;
+
+private:
+    bool wasOver;
+};
+
 // A name being typed is confirmed as it stands (so the score and the file stay whole), then
 // the list is left for the game screen. Does nothing unless the list has the keyboard.
 void leaveHighScoreList(TTestWindow& window);

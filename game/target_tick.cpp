@@ -84,7 +84,7 @@ void targetTick(TTestWindow& w)
     if (carret < 0) {
         Is_gameover = 1;
         Is_ready = 0;
-        timeout = oldtimeout;
+        timeout = chosen_speed;
         platform().timers->stop(target_timer);
         if (score > highscores[9])
             new_record = 1;

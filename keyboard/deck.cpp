@@ -38,6 +38,12 @@ void fillDeckForGameStart()
         dyn = numshowkey;
 }
 
+void putSavedDeckBack()
+{
+    numshowkey = oldnumshowkey;
+    std::copy_n(oldshowkey, numshowkey, showkey);
+}
+
 bool drawTarget()
 {
     const int16_t n = dyn;

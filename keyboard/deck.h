@@ -23,6 +23,9 @@ void fillDeckFromRow(int r);
 // The game-start fill: the starting level's row, or only a fresh pass over the player's own set.
 void fillDeckForGameStart();
 
+// Puts back the deck saved when a bonus round replaced it with its line.
+void putSavedDeckBack();
+
 // Draws the next target into targetkey_index and targetkey. Returns false, touching nothing,
 // when the pass is empty (a player's own set with no characters).
 bool drawTarget();

@@ -23,9 +23,11 @@ QString keySetText(int16_t n)
 } // namespace
 
 // A running game goes on with its deck; the new level counts from the next GO. A bonus round
-// cannot go on once its keys go to the game, so it ends first, without points.
+// cannot go on once its keys go to the game, so it ends first, without points. The command acts
+// on what it finds when its box closes: a name entry that began behind the box stays open.
 void TTestWindow::CmLevel(int16_t n)
 {
+    const GameEndWatch watch;
     platform().dialogs->messageBox(keySetText(n), QStringLiteral("Key Set"));
 
     const uint16_t id = static_cast<uint16_t>(cm_user_key + n);
@@ -33,10 +35,12 @@ void TTestWindow::CmLevel(int16_t n)
     platform().menu->check(id, true);
     current_check_level = id;
 
-    leaveHighScoreList(*this);
-    keymode = 1;
     playmode = 1;
     startlevel = n;
+    if (watch.gameEndedBehindTheBox())
+        return;
+    leaveHighScoreList(*this);
+    keymode = 1;
     endBonusRoundWithoutPoints(*this);
 }
 

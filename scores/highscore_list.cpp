@@ -1,6 +1,8 @@
 #include "app/test_window.h"
 
+#include "game/bonus_round.h"
 #include "game/game_state.h"
+#include "game/mode_handover.h"
 #include "keyboard/keymap.h"
 #include "scores/highscores.h"
 #include "ui/paint.h"
@@ -149,19 +151,26 @@ void TTestWindow::keyin_highscore(uint16_t key)
     fillCursor(dc, cyan);
 }
 
+// The list takes the keyboard, and a bonus round cannot go on without it: the round ends first,
+// as a LEVEL command ends it, and the game goes on behind the list at the next level.
 void TTestWindow::CmHighScores()
 {
+    endBonusRoundWithoutPoints(*this);
     ListHighscore();
 }
 
 void TTestWindow::CmResetHighScores()
 {
+    endBonusRoundWithoutPoints(*this);
     for (int i = 0; i < place_count; ++i) {
         highscores[i] = 0;
         std::memset(record_holder[i], 0, name_size);
     }
+    const GameEndWatch watch;
     WriteRecord();
-    ListHighscore();
+    // A game that ended behind the error box shows its own list, and maybe its name entry.
+    if (!watch.gameEndedBehindTheBox())
+        ListHighscore();
 }
 
 } // namespace kelvoro

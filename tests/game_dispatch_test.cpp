@@ -62,7 +62,7 @@ TEST_F(Buttons, APressOnABorderOnlyRedrawsTheControlPanel)
 TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
 {
     startlevel = 3;
-    timeout = 750;
+    window->CmFast();
     startGame();
     EXPECT_EQ(Is_ready, 1);
     EXPECT_EQ(Is_gameover, 0);
@@ -72,7 +72,6 @@ TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
     EXPECT_EQ(carret, 6);
     EXPECT_EQ(score, 0);
     EXPECT_EQ(colorswitch, 1);
-    EXPECT_EQ(oldtimeout, 750);
     EXPECT_EQ(numshowkey, 9); // "fjedcik, "
     EXPECT_EQ(dyn, 9);
     EXPECT_EQ(fake.timers.running.at(target_timer), 750);

@@ -71,7 +71,8 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
         if (playmode == 2)
             deckOf("abc");
         startlevel = 1;
-        timeout = s.speed;
+        fake.dialogs.speedAnswers.push_back(QString::number(s.speed));
+        window->CmUserDefine();
         startGame();
         fake.dialogs.boxes.clear();
         while (level < s.masterAt) {
@@ -302,6 +303,66 @@ TEST_F(Bonus, AfterABonusRoundTheOwnKeySetComesBack)
     std::string deck(showkey, showkey + 3);
     std::sort(deck.begin(), deck.end());
     EXPECT_EQ(deck, "xyz");
+}
+
+// The high-score list takes the keyboard from a bonus round: the round ends as a LEVEL command
+// ends it, the game goes on at the next level, and the player's own set survives the round.
+TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
+{
+    struct Case {
+        const char* what;
+        bool clockStarted;
+        void (TTestWindow::*command)();
+    };
+    const Case cases[] = {
+        {"List before the first keystroke", false, &TTestWindow::CmHighScores},
+        {"List with the clock running", true, &TTestWindow::CmHighScores},
+        {"Reset before the first keystroke", false, &TTestWindow::CmResetHighScores},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->CmUserKey();
+        type('a');
+        type('s');
+        type(13);
+        startGame();
+        reachBonus(*window);
+        ASSERT_EQ(Is_bonus, 1);
+        if (c.clockStarted)
+            type(showkey[0]);
+
+        (window.get()->*c.command)();
+        EXPECT_EQ(Is_bonus, 0);
+        EXPECT_EQ(level, 2) << "the level change follows as when the clock runs out";
+        EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
+        EXPECT_TRUE(fake.timers.isRunning(target_timer)) << "the game goes on behind the list";
+        EXPECT_EQ(keymode, 4);
+
+        type('x'); // leaves the list
+        EXPECT_EQ(keymode, 1);
+        tick();
+        const int32_t before = score;
+        typeTarget();
+        EXPECT_EQ(score, before + 5) << "keys are judged by the game again";
+
+        // A new game deals the two characters in passes of two, so its first level ends after
+        // 4 x 2 right keystrokes.
+        startGame();
+        std::string dealt;
+        for (int i = 0; i < 8 && Is_bonus == 0; ++i) {
+            tick();
+            dealt += static_cast<char>(targetkey + key_offset);
+            typeTarget();
+        }
+        EXPECT_EQ(dealt.size(), 8u);
+        EXPECT_EQ(Is_bonus, 1) << "the level ended after 8 right keystrokes";
+        for (size_t i = 0; i + 1 < dealt.size(); i += 2) {
+            std::string pass = dealt.substr(i, 2);
+            std::sort(pass.begin(), pass.end());
+            EXPECT_EQ(pass, "as") << "dealt " << dealt;
+        }
+        click(go_button); // ends the round before the next case
+    }
 }
 
 TEST_F(Bonus, TheEndRedrawsTheGameScreenWithTheBar)

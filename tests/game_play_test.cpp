@@ -54,7 +54,7 @@ TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
 
 TEST_F(TargetTick, SevenIdleTicksEndTheGameWithTheBarGrowingFromTickTwo)
 {
-    timeout = 750;
+    window->CmFast();
     startGame();
     timeout = 400; // as a level change would have lowered it
     for (int n = 1; n <= 7; ++n) {

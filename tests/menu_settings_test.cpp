@@ -66,7 +66,7 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
         fake.dialogs.speedAnswers.push_back(QString::fromLatin1(c.typed));
         window->CmUserDefine();
         EXPECT_EQ(timeout, c.timeout);
-        EXPECT_EQ(oldtimeout, 1000);
+        EXPECT_EQ(chosen_speed, c.timeout);
     }
     EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
     EXPECT_EQ(current_check_speed, cm_moderate);
@@ -82,14 +82,13 @@ TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
     EXPECT_EQ(timeout, 1200);
 }
 
-TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelayAndRemembersIt)
+TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelay)
 {
     window->CmSlow();
-    oldtimeout = 1000;
     fake.dialogs.speedAnswers.push_back(QString());
     window->CmUserDefine();
     EXPECT_EQ(timeout, 2000);
-    EXPECT_EQ(oldtimeout, 2000);
+    EXPECT_EQ(chosen_speed, 2000);
     EXPECT_EQ(fake.menu.checked, (Checks{cm_slow, cm_level1, cm_sound_on}));
 }
 

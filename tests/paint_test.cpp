@@ -1,4 +1,5 @@
 #include "game/game_state.h"
+#include "tests/game_test_support.h"
 #include "tests/support/game_fixture.h"
 #include "ui/pictures.h"
 
@@ -76,6 +77,50 @@ TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlac
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
                 ASSERT_EQ(window->back_bitmap->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
+}
+
+// The cyan patch ends where the cut-out figure ends: the column to its right and the row below
+// keep what the background had there.
+TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
+{
+    window->SetupWindow();
+    const QColor marker(Qt::magenta);
+    {
+        Canvas background(*window->back_bitmap);
+        for (int left : {229, 365}) {
+            background.fill(left + 41, 53, left + 42, 105, marker); // the column right of the patch
+            background.fill(left, 104, left + 42, 105, marker);     // the row below it
+        }
+    }
+    paint();
+    for (int left : {229, 365}) {
+        for (int y = 53; y <= 104; ++y)
+            EXPECT_EQ(window->back_bitmap->pixel(left + 41, y), marker.rgb()) << left + 41 << "," << y;
+        for (int x = left; x <= left + 41; ++x)
+            EXPECT_EQ(window->back_bitmap->pixel(x, 104), marker.rgb()) << x << ",104";
+        EXPECT_EQ(window->back_bitmap->pixel(left + 40, 103) & 0xffffff, cyan) << "the patch's last pixel";
+    }
+}
+
+// The about screen may come before the first paint; it releases the title, and the title screen
+// still shows it.
+TEST_F(Painting, TheTitleScreenFollowsAnAboutScreenThatCameFirst)
+{
+    window->SetupWindow();
+    window->CmAbout();
+    ASSERT_FALSE(window->title);
+    const QImage stored = *loadPicture(QStringLiteral("title"));
+    WatchedClock watched;
+    QImage shown;
+    watched.onSleep = [&](uint32_t) { shown = window->picture().copy(160, 120, 320, 240); };
+    platform().clock = &watched;
+    paint();
+    platform().clock = &fake.clock;
+    EXPECT_EQ(watched.sleeps, std::vector<uint32_t>{3000});
+    EXPECT_EQ(shown, stored);
+    EXPECT_EQ(juststart, 0);
+    EXPECT_FALSE(window->title);
+    EXPECT_TRUE(showsBackground(window->rect()));
 }
 
 TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)

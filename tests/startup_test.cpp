@@ -23,7 +23,7 @@ TEST(StartUp, GivesTheGameItsStartValues)
     EXPECT_EQ(playmode, 1);
     EXPECT_EQ(startlevel, 1);
     EXPECT_EQ(timeout, 1000);
-    EXPECT_EQ(oldtimeout, 1000);
+    EXPECT_EQ(chosen_speed, 1000);
     EXPECT_EQ(soundmode, 1);
     EXPECT_EQ(Is_gameover, 1);
     EXPECT_EQ(Is_ready, 0);

@@ -10,10 +10,12 @@ namespace {
 constexpr QPoint title_place{160, 120};
 const QColor cyan{0, 255, 255};
 
-// Where the background carries the live target and right-key figures, and the cyan frame
-// that replaces them once they are cut out.
+// Where the background carries the live target and right-key figures, and the cyan patch
+// that replaces them once they are cut out: one pixel more to the left and above only.
 constexpr QRect target_source{230, 54, 40, 50};
 constexpr QRect right_source{366, 54, 40, 50};
+constexpr QRect target_patch{229, 53, 41, 51};
+constexpr QRect right_patch{365, 53, 41, 51};
 } // namespace
 
 void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap)
@@ -46,6 +48,9 @@ void TTestWindow::PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int1
 
 void TTestWindow::showTitleOnce(Canvas& dc)
 {
+    // The about screen loads and releases the title too, and may come first.
+    if (!title)
+        loadTitle();
     dc.drawPicture(title_place.x(), title_place.y(), *title);
     wait(3000);
     juststart = 0;
@@ -54,10 +59,8 @@ void TTestWindow::showTitleOnce(Canvas& dc)
     *target = back_bitmap->copy(target_source);
     *type_right = back_bitmap->copy(right_source);
     Canvas background(*back_bitmap);
-    for (const QRect& source : {target_source, right_source}) {
-        const QRect frame = source.adjusted(-1, -1, 1, 1);
-        background.fill(frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1, cyan);
-    }
+    for (const QRect& patch : {target_patch, right_patch})
+        background.fill(patch.x(), patch.y(), patch.x() + patch.width(), patch.y() + patch.height(), cyan);
 }
 
 void TTestWindow::Paint(Canvas& dc, bool, const QRect&)
