@@ -72,7 +72,8 @@ public:
     void keyin_user(uint16_t key);
 
     // High scores and game over (scores/).
-    void ReadRecord();
+    // Returns whether the start-up may write the table back: not when an existing file failed.
+    bool ReadRecord();
     void WriteRecord();
     void ListHighscore();
     void keyin_highscore(uint16_t key);

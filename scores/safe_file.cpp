@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelvoro {
@@ -25,12 +26,18 @@ bool writeAll(int fd, const uint8_t* bytes, std::size_t size)
 
 } // namespace
 
-std::optional<std::size_t> readFileStart(const char* path, uint8_t* buffer, std::size_t capacity)
+FileStart readFileStart(const char* path, uint8_t* buffer, std::size_t capacity)
 {
     // Non-blocking, so that a pipe put in the file's place cannot hang the program.
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
+        return {errno == ENOENT ? FileStart::Status::missing : FileStart::Status::failed, 0};
+    // Only a plain file holds a table; anything else in its place is left alone.
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {FileStart::Status::failed, 0};
+    }
     std::size_t got = 0;
     while (got < capacity) {
         const ssize_t n = ::read(fd, buffer + got, capacity - got);
@@ -38,14 +45,14 @@ std::optional<std::size_t> readFileStart(const char* path, uint8_t* buffer, std:
             continue;
         if (n < 0) {
             ::close(fd);
-            return std::nullopt;
+            return {FileStart::Status::failed, 0};
         }
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    return got;
+    return {FileStart::Status::read, got};
 }
 
 bool replaceFile(const char* path, const uint8_t* bytes, std::size_t size)
