@@ -234,7 +234,7 @@ TEST_F(RecordFile, StartUpAfterAFailedReadOfAnExistingFileWritesNothing)
 {
     for (const UnreadableRecord& thing : unreadableRecords) {
         SCOPED_TRACE(thing.what);
-        const QString own = workDir.filePath(QString::fromLatin1(thing.what));
+        const QString own = workDir.filePath(QStringLiteral("case-%1").arg(&thing - unreadableRecords));
         ASSERT_TRUE(QDir().mkdir(own));
         QDir::setCurrent(own);
         thing.plant();
@@ -265,8 +265,6 @@ const WriteBlocker writeBlockers[] = {
          return ::access(".", W_OK) != 0; // root may write anyway
      },
      [] { ::chmod(".", 0755); }},
-    {"a directory where the new file is written", [] { return QDir().mkdir("kelvoro.rec.new"); },
-     [] { QDir().rmdir("kelvoro.rec.new"); }},
     {"file size limit that cuts the write short",
      [] {
          std::signal(SIGXFSZ, SIG_IGN);
@@ -298,7 +296,7 @@ TEST_F(RecordFile, FailedWriteKeepsTheOldFileAndTheTableAndSaysSo)
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
         EXPECT_EQ(recordBytes(), old);
         EXPECT_EQ(highscores[0], 5000);
-        EXPECT_FALSE(QFileInfo("kelvoro.rec.new").isFile());
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kelvoro.rec"});
     }
 }
 
@@ -319,7 +317,10 @@ TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
         },
         ::testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(recordBytes(), old);
-    EXPECT_EQ(QFileInfo("kelvoro.rec.new").size(), 100); // what the dead write left beside it
+    // What the dead write left beside it; a later write does not trip over it.
+    const QStringList left = QDir().entryList({"kelvoro.rec.new-*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(QFileInfo(left.front()).size(), 100);
 
     window->WriteRecord();
     readFresh();
