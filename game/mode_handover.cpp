@@ -11,10 +11,15 @@ namespace {
 constexpr uint16_t enter_key = 13;
 } // namespace
 
-void leaveHighScoreList(TTestWindow& window)
+void confirmTypedName(TTestWindow& window)
 {
     if (keymode == 4 && new_record == 1)
         window.keyin_highscore(enter_key);
+}
+
+void leaveHighScoreList(TTestWindow& window)
+{
+    confirmTypedName(window);
     if (keymode == 4)
         window.keyin_highscore(enter_key);
 }
