@@ -6,8 +6,10 @@
 #include "app/test_window.h"
 #include "keyboard/random.h"
 #include "ui/qt_services.h"
+#include "ui/quit_signals.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
@@ -28,6 +30,22 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// Closing the window ends the program the way EXIT does, so a name being typed is kept.
+class MainFrame : public QMainWindow {
+public:
+    explicit MainFrame(TTestWindow& game) : game(game) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        game.EvClose();
+        event->accept();
+    }
+
+private:
+    TTestWindow& game;
+};
 } // namespace
 
 TTestApp::TTestApp() = default;
@@ -42,7 +60,7 @@ void TTestApp::InitMainWindow()
     seedRandom(static_cast<uint32_t>(std::time(nullptr)) & 0xffff);
 
     auto* window = new TTestWindow;
-    frame = std::make_unique<QMainWindow>();
+    frame = std::make_unique<MainFrame>(*window);
     frame->setWindowTitle(QStringLiteral("Welcome to Kelvoro's Typing Class"));
     frame->setCentralWidget(window);
     // The frame follows the game window's fixed size, whatever the menu bar and borders measure.
@@ -55,6 +73,7 @@ void TTestApp::InitMainWindow()
     menuChecks = std::make_unique<QtMenuChecks>();
     window->attachTimers(timers.get());
     platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get()};
+    quitSignals = std::make_unique<QuitSignals>([window] { window->EvClose(); });
 
     buildMainMenu(*frame->menuBar(), *window, *menuChecks);
     frame->setWindowIcon(QIcon(QStringLiteral(":/art/testicon.png")));

@@ -10,6 +10,7 @@ class QtClock;
 class QtDialogs;
 class QtMenuChecks;
 class QtTimers;
+class QuitSignals;
 class TTestWindow;
 
 class TTestApp {
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<QtTimers> timers;
     std::unique_ptr<QtDialogs> dialogs;
     std::unique_ptr<QtMenuChecks> menuChecks;
+    std::unique_ptr<QuitSignals> quitSignals;
 };
 
 // The program's entry: the start state, then the application until the main window closes.

@@ -38,6 +38,8 @@ public:
     void EvChar(uint16_t key, uint16_t repeatCount, uint16_t flag);
     void EvLButtonDown(uint16_t modKeys, QPoint pt);
     void EvTimer(uint16_t TIMERID);
+    // The orderly end of the program, for EXIT, the window's close box and SIGTERM or SIGINT.
+    void EvClose();
     void playgame(Canvas& dc);
     void StartDelay();
     void keyin_game(uint16_t key);
@@ -72,7 +74,8 @@ public:
     void keyin_user(uint16_t key);
 
     // High scores and game over (scores/).
-    void ReadRecord();
+    // Returns whether the start-up may write the table back: not when an existing file failed.
+    bool ReadRecord();
     void WriteRecord();
     void ListHighscore();
     void keyin_highscore(uint16_t key);

@@ -1,4 +1,5 @@
-// Typed characters go to one receiver by keymode; left-button presses work the four buttons.
+// Typed characters go to one receiver by keymode; left-button presses work the four buttons;
+// EXIT, closing the window and a request to end all end the program the same way.
 #include "app/test_window.h"
 
 #include "game/mode_handover.h"
@@ -72,13 +73,20 @@ void TTestWindow::EvLButtonDown(uint16_t, QPoint pt)
 
     if (inside(pt, exit_block_left, exit_block_top, exit_block_right, exit_block_buttom)) {
         platform().dialogs->beep();
-        if (Is_ready != 0)
-            gameTimers.stop(target_timer);
-        platform().dialogs->quit();
+        EvClose();
         return;
     }
 
     DrawCP(dc, Is_ready, Is_paused);
+}
+
+void TTestWindow::EvClose()
+{
+    if (Is_ready != 0)
+        platform().timers->stop(target_timer);
+    // A score already earned is not lost because the program ends while its name is typed.
+    confirmTypedName(*this);
+    platform().dialogs->quit();
 }
 
 } // namespace kelvoro

@@ -21,10 +21,15 @@ bool GameEndWatch::gameEndedBehindTheBox() const
     return !wasOver && Is_gameover != 0;
 }
 
-void leaveHighScoreList(TTestWindow& window)
+void confirmTypedName(TTestWindow& window)
 {
     if (keymode == 4 && new_record == 1)
         window.keyin_highscore(enter_key);
+}
+
+void leaveHighScoreList(TTestWindow& window)
+{
+    confirmTypedName(window);
     if (keymode == 4)
         window.keyin_highscore(enter_key);
 }

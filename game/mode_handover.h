@@ -18,8 +18,11 @@ private:
     bool wasOver;
 };
 
-// A name being typed is confirmed as it stands (so the score and the file stay whole), then
-// the list is left for the game screen. Does nothing unless the list has the keyboard.
+// A name being typed is confirmed as it stands, so the score and the file stay whole.
+void confirmTypedName(TTestWindow& window);
+
+// A name being typed is confirmed, then the list is left for the game screen. Does nothing
+// unless the list has the keyboard.
 void leaveHighScoreList(TTestWindow& window);
 
 // Stops a running or paused game for good, bonus round included: the timers stop, the deck

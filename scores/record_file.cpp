@@ -8,23 +8,26 @@
 
 namespace kelvoro {
 
-void TTestWindow::ReadRecord()
+bool TTestWindow::ReadRecord()
 {
     uint8_t bytes[record_size];
-    const std::optional<std::size_t> size = readFileStart(record_file_name, bytes, record_size);
-    if (!size) {
+    const FileStart file = readFileStart(record_file_name, bytes, record_size);
+    if (file.status != FileStart::Status::read) {
         platform().dialogs->messageBox(QStringLiteral("Error in reading file"), QString());
-        return;
+        // A table that exists but could not be read is the player's: the defaults must not
+        // replace it. A missing file is created from them.
+        return file.status == FileStart::Status::missing;
     }
-    record = recordImage(bytes, *size);
+    record = recordImage(bytes, file.size);
     if (unpackRecord(record, highscores, record_holder))
-        return;
+        return true;
     platform().dialogs->messageBox(QStringLiteral("High Scores List is invalid"), QString());
     for (int i = 0; i < place_count; ++i) {
         highscores[i] = 1000;
         std::memset(record_holder[i], 0, name_size);
         std::strcpy(record_holder[i], "anonymous");
     }
+    return true;
 }
 
 void TTestWindow::WriteRecord()

@@ -262,6 +262,40 @@ TEST_F(Buttons, ExitBeepsStopsTheGameAndEndsTheProgram)
     EXPECT_FALSE(fake.timers.isRunning(target_timer));
 }
 
+TEST_F(Buttons, EveryWayOutKeepsTheNameBeingTypedWithItsScore)
+{
+    struct WayOut {
+        const char* what;
+        void (*leave)(TTestWindow& window);
+    };
+    const WayOut waysOut[] = {
+        {"EXIT", [](TTestWindow& window) { window.EvLButtonDown(0, exit_button); }},
+        // The window's close box and SIGTERM or SIGINT, as the application delivers them.
+        {"a request to end", [](TTestWindow& window) { window.EvClose(); }},
+    };
+    for (const WayOut& way : waysOut) {
+        SCOPED_TRACE(way.what);
+        initProgram();
+        fake.dialogs.quits = 0;
+        QFile::remove(QStringLiteral("kelvoro.rec"));
+        score = 500;
+        new_record = 1; // as the game over that found the record
+        window->start_name_entry(window->insert_score());
+        type('A');
+        type('n');
+        type('n');
+        way.leave(*window);
+        EXPECT_EQ(fake.dialogs.quits, 1);
+        EXPECT_EQ(new_record, 0);
+        EXPECT_FALSE(fake.timers.isRunning(blink_timer));
+        EXPECT_STREQ(record_holder[0], "Ann");
+        setDefaultHighScores();
+        window->ReadRecord();
+        EXPECT_STREQ(record_holder[0], "Ann");
+        EXPECT_EQ(highscores[0], 500);
+    }
+}
+
 TEST_F(Buttons, ExitBordersAreOutside)
 {
     for (QPoint border : {QPoint(7, 425), QPoint(59, 425), QPoint(30, 410), QPoint(30, 440)})

@@ -4,10 +4,18 @@
 #include "game/game_state.h"
 #include "keyboard/deck.h"
 #include "scores/highscores.h"
+#include "scores/record_file.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace kelvoro {
@@ -95,6 +103,69 @@ TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
     expected << "List (130)" << "Reset (131)" << "About this software (102)" << "-" << "Kelvoro's Help (127)";
     EXPECT_EQ(items, expected);
     EXPECT_EQ(items.filter(QStringLiteral("LEVEL  9")).size(), 1); // two blanks below ten
+}
+
+// The real application, its window set up in a directory of its own with a valid table, so
+// that no message box opens.
+struct RunningApp {
+    RunningApp()
+    {
+        QDir::setCurrent(dir.path());
+        initProgram();
+        const RecordImage image = packRecord(highscores, record_holder);
+        QFile file(QString::fromLatin1(record_file_name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+        file.close();
+        app.InitMainWindow();
+        app.mainWindow()->show();
+        app.gameWindow()->SetupWindow();
+    }
+    ~RunningApp() { QDir::setCurrent(previousDir); }
+
+    QString previousDir = QDir::currentPath();
+    QTemporaryDir dir;
+    TTestApp app;
+};
+
+TEST(Quitting, TheCloseBoxAndSigtermDuringTheNameEntryStoreTheNameTyped)
+{
+    struct WayOut {
+        const char* what;
+        void (*leave)(TTestApp& app);
+    };
+    const WayOut waysOut[] = {
+        // What the window system sends when the player clicks the close box.
+        {"the close box",
+         [](TTestApp& app) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(app.mainWindow(), &close);
+         }},
+        {"SIGTERM",
+         [](TTestApp& app) {
+             ASSERT_EQ(std::raise(SIGTERM), 0);
+             QElapsedTimer waited;
+             waited.start();
+             while (app.mainWindow()->isVisible() && waited.elapsed() < 10000)
+                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+         }},
+    };
+    for (const WayOut& way : waysOut) {
+        SCOPED_TRACE(way.what);
+        RunningApp running;
+        TTestWindow& window = *running.app.gameWindow();
+        score = 500;
+        new_record = 1; // as the game over that found the record
+        window.start_name_entry(window.insert_score());
+        window.EvChar('Z', 1, 0);
+        way.leave(running.app);
+        EXPECT_FALSE(running.app.mainWindow()->isVisible());
+
+        setDefaultHighScores();
+        window.ReadRecord();
+        EXPECT_STREQ(record_holder[0], "Z");
+        EXPECT_EQ(highscores[0], 500);
+    }
 }
 
 } // namespace
