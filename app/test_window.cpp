@@ -1,5 +1,6 @@
 #include "app/test_window.h"
 
+#include "app/shortcut_keys.h"
 #include "ui/qt_services.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,12 @@ void TTestWindow::paintEvent(QPaintEvent* e)
 
 void TTestWindow::keyPressEvent(QKeyEvent* e)
 {
+    if (const std::optional<QPoint> press = buttonPressForKey(e->key())) {
+        // A held mouse button clicks once; a held function key presses its button once too.
+        if (!e->isAutoRepeat())
+            EvLButtonDown(0, *press);
+        return;
+    }
     const QString text = e->text();
     if (!text.isEmpty())
         EvChar(text.at(0).unicode(), 1, 0);
