@@ -1,6 +1,7 @@
 #include "app/test_app.h"
 
 #include "app/main_menu.h"
+#include "app/shortcut_keys.h"
 #include "app/startup.h"
 #include "app/test_window.h"
 #include "keyboard/random.h"
@@ -10,24 +11,9 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <ctime>
 
 namespace kelvoro {
-
-namespace {
-// A lone Alt press would move the focus to the menu bar and swallow the next typed letter.
-class NoAltMenuStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-} // namespace
 
 TTestApp::TTestApp() = default;
 
@@ -56,6 +42,7 @@ void TTestApp::InitMainWindow()
     platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get()};
 
     buildMainMenu(*frame->menuBar(), *window, *menuChecks);
+    window->attachMenuBar(frame->menuBar());
     frame->setWindowIcon(QIcon(QStringLiteral(":/art/testicon.png")));
 }
 
@@ -73,7 +60,7 @@ int16_t OwlMain(int argc, char* argv[])
     initProgram();
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qt(argc, argv);
-    QApplication::setStyle(new NoAltMenuStyle);
+    keepLoneAltFromMenuBar();
     int status = 0;
     {
         TTestApp app;

@@ -36,6 +36,11 @@ void TTestWindow::attachTimers(QtTimers* realTimers)
     timers = realTimers;
 }
 
+void TTestWindow::attachMenuBar(QMenuBar* bar)
+{
+    menuBar = bar;
+}
+
 void TTestWindow::requestRepaint()
 {
     repaintRequested = true;
@@ -86,6 +91,11 @@ void TTestWindow::keyPressEvent(QKeyEvent* e)
         // A held mouse button clicks once; a held function key presses its button once too.
         if (!e->isAutoRepeat())
             EvLButtonDown(0, *press);
+        return;
+    }
+    if (opensMenuBar(e->key())) {
+        if (menuBar && !e->isAutoRepeat())
+            openMenuBar(*menuBar);
         return;
     }
     const QString text = e->text();

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+class QMenuBar;
+
 namespace kelvoro {
 
 class QtTimers;
@@ -105,6 +107,8 @@ public:
     const QImage& picture() const { return screen; }
     // Lets the real timers deliver their events to EvTimer.
     void attachTimers(QtTimers* timers);
+    // The menu bar that F10 opens.
+    void attachMenuBar(QMenuBar* bar);
 
     // Drawing resources, owned by the window.
     std::unique_ptr<QImage> back_bitmap;
@@ -136,6 +140,7 @@ private:
 
     QImage screen;
     QtTimers* timers = nullptr;
+    QMenuBar* menuBar = nullptr;
     bool repaintRequested = false;
     bool repaintPosted = false;
     bool repaintsHeld = false;
