@@ -3,7 +3,7 @@
 #include "app/shortcut_keys.h"
 #include "ui/qt_services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +22,12 @@ TTestWindow::TTestWindow()
     screen.fill(QWidget::palette().color(QPalette::Window));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The game's own boxes and menus keep the program active: only another program taking the
+    // keyboard (another window activated, the screen locked) counts as the player going away.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            EvKeyboardLost();
+    });
 }
 
 TTestWindow::~TTestWindow() = default;

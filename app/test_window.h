@@ -40,6 +40,7 @@ public:
     void EvChar(uint16_t key, uint16_t repeatCount, uint16_t flag);
     void EvLButtonDown(uint16_t modKeys, QPoint pt);
     void EvTimer(uint16_t TIMERID);
+    void EvKeyboardLost();
     void playgame(Canvas& dc);
     void StartDelay();
     void keyin_game(uint16_t key);

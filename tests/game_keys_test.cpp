@@ -1,7 +1,8 @@
-// The function keys that stand for GO, PAUSE and ABORT, against clicks on the buttons.
+// The function keys that stand for GO, PAUSE and ABORT, against clicks on the buttons; and the
+// pause when the keyboard goes to another program.
 #include "tests/game_test_support.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <map>
 
@@ -122,6 +123,50 @@ TEST(ButtonKeys, EachKeyDoesWhatAClickOnItsButtonDoesInEveryState)
             EXPECT_EQ(keyed.phrases, clicked.phrases) << where;
             EXPECT_TRUE(keyed.screen == clicked.screen) << where << ": the screens differ";
         }
+}
+
+TEST(KeyboardLost, PausesARunningGameOnceAndNoOtherState)
+{
+    for (const GameState& state : states) {
+        const Outcome before = pressIn(state, [](World&) {});
+        const Outcome after = pressIn(state, [](World& w) {
+            w.window->EvKeyboardLost();
+            w.window->EvKeyboardLost();
+        });
+        if (std::string(state.name) == "running") {
+            const Outcome paused = pressIn(state, [](World& w) { w.click(pause_button); });
+            EXPECT_EQ(after.flags, paused.flags) << "as PAUSE does";
+            EXPECT_TRUE(after.timers.empty());
+            EXPECT_TRUE(after.screen == paused.screen) << "the PAUSE button shows pressed";
+        } else {
+            EXPECT_EQ(after.flags, before.flags) << state.name;
+            EXPECT_EQ(after.timers, before.timers) << state.name;
+            EXPECT_TRUE(after.screen == before.screen) << state.name << ": the screen changed";
+        }
+    }
+}
+
+using KeyboardLostInAGame = GameTest;
+
+TEST_F(KeyboardLostInAGame, DuringTheCountdownTheGameStillStarts)
+{
+    clock.onSleep = [&](uint32_t) { window->EvKeyboardLost(); };
+    startGame();
+    EXPECT_EQ(Is_paused, 0);
+    EXPECT_TRUE(fake.timers.isRunning(target_timer));
+}
+
+TEST_F(KeyboardLostInAGame, AnotherProgramTakingTheKeyboardPausesAndF3Resumes)
+{
+    startGame();
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_EQ(Is_paused, 1);
+    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(Is_paused, 1) << "coming back does not resume by itself";
+    pressKey(*window, Qt::Key_F3);
+    EXPECT_EQ(Is_paused, 0);
+    EXPECT_TRUE(fake.timers.isRunning(target_timer));
 }
 
 using ButtonKeysInAGame = GameTest;
