@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/main_menu.h"
+#include "app/shortcut_keys.h"
 #include "app/startup.h"
 #include "app/test_window.h"
 #include "keyboard/random.h"
@@ -13,24 +14,11 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <ctime>
 
 namespace kelvoro {
 
 namespace {
-// A lone Alt press would move the focus to the menu bar and swallow the next typed letter.
-class NoAltMenuStyle : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 // Closing the window ends the program the way EXIT does, so a name being typed is kept.
 class MainFrame : public QMainWindow {
 public:
@@ -76,6 +64,7 @@ void TTestApp::InitMainWindow()
     quitSignals = std::make_unique<QuitSignals>([window] { window->EvClose(); });
 
     buildMainMenu(*frame->menuBar(), *window, *menuChecks);
+    window->attachMenuBar(frame->menuBar());
     frame->setWindowIcon(QIcon(QStringLiteral(":/art/testicon.png")));
 }
 
@@ -97,7 +86,7 @@ int16_t OwlMain(int argc, char* argv[])
     QApplication qt(argc, argv);
     if (const std::optional<int> status = applyCommandLine(QApplication::arguments()))
         return static_cast<int16_t>(*status);
-    QApplication::setStyle(new NoAltMenuStyle);
+    keepLoneAltFromMenuBar();
     int status = 0;
     {
         TTestApp app;

@@ -1,8 +1,9 @@
 #include "app/test_window.h"
 
+#include "app/shortcut_keys.h"
 #include "ui/qt_services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +22,12 @@ TTestWindow::TTestWindow()
     screen.fill(QWidget::palette().color(QPalette::Window));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The game's own boxes and menus keep the program active: only another program taking the
+    // keyboard (another window activated, the screen locked) counts as the player going away.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            EvKeyboardLost();
+    });
 }
 
 TTestWindow::~TTestWindow() = default;
@@ -33,6 +40,11 @@ Canvas TTestWindow::surface()
 void TTestWindow::attachTimers(QtTimers* realTimers)
 {
     timers = realTimers;
+}
+
+void TTestWindow::attachMenuBar(QMenuBar* bar)
+{
+    menuBar = bar;
 }
 
 void TTestWindow::requestRepaint()
@@ -81,6 +93,17 @@ void TTestWindow::paintEvent(QPaintEvent* e)
 
 void TTestWindow::keyPressEvent(QKeyEvent* e)
 {
+    if (const std::optional<QPoint> press = buttonPressForKey(e->key())) {
+        // A held mouse button clicks once; a held function key presses its button once too.
+        if (!e->isAutoRepeat())
+            EvLButtonDown(0, *press);
+        return;
+    }
+    if (opensMenuBar(e->key())) {
+        if (menuBar && !e->isAutoRepeat())
+            openMenuBar(*menuBar);
+        return;
+    }
     const QString text = e->text();
     if (!text.isEmpty())
         EvChar(text.at(0).unicode(), 1, 0);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+class QMenuBar;
+
 namespace kelvoro {
 
 class QtTimers;
@@ -40,6 +42,7 @@ public:
     void EvTimer(uint16_t TIMERID);
     // The orderly end of the program, for EXIT, the window's close box and SIGTERM or SIGINT.
     void EvClose();
+    void EvKeyboardLost();
     void playgame(Canvas& dc);
     void StartDelay();
     void keyin_game(uint16_t key);
@@ -108,6 +111,8 @@ public:
     const QImage& picture() const { return screen; }
     // Lets the real timers deliver their events to EvTimer.
     void attachTimers(QtTimers* timers);
+    // The menu bar that F10 opens.
+    void attachMenuBar(QMenuBar* bar);
 
     // Drawing resources, owned by the window.
     std::unique_ptr<QImage> back_bitmap;
@@ -139,6 +144,7 @@ private:
 
     QImage screen;
     QtTimers* timers = nullptr;
+    QMenuBar* menuBar = nullptr;
     bool repaintRequested = false;
     bool repaintPosted = false;
     bool repaintsHeld = false;

@@ -34,7 +34,7 @@ public:
         ++starts[id];
     }
     void stop(uint16_t id) override { running.erase(id); }
-    bool isRunning(uint16_t id) const { return running.count(id) != 0; }
+    bool isRunning(uint16_t id) const override { return running.count(id) != 0; }
 
     std::map<uint16_t, int16_t> running; // id -> period of the running timers
     std::map<uint16_t, int> starts;      // id -> how often it was started
