@@ -16,6 +16,12 @@ void fillDeckFromKeySet(Deck& deck, int level)
     std::copy_n(set.codes.begin(), set.size, deck.cards);
 }
 
+void putSavedDeckBack(Deck& deck)
+{
+    deck.size = deck.savedSize;
+    std::copy_n(deck.saved, deck.size, deck.cards);
+}
+
 int drawTarget(Deck& deck, Random& random)
 {
     const int16_t n = deck.cardsLeft;

@@ -21,6 +21,9 @@ struct Deck {
 // Fills the deck with the key set of `level` (1..18) and starts a fresh pass.
 void fillDeckFromKeySet(Deck& deck, int level);
 
+// Puts back the deck saved when a bonus round replaced it with its line.
+void putSavedDeckBack(Deck& deck);
+
 // Draws the next card and returns its character index (code - key_offset). Returns -1, touching
 // nothing, when the pass is empty (a player's own set with no characters).
 int drawTarget(Deck& deck, Random& random);

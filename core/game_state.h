@@ -22,8 +22,9 @@ enum class KeySource { PredefinedSets, OwnSet };
 // What the player chose from the menu; it outlives every game.
 struct Settings {
     bool soundOn = true;
-    int16_t targetPeriod = 1000;     // ms between two targets
-    int16_t periodBeforeGame = 1000; // the period the running game started with, given back at game over
+    int16_t targetPeriod = 1000;     // ms between two targets; a game may lower it level by level
+    int16_t chosenPeriod = 1000;     // the speed the Speed menu shows, or the delay last typed in
+                                     // User Define: every game starts at it, however the last one ended
     uint16_t checkedSpeedItem = cm_moderate;
     uint16_t checkedLevelItem = cm_level1;
     int16_t startLevel = 1;          // 1..18, the level the next game starts at

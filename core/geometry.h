@@ -77,11 +77,17 @@ struct ClickArea {
     {
         return left < pt.x() && pt.x() < right && top < pt.y() && pt.y() < bottom;
     }
+    constexpr QPoint centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 };
 inline constexpr ClickArea goClick{8, 303, 60, 324};
 inline constexpr ClickArea abortClick{7, 335, 59, 355};
 inline constexpr ClickArea pauseClick{8, 367, 60, 387};
 inline constexpr ClickArea exitClick{7, 410, 59, 440};
+// A point inside each button that starts, pauses or aborts a game: a key that stands for a
+// button presses it there, so it goes through the click handler itself.
+inline constexpr QPoint goPress = goClick.centre();
+inline constexpr QPoint abortPress = abortClick.centre();
+inline constexpr QPoint pausePress = pauseClick.centre();
 
 // --- The ear, the two live sprites and the preview box -----------------------------------------
 inline constexpr QRect earArea{280, 0, 70, 40};

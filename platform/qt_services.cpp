@@ -42,6 +42,11 @@ void QtTimers::stop(uint16_t id)
         timers[id].stop();
 }
 
+bool QtTimers::isRunning(uint16_t id) const
+{
+    return id < timers.size() && timers[id].isActive();
+}
+
 uint16_t QtTimers::gameId(int qtTimerId) const
 {
     for (uint16_t id = 1; id < timers.size(); ++id)

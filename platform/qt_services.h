@@ -32,6 +32,7 @@ public:
     explicit QtTimers(QObject* receiver);
     void start(uint16_t id, int16_t period) override;
     void stop(uint16_t id) override;
+    bool isRunning(uint16_t id) const override;
     // The game timer id of a Qt timer event, or 0 when it is none of ours.
     uint16_t gameId(int qtTimerId) const;
 

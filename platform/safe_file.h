@@ -3,13 +3,21 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace kelvoro {
 
-// Reads up to `capacity` bytes from the start of the file at `path` into `buffer`. Returns how
-// many were read, or nothing when the file cannot be opened or read.
-std::optional<std::size_t> readFileStart(const char* path, uint8_t* buffer, std::size_t capacity);
+struct FileStart {
+    enum class Status {
+        read,    // `size` bytes were read
+        missing, // there is no file of that name
+        failed,  // there is one, but it cannot be read
+    };
+    Status status;
+    std::size_t size;
+};
+
+// Reads up to `capacity` bytes from the start of the file at `path` into `buffer`.
+FileStart readFileStart(const char* path, uint8_t* buffer, std::size_t capacity);
 
 // Gives the file at `path` the contents `bytes`: they are written to a file beside it, flushed to
 // the disk and then renamed over it, so whatever happens the file holds either its old or its new

@@ -21,6 +21,7 @@ public:
     // Starts (or restarts) the game window's timer `id` with a period of `period` ms.
     virtual void start(uint16_t id, int16_t period) = 0;
     virtual void stop(uint16_t id) = 0;
+    virtual bool isRunning(uint16_t id) const = 0;
 };
 
 class Dialogs {

@@ -48,12 +48,9 @@ void abandonBonusRound(GameState& state)
     if (!state.play.inBonusRound)
         return;
     platform().timers->stop(bonus_timer);
-    // Key-set commands give the keyboard to the game or the own key set entry and may have filled the deck anew; keep what they made.
-    if (state.play.keyReceiver == KeyReceiver::BonusRound || state.play.keyReceiver == KeyReceiver::HighScoreList) {
-        state.deck.size = state.deck.savedSize;
-        std::copy_n(state.deck.saved, state.deck.size, state.deck.cards);
-        state.deck.cardsLeft = std::min(state.deck.cardsLeft, state.deck.size);
-    }
+    // Without its deck a player's own set would be lost to the 33 characters of the line.
+    putSavedDeckBack(state.deck);
+    state.deck.cardsLeft = std::min(state.deck.cardsLeft, state.deck.size);
     if (state.play.keyReceiver == KeyReceiver::BonusRound)
         state.play.keyReceiver = KeyReceiver::Game;
     state.play.inBonusRound = false;

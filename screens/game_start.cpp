@@ -34,7 +34,8 @@ void GameWindow::playgame(Canvas& dc)
     state.play.aborted = false;
     state.play.paused = false;
     state.play.over = false;
-    state.settings.periodBeforeGame = state.settings.targetPeriod;
+    // Whatever the last game lowered, and however it ended, this one starts at the chosen speed.
+    state.settings.targetPeriod = state.settings.chosenPeriod;
 
     DrawBMP(dc, 0, 0, *background);
     DrawCP(dc, state.play.running, state.play.paused);
@@ -49,8 +50,6 @@ void GameWindow::playgame(Canvas& dc)
 
     loadMelody(state.melody, state.play.level);
     fillDeckForGameStart(state);
-    if (state.settings.keySource == KeySource::OwnSet)
-        state.settings.periodBeforeGame = state.settings.targetPeriod;
 
     StartDelay();
     WriteScore(levelAnchor.x(), levelAnchor.y(), state.settings.startLevel);

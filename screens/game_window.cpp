@@ -1,9 +1,9 @@
 #include "screens/game_window.h"
 
-#include "core/geometry.h"
+#include "screens/shortcut_keys.h"
 #include "platform/qt_services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +22,12 @@ GameWindow::GameWindow(GameState& gameState)
     screen.fill(QWidget::palette().color(QPalette::Window));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The game's own boxes and menus keep the program active: only another program taking the
+    // keyboard (another window activated, the screen locked) counts as the player going away.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            EvKeyboardLost();
+    });
 }
 
 GameWindow::~GameWindow() = default;
@@ -34,6 +40,11 @@ Canvas GameWindow::surface()
 void GameWindow::attachTimers(QtTimers* realTimers)
 {
     timers = realTimers;
+}
+
+void GameWindow::attachMenuBar(QMenuBar* bar)
+{
+    menuBar = bar;
 }
 
 void GameWindow::requestRepaint()
@@ -82,6 +93,17 @@ void GameWindow::paintEvent(QPaintEvent* e)
 
 void GameWindow::keyPressEvent(QKeyEvent* e)
 {
+    if (const std::optional<QPoint> press = buttonPressForKey(e->key())) {
+        // A held mouse button clicks once; a held function key presses its button once too.
+        if (!e->isAutoRepeat())
+            EvLButtonDown(0, *press);
+        return;
+    }
+    if (opensMenuBar(e->key())) {
+        if (menuBar && !e->isAutoRepeat())
+            openMenuBar(*menuBar);
+        return;
+    }
     const QString text = e->text();
     if (!text.isEmpty())
         EvChar(text.at(0).unicode(), 1, 0);

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <memory>
 
+class QMenuBar;
+
 namespace kelvoro {
 
 class QtTimers;
@@ -44,6 +46,9 @@ public:
     void EvChar(uint16_t key, uint16_t repeatCount, uint16_t flag);
     void EvLButtonDown(uint16_t modKeys, QPoint pt);
     void EvTimer(uint16_t TIMERID);
+    // The orderly end of the program, for EXIT, the window's close box and SIGTERM or SIGINT.
+    void EvClose();
+    void EvKeyboardLost();
     void playgame(Canvas& dc);
     void StartDelay();
     void keyin_game(uint16_t key);
@@ -78,7 +83,8 @@ public:
     void keyin_user(uint16_t key);
 
     // High scores and game over (scores/).
-    void ReadRecord();
+    // Returns whether the start-up may write the table back: not when an existing file failed.
+    bool ReadRecord();
     void WriteRecord();
     void ListHighscore();
     void keyin_highscore(uint16_t key);
@@ -108,6 +114,8 @@ public:
     const QImage& picture() const { return screen; }
     // Lets the real timers deliver their events to EvTimer.
     void attachTimers(QtTimers* timers);
+    // The menu bar that F10 opens.
+    void attachMenuBar(QMenuBar* bar);
 
     // What the game remembers; owned by whoever made the window (start-up, or a test).
     GameState& state;
@@ -145,6 +153,7 @@ private:
 
     QImage screen;
     QtTimers* timers = nullptr;
+    QMenuBar* menuBar = nullptr;
     bool repaintRequested = false;
     bool repaintPosted = false;
     bool repaintsHeld = false;

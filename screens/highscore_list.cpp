@@ -1,6 +1,8 @@
 #include "screens/game_window.h"
 
+#include "screens/bonus_round.h"
 #include "core/game_state.h"
+#include "screens/mode_handover.h"
 #include "core/key_map.h"
 #include "core/high_score_table.h"
 #include "screens/paint.h"
@@ -149,19 +151,26 @@ void GameWindow::keyin_highscore(uint16_t key)
     fillCursor(dc, state.nameEntry, cyan);
 }
 
+// The list takes the keyboard, and a bonus round cannot go on without it: the round ends first,
+// as a LEVEL command ends it, and the game goes on behind the list at the next level.
 void GameWindow::CmHighScores()
 {
+    endBonusRoundWithoutPoints(*this);
     ListHighscore();
 }
 
 void GameWindow::CmResetHighScores()
 {
+    endBonusRoundWithoutPoints(*this);
     for (int i = 0; i < place_count; ++i) {
         state.table.scores[i] = 0;
         std::memset(state.table.holders[i], 0, name_size);
     }
+    const GameEndWatch watch(state);
     WriteRecord();
-    ListHighscore();
+    // A game that ended behind the error box shows its own list, and maybe its name entry.
+    if (!watch.gameEndedBehindTheBox())
+        ListHighscore();
 }
 
 } // namespace kelvoro

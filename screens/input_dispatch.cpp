@@ -1,4 +1,5 @@
-// Typed characters go to the one receiver the state names; left-button presses work the four buttons.
+// Typed characters go to the one receiver the state names; left-button presses work the four
+// buttons; EXIT, closing the window and a request to end all end the program the same way.
 #include "screens/game_window.h"
 
 #include "screens/mode_handover.h"
@@ -56,7 +57,7 @@ void GameWindow::EvLButtonDown(uint16_t, QPoint pt)
             gameTimers.stop(target_timer);
             state.play.paused = true;
         } else if (state.play.paused) {
-            // The current timeout: a speed chosen during the pause applies from now on.
+            // The current period: a speed chosen during the pause applies from now on.
             gameTimers.start(target_timer, state.settings.targetPeriod);
             state.play.paused = false;
         }
@@ -64,13 +65,20 @@ void GameWindow::EvLButtonDown(uint16_t, QPoint pt)
 
     if (exitClick.contains(pt)) {
         platform().dialogs->beep();
-        if (state.play.running)
-            gameTimers.stop(target_timer);
-        platform().dialogs->quit();
+        EvClose();
         return;
     }
 
     DrawCP(dc, state.play.running, state.play.paused);
+}
+
+void GameWindow::EvClose()
+{
+    if (state.play.running)
+        platform().timers->stop(target_timer);
+    // A score already earned is not lost because the program ends while its name is typed.
+    confirmTypedName(*this);
+    platform().dialogs->quit();
 }
 
 } // namespace kelvoro

@@ -6,8 +6,6 @@
 #include "platform/tone_player.h"
 #include "platform/services.h"
 
-#include <algorithm>
-
 namespace kelvoro {
 
 void GameWindow::changelevel()
@@ -33,8 +31,7 @@ void GameWindow::changelevel()
         state.settings.targetPeriod = state.settings.targetPeriod - speed_step;
         if (state.play.inBonusRound) {
             // The player's own set, not the bonus line, supplies the next level.
-            state.deck.size = state.deck.savedSize;
-            std::copy_n(state.deck.saved, state.deck.size, state.deck.cards);
+            putSavedDeckBack(state.deck);
             state.play.inBonusRound = false;
         }
         state.deck.cardsLeft = state.deck.size;

@@ -23,9 +23,11 @@ QString keySetText(int16_t n)
 } // namespace
 
 // A running game goes on with its deck; the new level counts from the next GO. A bonus round
-// cannot go on once its keys go to the game, so it ends first, without points.
+// cannot go on once its keys go to the game, so it ends first, without points. The command acts
+// on what it finds when its box closes: a name entry that began behind the box stays open.
 void GameWindow::CmLevel(int16_t n)
 {
+    const GameEndWatch watch(state);
     platform().dialogs->messageBox(keySetText(n), QStringLiteral("Key Set"));
 
     const uint16_t id = static_cast<uint16_t>(cm_user_key + n);
@@ -33,10 +35,12 @@ void GameWindow::CmLevel(int16_t n)
     platform().menu->check(id, true);
     state.settings.checkedLevelItem = id;
 
-    leaveHighScoreList(*this);
-    state.play.keyReceiver = KeyReceiver::Game;
     state.settings.keySource = KeySource::PredefinedSets;
     state.settings.startLevel = n;
+    if (watch.gameEndedBehindTheBox())
+        return;
+    leaveHighScoreList(*this);
+    state.play.keyReceiver = KeyReceiver::Game;
     endBonusRoundWithoutPoints(*this);
 }
 

@@ -11,10 +11,25 @@ namespace {
 constexpr uint16_t enter_key = 13;
 } // namespace
 
-void leaveHighScoreList(GameWindow& window)
+GameEndWatch::GameEndWatch(const GameState& watched)
+    : state(watched), wasOver(watched.play.over)
+{
+}
+
+bool GameEndWatch::gameEndedBehindTheBox() const
+{
+    return !wasOver && state.play.over;
+}
+
+void confirmTypedName(GameWindow& window)
 {
     if (window.state.play.keyReceiver == KeyReceiver::HighScoreList && window.state.play.awaitingName)
         window.keyin_highscore(enter_key);
+}
+
+void leaveHighScoreList(GameWindow& window)
+{
+    confirmTypedName(window);
     if (window.state.play.keyReceiver == KeyReceiver::HighScoreList)
         window.keyin_highscore(enter_key);
 }

@@ -7,8 +7,24 @@ namespace kelvoro {
 class GameWindow;
 struct GameState;
 
-// A name being typed is confirmed as it stands (so the score and the file stay whole), then
-// the list is left for the game screen. Does nothing unless the list has the keyboard.
+// Taken before a command opens a modal box. The targets keep ticking behind the box, so the
+// game may end there; its game-over screen and name entry then belong to the player, and the
+// command leaves them as they are once its box closes.
+class GameEndWatch {
+public:
+    explicit GameEndWatch(const GameState& state);
+    bool gameEndedBehindTheBox() const;
+
+private:
+    const GameState& state;
+    bool wasOver;
+};
+
+// A name being typed is confirmed as it stands, so the score and the file stay whole.
+void confirmTypedName(GameWindow& window);
+
+// A name being typed is confirmed, then the list is left for the game screen. Does nothing
+// unless the list has the keyboard.
 void leaveHighScoreList(GameWindow& window);
 
 // Stops a running or paused game for good, bonus round included: the timers stop, the deck

@@ -9,10 +9,12 @@ namespace {
 constexpr QPoint title_place{160, 120};
 const QColor cyan{0, 255, 255};
 
-// Where the background carries the live target and right-key figures, and the cyan frame
-// that replaces them once they are cut out.
+// Where the background carries the live target and right-key figures, and the cyan patch
+// that replaces them once they are cut out: one pixel more to the left and above only.
 constexpr QRect target_source{targetSource, keySpriteSize};
 constexpr QRect right_source{rightSource, keySpriteSize};
+constexpr QRect target_patch{target_source.adjusted(-1, -1, 0, 0)};
+constexpr QRect right_patch{right_source.adjusted(-1, -1, 0, 0)};
 } // namespace
 
 void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap)
@@ -47,6 +49,9 @@ void GameWindow::PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int16
 
 void GameWindow::showTitleOnce(Canvas& dc)
 {
+    // The about screen loads and releases the title too, and may come first.
+    if (!title)
+        loadTitle();
     dc.drawPicture(title_place.x(), title_place.y(), *title);
     wait(3000);
     state.play.titlePending = false;
@@ -55,10 +60,8 @@ void GameWindow::showTitleOnce(Canvas& dc)
     *target = background->copy(target_source);
     *rightSprite = background->copy(right_source);
     Canvas stage(*background);
-    for (const QRect& source : {target_source, right_source}) {
-        const QRect frame = source.adjusted(-1, -1, 1, 1);
-        stage.fill(frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1, cyan);
-    }
+    for (const QRect& patch : {target_patch, right_patch})
+        stage.fill(patch.x(), patch.y(), patch.x() + patch.width(), patch.y() + patch.height(), cyan);
 }
 
 void GameWindow::Paint(Canvas& dc, bool, const QRect&)

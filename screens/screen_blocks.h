@@ -16,7 +16,7 @@ class GameWindow;
 // Top-left corner of the sprite on the key of a character index that hasKey().
 QPoint keySpriteCorner(int index);
 
-// Copies the block of back_bitmap at `at` to the same place on the window.
+// Copies the block of the background at `at` to the same place on the window.
 void restoreBlock(GameWindow& w, Canvas& dc, QPoint at, QSize size);
 
 // Draws a sprite over the background at `at`: the background block into `scratch`, AND the mask,

@@ -17,7 +17,7 @@ void chooseSpeed(Settings& settings, uint16_t id, int16_t period)
     platform().menu->check(settings.checkedSpeedItem, false);
     platform().menu->check(id, true);
     settings.checkedSpeedItem = id;
-    settings.targetPeriod = period;
+    settings.chosenPeriod = settings.targetPeriod = period;
 }
 
 bool isBlank(QChar c)
@@ -52,14 +52,15 @@ void GameWindow::CmFast() { chooseSpeed(state.settings, cm_fast, 750); }
 void GameWindow::CmVeryFast() { chooseSpeed(state.settings, cm_very_fast, 500); }
 
 // The typed delay is taken as it is, without bounds; the timer service keeps the real
-// period above its floor. No speed item is checked for it.
+// period above its floor. No speed item is checked for it. Cancel changes nothing: the game
+// goes on behind the dialog and may have moved to another speed meanwhile.
 void GameWindow::CmUserDefine()
 {
     const QString shown = QStringLiteral("5");
-    state.settings.periodBeforeGame = state.settings.targetPeriod;
     const std::optional<QString> answer =
         platform().dialogs->inputSpeed(QStringLiteral("User Defined Speed"), shown);
-    state.settings.targetPeriod = answer ? delayFromText(*answer) : state.settings.periodBeforeGame;
+    if (answer)
+        state.settings.chosenPeriod = state.settings.targetPeriod = delayFromText(*answer);
 }
 
 void GameWindow::CmSoundOn()

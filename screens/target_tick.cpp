@@ -79,7 +79,7 @@ void targetTick(GameWindow& w)
     if (play.timeGauge < 0) {
         play.over = true;
         play.running = false;
-        w.state.settings.targetPeriod = w.state.settings.periodBeforeGame;
+        w.state.settings.targetPeriod = w.state.settings.chosenPeriod;
         platform().timers->stop(target_timer);
         if (play.score > w.state.table.scores[9])
             play.awaitingName = true;

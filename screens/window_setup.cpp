@@ -66,8 +66,8 @@ void GameWindow::SetupWindow()
         frame->menuBar()->update();
     requestRepaint();
 
-    ReadRecord();
-    WriteRecord();
+    if (ReadRecord())
+        WriteRecord();
     holdRepaints(false);
 }
 

@@ -1,31 +1,37 @@
 #include "shell/game_application.h"
 
-#include "shell/main_menu.h"
-#include "screens/game_window.h"
-#include "core/random.h"
 #include "platform/pulse_output.h"
 #include "platform/qt_services.h"
+#include "platform/quit_signals.h"
+#include "screens/game_window.h"
+#include "shell/command_line.h"
+#include "shell/main_menu.h"
+#include "screens/shortcut_keys.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <ctime>
 
 namespace kelvoro {
 
 namespace {
-// A lone Alt press would move the focus to the menu bar and swallow the next typed letter.
-class NoAltMenuStyle : public QProxyStyle {
+// Closing the window ends the program the way EXIT does, so a name being typed is kept.
+class MainFrame : public QMainWindow {
 public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
+    explicit MainFrame(GameWindow& game) : game(game) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
     {
-        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        game.EvClose();
+        event->accept();
     }
+
+private:
+    GameWindow& game;
 };
 } // namespace
 
@@ -41,7 +47,7 @@ void GameApplication::InitMainWindow()
     state.random.seed(static_cast<uint32_t>(std::time(nullptr)) & 0xffff);
 
     auto* window = new GameWindow(state);
-    frame = std::make_unique<QMainWindow>();
+    frame = std::make_unique<MainFrame>(*window);
     frame->setWindowTitle(QStringLiteral("Welcome to Kelvoro's Typing Class"));
     frame->setCentralWidget(window);
     // The frame follows the game window's fixed size, whatever the menu bar and borders measure.
@@ -55,8 +61,10 @@ void GameApplication::InitMainWindow()
     tones = std::make_unique<PulseToneOutput>();
     window->attachTimers(timers.get());
     platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get(), tones.get()};
+    quitSignals = std::make_unique<QuitSignals>([window] { window->EvClose(); });
 
     buildMainMenu(*frame->menuBar(), *window, *menuChecks);
+    window->attachMenuBar(frame->menuBar());
     frame->setWindowIcon(QIcon(QStringLiteral(":/art/testicon.png")));
 }
 
@@ -71,9 +79,13 @@ int GameApplication::Run()
 
 int16_t runGame(int argc, char* argv[])
 {
+    if (const std::optional<int> status = answerBeforeDisplay(argc, argv))
+        return static_cast<int16_t>(*status);
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qt(argc, argv);
-    QApplication::setStyle(new NoAltMenuStyle);
+    if (const std::optional<int> status = applyCommandLine(QApplication::arguments()))
+        return static_cast<int16_t>(*status);
+    keepLoneAltFromMenuBar();
     int status = 0;
     {
         GameApplication app;

@@ -13,8 +13,9 @@ class QtClock;
 class QtDialogs;
 class QtMenuChecks;
 class QtTimers;
-class PulseToneOutput;
 class GameWindow;
+class PulseToneOutput;
+class QuitSignals;
 
 class GameApplication {
 public:
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<QtDialogs> dialogs;
     std::unique_ptr<QtMenuChecks> menuChecks;
     std::unique_ptr<PulseToneOutput> tones;
+    std::unique_ptr<QuitSignals> quitSignals;
 };
 
 // The program's entry: the application until the main window closes.

@@ -3,9 +3,13 @@
 #include "platform/canvas.h"
 #include "platform/game_font.h"
 #include "platform/qt_services.h"
+#include "platform/quit_signals.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QRect>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace kelvoro {
@@ -181,6 +185,32 @@ TEST(Wait, RealClockSleepsAtLeastTheGivenTime)
     wait(30);
     EXPECT_GE(clock.tickCount() - start, 30u);
     platform() = Platform{};
+}
+
+TEST(QuitSignals, TermAndIntBecomeOneCallOnTheEventLoop)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        int calls = 0;
+        QuitSignals quitSignals([&calls] { ++calls; });
+        ASSERT_EQ(std::raise(signal), 0);
+        EXPECT_EQ(calls, 0) << "nothing may run inside the signal handler";
+        QElapsedTimer waited;
+        waited.start();
+        while (calls == 0 && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST(QuitSignalsDeathTest, SignalsEndTheProgramAtOnceAgainWhenTheyAreGone)
+{
+    EXPECT_EXIT(
+        {
+            { QuitSignals quitSignals([] {}); }
+            std::raise(SIGTERM);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
 }
 
 } // namespace

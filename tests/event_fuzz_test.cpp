@@ -135,7 +135,7 @@ protected:
         if (state.deck.size < 0 || state.deck.size > deck_capacity || state.deck.cardsLeft < 0 || state.deck.cardsLeft > deck_capacity)
             why << "deck counts " << state.deck.size << "/" << state.deck.cardsLeft << "; ";
         if (fake.timers.isRunning(target_timer) && (state.deck.cardsLeft < 1 || state.deck.cardsLeft > state.deck.size))
-            why << "a running game with dyn " << state.deck.cardsLeft << " of " << state.deck.size << "; ";
+            why << "a running game with cards left " << state.deck.cardsLeft << " of " << state.deck.size << "; ";
         for (int i = 0; i < state.deck.size && i < deck_capacity; ++i)
             if (keyIndex(static_cast<unsigned>(state.deck.cards[i])) < 0)
                 why << "deck entry " << state.deck.cards[i] << "; ";

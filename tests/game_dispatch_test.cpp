@@ -62,7 +62,7 @@ TEST_F(Buttons, APressOnABorderOnlyRedrawsTheControlPanel)
 TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
 {
     state.settings.startLevel = 3;
-    state.settings.targetPeriod = 750;
+    window->CmFast();
     startGame();
     EXPECT_TRUE(state.play.running);
     EXPECT_FALSE(state.play.over);
@@ -72,7 +72,6 @@ TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
     EXPECT_EQ(state.play.timeGauge, 6);
     EXPECT_EQ(state.play.score, 0);
     EXPECT_EQ(state.play.colourPhase, 1);
-    EXPECT_EQ(state.settings.periodBeforeGame, 750);
     EXPECT_EQ(state.deck.size, 9); // "fjedcik, "
     EXPECT_EQ(state.deck.cardsLeft, 9);
     EXPECT_EQ(fake.timers.running.at(target_timer), 750);
@@ -261,6 +260,40 @@ TEST_F(Buttons, ExitBeepsStopsTheGameAndEndsTheProgram)
     EXPECT_EQ(fake.dialogs.beeps, 1);
     EXPECT_EQ(fake.dialogs.quits, 1);
     EXPECT_FALSE(fake.timers.isRunning(target_timer));
+}
+
+TEST_F(Buttons, EveryWayOutKeepsTheNameBeingTypedWithItsScore)
+{
+    struct WayOut {
+        const char* what;
+        void (*leave)(GameWindow& window);
+    };
+    const WayOut waysOut[] = {
+        {"EXIT", [](GameWindow& window) { window.EvLButtonDown(0, exit_button); }},
+        // The window's close box and SIGTERM or SIGINT, as the application delivers them.
+        {"a request to end", [](GameWindow& window) { window.EvClose(); }},
+    };
+    for (const WayOut& way : waysOut) {
+        SCOPED_TRACE(way.what);
+        state = GameState{};
+        fake.dialogs.quits = 0;
+        QFile::remove(QStringLiteral("kelvoro.rec"));
+        state.play.score = 500;
+        state.play.awaitingName = true; // as the game over that found the record
+        window->start_name_entry(window->insert_score());
+        type('A');
+        type('n');
+        type('n');
+        way.leave(*window);
+        EXPECT_EQ(fake.dialogs.quits, 1);
+        EXPECT_FALSE(state.play.awaitingName);
+        EXPECT_FALSE(fake.timers.isRunning(blink_timer));
+        EXPECT_STREQ(state.table.holders[0], "Ann");
+        state.table = HighScoreTable{};
+        window->ReadRecord();
+        EXPECT_STREQ(state.table.holders[0], "Ann");
+        EXPECT_EQ(state.table.scores[0], 500);
+    }
 }
 
 TEST_F(Buttons, ExitBordersAreOutside)

@@ -71,7 +71,8 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
         if (state.settings.keySource == KeySource::OwnSet)
             deckOf("abc");
         state.settings.startLevel = 1;
-        state.settings.targetPeriod = s.speed;
+        fake.dialogs.speedAnswers.push_back(QString::number(s.speed));
+        window->CmUserDefine();
         startGame();
         fake.dialogs.boxes.clear();
         while (state.play.level < s.masterAt) {
@@ -144,7 +145,7 @@ TEST_F(Levels, TheFanfaresPlayOnlyWithTheSoundOn)
     }
 }
 
-// Plays the current level to a bonus round: 4 x numshowkey right keystrokes, none wrong.
+// Plays the current level to a bonus round: four right keystrokes per card of the deck, none wrong.
 void reachBonus(GameWindow& w)
 {
     const int needed = 4 * w.state.deck.size;
@@ -302,6 +303,66 @@ TEST_F(Bonus, AfterABonusRoundTheOwnKeySetComesBack)
     std::string deck(state.deck.cards, state.deck.cards + 3);
     std::sort(deck.begin(), deck.end());
     EXPECT_EQ(deck, "xyz");
+}
+
+// The high-score list takes the keyboard from a bonus round: the round ends as a LEVEL command
+// ends it, the game goes on at the next level, and the player's own set survives the round.
+TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
+{
+    struct Case {
+        const char* what;
+        bool clockStarted;
+        void (GameWindow::*command)();
+    };
+    const Case cases[] = {
+        {"List before the first keystroke", false, &GameWindow::CmHighScores},
+        {"List with the clock running", true, &GameWindow::CmHighScores},
+        {"Reset before the first keystroke", false, &GameWindow::CmResetHighScores},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->CmUserKey();
+        type('a');
+        type('s');
+        type(13);
+        startGame();
+        reachBonus(*window);
+        ASSERT_TRUE(state.play.inBonusRound);
+        if (c.clockStarted)
+            type(state.deck.cards[0]);
+
+        (window.get()->*c.command)();
+        EXPECT_FALSE(state.play.inBonusRound);
+        EXPECT_EQ(state.play.level, 2) << "the level change follows as when the clock runs out";
+        EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
+        EXPECT_TRUE(fake.timers.isRunning(target_timer)) << "the game goes on behind the list";
+        EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
+
+        type('x'); // leaves the list
+        EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+        tick();
+        const int32_t before = state.play.score;
+        typeTarget();
+        EXPECT_EQ(state.play.score, before + 5) << "keys are judged by the game again";
+
+        // A new game deals the two characters in passes of two, so its first level ends after
+        // 4 x 2 right keystrokes.
+        startGame();
+        std::string dealt;
+        for (int i = 0; i < 8 && !state.play.inBonusRound; ++i) {
+            tick();
+            dealt += static_cast<char>(state.play.target + key_offset);
+            typeTarget();
+        }
+        EXPECT_EQ(dealt.size(), 8u);
+        EXPECT_TRUE(state.play.inBonusRound) << "the level ended after 8 right keystrokes";
+        for (size_t i = 0; i + 1 < dealt.size(); i += 2) {
+            std::string pass = dealt.substr(i, 2);
+            std::sort(pass.begin(), pass.end());
+            EXPECT_EQ(pass, "as") << "dealt " << dealt;
+        }
+        click(go_button); // ends the round before the next case
+    }
 }
 
 TEST_F(Bonus, TheEndRedrawsTheGameScreenWithTheBar)

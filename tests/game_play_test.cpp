@@ -56,7 +56,7 @@ TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
 
 TEST_F(TargetTick, SevenIdleTicksEndTheGameWithTheBarGrowingFromTickTwo)
 {
-    state.settings.targetPeriod = 750;
+    window->CmFast();
     startGame();
     state.settings.targetPeriod = 400; // as a level change would have lowered it
     for (int n = 1; n <= 7; ++n) {

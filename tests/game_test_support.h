@@ -11,6 +11,7 @@
 #include <QImage>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace kelvoro::testing {
@@ -52,6 +53,19 @@ protected:
     void type(uint16_t code) { window->EvChar(code, 1, 0); }
     void tick() { window->EvTimer(target_timer); }
     void startGame() { click(go_button); }
+
+    // Lets `ms` pass as behind a modal box, whose own event loop keeps the timers going: each
+    // running timer ticks whenever its period (read as the real service reads it) has passed.
+    void letTimePass(uint32_t ms)
+    {
+        for (uint32_t t = 1; t <= ms; ++t) {
+            ++clock.now;
+            const std::map<uint16_t, int16_t> running = fake.timers.running;
+            for (const auto& [id, period] : running)
+                if (t % std::max<uint32_t>(static_cast<uint16_t>(period), 10) == 0 && fake.timers.isRunning(id))
+                    window->EvTimer(id);
+        }
+    }
 
     // Makes every following draw return `code` until the deck is changed again.
     void deckOf(const std::string& codes)

@@ -23,13 +23,13 @@ TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
 {
     struct Case {
         uint16_t id;
-        int16_t timeout;
+        int16_t period;
     };
     const Case cases[] = {{cm_very_slow, 3000}, {cm_slow, 2000}, {cm_fast, 750}, {cm_very_fast, 500}, {cm_moderate, 1000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         routeCommand(*window, c.id);
-        EXPECT_EQ(state.settings.targetPeriod, c.timeout);
+        EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.checkedSpeedItem, c.id);
         EXPECT_EQ(fake.menu.checked, (Checks{c.id, cm_level1, cm_sound_on}));
     }
@@ -54,7 +54,7 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
 {
     struct Case {
         const char* typed;
-        int16_t timeout;
+        int16_t period;
     };
     const Case cases[] = {
         {"1500", 1500},       {"a1500", 0},       {"", 0},           {"  250ms", 250},
@@ -66,8 +66,8 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
         state.settings.targetPeriod = 1000;
         fake.dialogs.speedAnswers.push_back(QString::fromLatin1(c.typed));
         window->CmUserDefine();
-        EXPECT_EQ(state.settings.targetPeriod, c.timeout);
-        EXPECT_EQ(state.settings.periodBeforeGame, 1000);
+        EXPECT_EQ(state.settings.targetPeriod, c.period);
+        EXPECT_EQ(state.settings.chosenPeriod, c.period);
     }
     EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
     EXPECT_EQ(state.settings.checkedSpeedItem, cm_moderate);
@@ -83,14 +83,13 @@ TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
     EXPECT_EQ(state.settings.targetPeriod, 1200);
 }
 
-TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelayAndRemembersIt)
+TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelay)
 {
     window->CmSlow();
-    state.settings.periodBeforeGame = 1000;
     fake.dialogs.speedAnswers.push_back(QString());
     window->CmUserDefine();
     EXPECT_EQ(state.settings.targetPeriod, 2000);
-    EXPECT_EQ(state.settings.periodBeforeGame, 2000);
+    EXPECT_EQ(state.settings.chosenPeriod, 2000);
     EXPECT_EQ(fake.menu.checked, (Checks{cm_slow, cm_level1, cm_sound_on}));
 }
 

@@ -1,4 +1,5 @@
 #include "core/game_state.h"
+#include "tests/game_test_support.h"
 #include "tests/support/game_fixture.h"
 #include "platform/pictures.h"
 
@@ -78,6 +79,50 @@ TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlac
                 ASSERT_EQ(window->background->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
 }
 
+// The cyan patch ends where the cut-out figure ends: the column to its right and the row below
+// keep what the background had there.
+TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
+{
+    window->SetupWindow();
+    const QColor marker(Qt::magenta);
+    {
+        Canvas background(*window->background);
+        for (int left : {229, 365}) {
+            background.fill(left + 41, 53, left + 42, 105, marker); // the column right of the patch
+            background.fill(left, 104, left + 42, 105, marker);     // the row below it
+        }
+    }
+    paint();
+    for (int left : {229, 365}) {
+        for (int y = 53; y <= 104; ++y)
+            EXPECT_EQ(window->background->pixel(left + 41, y), marker.rgb()) << left + 41 << "," << y;
+        for (int x = left; x <= left + 41; ++x)
+            EXPECT_EQ(window->background->pixel(x, 104), marker.rgb()) << x << ",104";
+        EXPECT_EQ(window->background->pixel(left + 40, 103) & 0xffffff, cyan) << "the patch's last pixel";
+    }
+}
+
+// The about screen may come before the first paint; it releases the title, and the title screen
+// still shows it.
+TEST_F(Painting, TheTitleScreenFollowsAnAboutScreenThatCameFirst)
+{
+    window->SetupWindow();
+    window->CmAbout();
+    ASSERT_FALSE(window->title);
+    const QImage stored = *loadPicture(QStringLiteral("title"));
+    WatchedClock watched;
+    QImage shown;
+    watched.onSleep = [&](uint32_t) { shown = window->picture().copy(160, 120, 320, 240); };
+    platform().clock = &watched;
+    paint();
+    platform().clock = &fake.clock;
+    EXPECT_EQ(watched.sleeps, std::vector<uint32_t>{3000});
+    EXPECT_EQ(shown, stored);
+    EXPECT_FALSE(state.play.titlePending);
+    EXPECT_FALSE(window->title);
+    EXPECT_TRUE(showsBackground(window->rect()));
+}
+
 TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)
 {
     setUpWindow();
@@ -107,17 +152,17 @@ TEST_F(Painting, TimeOutBarCoversOneMoreHundredPixelsForEachStepLost)
     setUpWindow();
     startPlaying();
     struct Case {
-        int16_t carret;
+        int16_t gauge;
         int blackUpTo; // exclusive right edge of the bar
     };
     for (const Case& c : {Case{6, 40}, Case{5, 110}, Case{3, 310}, Case{0, 610}}) {
-        state.play.timeGauge = c.carret;
+        state.play.timeGauge = c.gauge;
         paint();
         if (c.blackUpTo > 40) {
-            EXPECT_TRUE(allBlack(QRect(QPoint(40, 117), QPoint(c.blackUpTo - 1, 186)))) << c.carret;
+            EXPECT_TRUE(allBlack(QRect(QPoint(40, 117), QPoint(c.blackUpTo - 1, 186)))) << c.gauge;
         }
         if (c.blackUpTo < 610) {
-            EXPECT_TRUE(showsBackground(QRect(QPoint(c.blackUpTo, 118), QPoint(609, 186)))) << c.carret;
+            EXPECT_TRUE(showsBackground(QRect(QPoint(c.blackUpTo, 118), QPoint(609, 186)))) << c.gauge;
         }
     }
 }

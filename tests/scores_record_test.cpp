@@ -205,6 +205,50 @@ TEST_F(RecordFile, UnreadableFileLeavesTheTableAsItWas)
     EXPECT_EQ(state.table.scores[0], 321);
 }
 
+// Things at the record file's name that exist but cannot be read as a table.
+struct UnreadableRecord {
+    const char* what;
+    std::function<void()> plant;
+};
+
+// What lies at the record file's name, to be compared before and after.
+QString describeRecordEntry()
+{
+    struct stat info {};
+    if (::lstat(record_file_name, &info) != 0)
+        return QStringLiteral("nothing");
+    return QStringLiteral("mode %1 size %2 link %3")
+        .arg(info.st_mode, 0, 8)
+        .arg(info.st_size)
+        .arg(QFileInfo(QString::fromLatin1(record_file_name)).symLinkTarget());
+}
+
+const UnreadableRecord unreadableRecords[] = {
+    // Reading a process's memory at address 0 fails with a real I/O error (EIO), even for root.
+    {"a file whose read fails with an I/O error", [] { ASSERT_EQ(::symlink("/proc/self/mem", record_file_name), 0); }},
+    {"a directory", [] { ASSERT_TRUE(QDir().mkdir(record_file_name)); }},
+    {"a named pipe", [] { ASSERT_EQ(::mkfifo(record_file_name, 0644), 0); }},
+};
+
+TEST_F(RecordFile, StartUpAfterAFailedReadOfAnExistingFileWritesNothing)
+{
+    for (const UnreadableRecord& thing : unreadableRecords) {
+        SCOPED_TRACE(thing.what);
+        const QString own = workDir.filePath(QStringLiteral("case-%1").arg(&thing - unreadableRecords));
+        ASSERT_TRUE(QDir().mkdir(own));
+        QDir::setCurrent(own);
+        thing.plant();
+        const QString before = describeRecordEntry();
+        fake.dialogs.boxes.clear();
+        setUpWindow();
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in reading file"});
+        EXPECT_EQ(describeRecordEntry(), before);
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"kelvoro.rec"});
+        window = std::make_unique<GameWindow>(state);
+    }
+}
+
 // Ways to make the write fail; each returns false when it cannot take effect here.
 struct WriteBlocker {
     const char* what;
@@ -221,8 +265,6 @@ const WriteBlocker writeBlockers[] = {
          return ::access(".", W_OK) != 0; // root may write anyway
      },
      [] { ::chmod(".", 0755); }},
-    {"a directory where the new file is written", [] { return QDir().mkdir("kelvoro.rec.new"); },
-     [] { QDir().rmdir("kelvoro.rec.new"); }},
     {"file size limit that cuts the write short",
      [] {
          std::signal(SIGXFSZ, SIG_IGN);
@@ -254,7 +296,7 @@ TEST_F(RecordFile, FailedWriteKeepsTheOldFileAndTheTableAndSaysSo)
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
         EXPECT_EQ(recordBytes(), old);
         EXPECT_EQ(state.table.scores[0], 5000);
-        EXPECT_FALSE(QFileInfo("kelvoro.rec.new").isFile());
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kelvoro.rec"});
     }
 }
 
@@ -275,7 +317,10 @@ TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
         },
         ::testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(recordBytes(), old);
-    EXPECT_EQ(QFileInfo("kelvoro.rec.new").size(), 100); // what the dead write left beside it
+    // What the dead write left beside it; a later write does not trip over it.
+    const QStringList left = QDir().entryList({"kelvoro.rec.new-*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(QFileInfo(left.front()).size(), 100);
 
     window->WriteRecord();
     readFresh();

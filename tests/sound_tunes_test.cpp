@@ -1,4 +1,4 @@
-// The level melodies: which level plays which, what song() leaves in sound, and the wrap at the note count.
+// The level melodies: which level plays which, what loadMelody() leaves in the melody, and the wrap at the note count.
 #include "core/game_state.h"
 #include "platform/tone_player.h"
 #include "core/tunes.h"

@@ -3,10 +3,18 @@
 #include "core/game_state.h"
 #include "core/deck.h"
 #include "core/high_score_table.h"
+#include "core/record_image.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace kelvoro {
@@ -21,7 +29,7 @@ TEST(StartUp, GivesTheGameItsStartValues)
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     EXPECT_EQ(state.settings.startLevel, 1);
     EXPECT_EQ(state.settings.targetPeriod, 1000);
-    EXPECT_EQ(state.settings.periodBeforeGame, 1000);
+    EXPECT_EQ(state.settings.chosenPeriod, 1000);
     EXPECT_TRUE(state.settings.soundOn);
     EXPECT_TRUE(state.play.over);
     EXPECT_FALSE(state.play.running);
@@ -92,6 +100,70 @@ TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
     expected << "List (130)" << "Reset (131)" << "About this software (102)" << "-" << "Kelvoro's Help (127)";
     EXPECT_EQ(items, expected);
     EXPECT_EQ(items.filter(QStringLiteral("LEVEL  9")).size(), 1); // two blanks below ten
+}
+
+// The real application, its window set up in a directory of its own with a valid table, so
+// that no message box opens.
+struct RunningApp {
+    RunningApp()
+    {
+        QDir::setCurrent(dir.path());
+        const HighScoreTable defaults;
+        const RecordImage image = packRecord(defaults.scores, defaults.holders);
+        QFile file(QString::fromLatin1(record_file_name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+        file.close();
+        app.InitMainWindow();
+        app.mainWindow()->show();
+        app.gameWindow()->SetupWindow();
+    }
+    ~RunningApp() { QDir::setCurrent(previousDir); }
+
+    QString previousDir = QDir::currentPath();
+    QTemporaryDir dir;
+    GameApplication app;
+};
+
+TEST(Quitting, TheCloseBoxAndSigtermDuringTheNameEntryStoreTheNameTyped)
+{
+    struct WayOut {
+        const char* what;
+        void (*leave)(GameApplication& app);
+    };
+    const WayOut waysOut[] = {
+        // What the window system sends when the player clicks the close box.
+        {"the close box",
+         [](GameApplication& app) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(app.mainWindow(), &close);
+         }},
+        {"SIGTERM",
+         [](GameApplication& app) {
+             ASSERT_EQ(std::raise(SIGTERM), 0);
+             QElapsedTimer waited;
+             waited.start();
+             while (app.mainWindow()->isVisible() && waited.elapsed() < 10000)
+                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+         }},
+    };
+    for (const WayOut& way : waysOut) {
+        SCOPED_TRACE(way.what);
+        RunningApp running;
+        GameWindow& window = *running.app.gameWindow();
+        GameState& state = running.app.gameState();
+        state.play.score = 500;
+        state.play.awaitingName = true; // as the game over that found the record
+        window.start_name_entry(window.insert_score());
+        window.EvChar('Z', 1, 0);
+        way.leave(running.app);
+        EXPECT_FALSE(running.app.mainWindow()->isVisible());
+
+        state.table = HighScoreTable{};
+        window.ReadRecord();
+        EXPECT_STREQ(state.table.holders[0], "Z");
+        EXPECT_EQ(state.table.scores[0], 500);
+    }
 }
 
 } // namespace

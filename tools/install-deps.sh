@@ -1,22 +1,47 @@
 #!/bin/bash
-# Installs the Debian packages that building, playing and testing the game need; quick when they are there.
+# tools/install-deps.sh [--tests]: installs the Debian packages that building and running the game
+# need, with --tests also those of the test suite; quick when they are there.
+# It never removes a package, and keeps apt's output in build/install-deps.log, shown on failure.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-  cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libpulse-dev fonts-liberation2
-  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xdotool imagemagick x11-utils pulseaudio pulseaudio-utils sox
-)
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libpulse-dev fonts-liberation2)
+if [ "${1:-}" = --tests ]; then
+  packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+             xvfb xdotool imagemagick x11-utils pulseaudio-utils sox
+             lintian desktop-file-utils appstream dpkg-dev fakeroot man-db)
+  # The real-sound test runs a sound server of its own. PulseAudio comes only where no sound
+  # server is installed: on a PipeWire desktop it would conflict with pipewire-audio, and the test
+  # runs a private PipeWire there instead.
+  installed pulseaudio || installed pipewire-pulse || installed pipewire-audio || packages+=(pulseaudio)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "install-deps.sh: installing ${missing[*]} needs root or sudo" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+mkdir -p build
+log=build/install-deps.log
+echo "Installing ${#missing[@]} packages and what they need (apt's output goes to $log)…"
+# The environment variable goes inside sudo, whose environment reset would drop it.
+if ! { "${as_root[@]}" apt-get update &&
+       "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+         apt-get install -y --no-install-recommends --no-remove "${missing[@]}"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "install-deps.sh: installing ${missing[*]} failed; apt's output is above and in $log" >&2
+  exit 1
+fi

@@ -1,10 +1,19 @@
 #!/bin/bash
 # tools/test.sh [--sanitize]: installs what is missing, builds and runs the whole test suite
-# (with --sanitize: under AddressSanitizer and UndefinedBehaviorSanitizer).
+# (with --sanitize: under AddressSanitizer and UndefinedBehaviorSanitizer). The tests that measure
+# real time (label "real") run last and alone, so the others' load cannot upset them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --tests
+how=
+[ "${1:-}" = --sanitize ] && how=" under the sanitizers"
+echo "Building the game and the tests$how (several minutes the first time)…"
 dir=$(tools/build.sh "$@" | tail -n 1)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+status=0
+echo "Running the headless tests…"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -LE real || status=1
+echo "Running the real-window and real-sound tests alone (about a minute)…"
+ctest --test-dir "$dir" --output-on-failure -L real || status=1
+exit $status

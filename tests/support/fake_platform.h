@@ -5,8 +5,10 @@
 #include "platform/services.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace kelvoro::testing {
@@ -32,7 +34,7 @@ public:
         ++starts[id];
     }
     void stop(uint16_t id) override { running.erase(id); }
-    bool isRunning(uint16_t id) const { return running.count(id) != 0; }
+    bool isRunning(uint16_t id) const override { return running.count(id) != 0; }
 
     std::map<uint16_t, int16_t> running; // id -> period of the running timers
     std::map<uint16_t, int> starts;      // id -> how often it was started
@@ -45,11 +47,16 @@ struct ShownBox {
 
 class FakeDialogs : public Dialogs {
 public:
-    void messageBox(const QString& text, const QString& caption) override { boxes.push_back({text, caption}); }
+    void messageBox(const QString& text, const QString& caption) override
+    {
+        boxes.push_back({text, caption});
+        keepOpen();
+    }
     std::optional<QString> inputSpeed(const QString& caption, const QString& text) override
     {
         speedCaptions.push_back(caption);
         speedTexts.push_back(text);
+        keepOpen();
         if (speedAnswers.empty())
             return std::nullopt;
         const QString answer = speedAnswers.front();
@@ -62,12 +69,22 @@ public:
     void beep() override { ++beeps; }
     void quit() override { ++quits; }
 
+    // What happens while a box is open: a real box runs its own event loop, so timers tick on.
+    std::function<void()> whileOpen;
+
     std::vector<ShownBox> boxes;
     std::deque<QString> speedAnswers; // a null QString answers Cancel
     std::vector<QString> speedCaptions, speedTexts;
     int helpShown = 0;
     int beeps = 0;
     int quits = 0;
+
+private:
+    void keepOpen()
+    {
+        if (whileOpen)
+            std::exchange(whileOpen, nullptr)(); // once: a box opened meanwhile closes at once
+    }
 };
 
 class FakeMenuChecks : public MenuChecks {

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 extern char** environ;
@@ -81,11 +82,36 @@ void terminate(pid_t& pid)
     pid = -1;
 }
 
+// Runs a program to its end; true if it exits with status 0.
+bool succeeds(std::vector<std::string> args, std::vector<std::string> env)
+{
+    const pid_t pid = spawn(std::move(args), std::move(env), -1);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+bool pipeWireAvailable()
+{
+    return onPath("pipewire") && onPath("pipewire-pulse") && onPath("wireplumber") && onPath("pactl")
+        && onPath("dbus-daemon");
+}
+
 } // namespace
 
-bool pulseToolsAvailable()
+std::string whyNoPrivateServer()
 {
-    return onPath("pulseaudio") && onPath("parec");
+    if (!onPath("parec"))
+        return "the real-sound test records with parec, which is not installed (package pulseaudio-utils)";
+    if (!onPath("pulseaudio") && !pipeWireAvailable())
+        return "the real-sound test needs a sound server of its own, and neither pulseaudio nor pipewire "
+               "with pipewire-pulse, wireplumber, pactl and dbus-daemon is installed";
+    return {};
 }
 
 PrivatePulseServer::PrivatePulseServer()
@@ -99,7 +125,8 @@ PrivatePulseServer::PrivatePulseServer()
 
 PrivatePulseServer::~PrivatePulseServer()
 {
-    terminate(pid);
+    for (auto pid = pids.rbegin(); pid != pids.rend(); ++pid)
+        terminate(*pid);
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
@@ -117,26 +144,75 @@ std::vector<std::string> PrivatePulseServer::environment() const
         "PULSE_RUNTIME_PATH=" + dir + "/run/pulse",
         "PULSE_STATE_PATH=" + dir + "/home/pulse-state",
         "PULSE_SERVER=" + address(),
+        "PIPEWIRE_RUNTIME_DIR=" + dir + "/run",
+        "PIPEWIRE_REMOTE=pipewire-0",
+        "XDG_CONFIG_HOME=" + dir + "/home/.config",
+        "XDG_STATE_HOME=" + dir + "/home/.local/state",
+        // PipeWire's session manager needs a session bus: one of its own, so the desktop's is untouched.
+        "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir + "/bus",
     });
 }
 
 bool PrivatePulseServer::start()
 {
+    return pipeWire() ? startPipeWire() : startPulseAudio();
+}
+
+bool PrivatePulseServer::pipeWire() const
+{
+    return !onPath("pulseaudio");
+}
+
+bool PrivatePulseServer::startPulseAudio()
+{
     // norewinds: otherwise the null sink renders up to two seconds ahead and short notes end late.
-    pid = spawn({"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
-                 "-L", "module-null-sink sink_name=test rate=44100 channels=1 norewinds=1",
-                 "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir + "/run/pulse/native"},
-                environment(), -1);
-    if (pid <= 0)
+    pids.push_back(spawn({"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+                          "-L", "module-null-sink sink_name=test rate=44100 channels=1 norewinds=1",
+                          "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir + "/run/pulse/native"},
+                         environment(), -1));
+    return waitFor(dir + "/run/pulse/native");
+}
+
+bool PrivatePulseServer::startPipeWire()
+{
+    // The session manager links the streams to the sink; told to leave every device alone, it never
+    // opens the desktop's sound card.
+    const std::string config = dir + "/home/.config/wireplumber";
+    writeFile(config + "/main.lua.d/60-no-devices.lua",
+              "alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\nlibcamera_monitor.enabled = false\n");
+    writeFile(config + "/bluetooth.lua.d/60-no-devices.lua", "bluez_monitor.enabled = false\n");
+    const auto run = [&](const std::vector<std::string>& args) { pids.push_back(spawn(args, environment(), -1)); };
+    run({"dbus-daemon", "--session", "--nofork", "--address=unix:path=" + dir + "/bus"});
+    if (!waitFor(dir + "/bus"))
         return false;
-    const std::string socket = dir + "/run/pulse/native";
+    run({"pipewire"});
+    if (!waitFor(dir + "/run/pipewire-0"))
+        return false;
+    run({"wireplumber"});
+    run({"pipewire-pulse"});
+    if (!waitFor(dir + "/run/pulse/native")
+        || !succeeds({"pactl", "load-module", "module-null-sink", "sink_name=test", "rate=44100", "channels=1"},
+                     environment()))
+        return false;
+    // The default sink is kept by the session manager, which may still be starting.
+    for (int tries = 0; tries < 100; ++tries) {
+        if (succeeds({"pactl", "set-default-sink", "test"}, environment()))
+            return true;
+        usleep(30'000);
+    }
+    return false;
+}
+
+bool PrivatePulseServer::waitFor(const std::string& socket)
+{
     for (int tries = 0; tries < 500; ++tries) {
         if (std::filesystem::exists(socket))
             return true;
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            pid = -1;
-            return false;
-        }
+        for (pid_t& pid : pids)
+            if (pid <= 0 || waitpid(pid, nullptr, WNOHANG) == pid) {
+                pid = -1;
+                return false;
+            }
         usleep(10'000);
     }
     return false;

@@ -1,5 +1,7 @@
 // A PulseAudio server of a test's own, with one null sink "test" whose monitor can be recorded,
-// so the real-sound tests are heard by no one and never touch the desktop's server.
+// so the real-sound tests are heard by no one and never touch the desktop's server. Where
+// PulseAudio's own server is not installed (a PipeWire desktop), it is a private PipeWire with its
+// PulseAudio service.
 #pragma once
 
 #include <sys/types.h>
@@ -14,8 +16,8 @@
 
 namespace kelvoro::testing {
 
-// Whether the pulseaudio server and the parec recorder are installed.
-bool pulseToolsAvailable();
+// Why no private server can be run here, or empty when one can.
+std::string whyNoPrivateServer();
 
 class PrivatePulseServer {
 public:
@@ -26,14 +28,21 @@ public:
 
     // Runs the server and waits until it takes connections; false if it does not within seconds.
     bool start();
+    // Whether the server is a private PipeWire, for want of PulseAudio's own.
+    bool pipeWire() const;
     // The server address for PULSE_SERVER; valid before start(), so a client can try too early.
     std::string address() const;
     // The environment a child program needs to reach this server and nothing else.
     std::vector<std::string> environment() const;
 
 private:
+    bool startPulseAudio();
+    bool startPipeWire();
+    // Waits for a socket to appear while every program started so far runs.
+    bool waitFor(const std::string& socket);
+
     std::string dir;
-    pid_t pid = -1;
+    std::vector<pid_t> pids;  // in the order they started
 };
 
 // Records the null sink's monitor with parec while it lives.

@@ -79,7 +79,7 @@ QList<Picture> makeArtwork()
         {"pause_down", game(pauseDown)},
         {"ear_down", game(earDown)},
         {"testcur_left", renderCursor()},
-        {"testicon", renderIcon()},
+        {"testicon", renderIcon(64)},
     };
 }
 

@@ -52,12 +52,19 @@ QImage renderCursor()
     return image;
 }
 
-QImage renderIcon()
+QImage renderIcon(int size)
 {
-    QImage image = canvas({64, 64});
+    QImage image = canvas({size, size});
     QPainter p(&image);
     prepare(p);
+    // Every size is painted afresh from the shapes, laid out on a 64-unit square.
+    p.scale(size / 64.0, size / 64.0);
     drawKeyCap(p, QRect(2, 4, 60, 58), plainCap());
+    if (size < 48) {
+        // A legend that small would be a smudge: the mascot takes its room.
+        drawMascot(p, QRectF(-5, 8, 74, 50), false);
+        return image;
+    }
     drawMascot(p, QRectF(-3, 6, 70, 42), false);
     p.setFont(artFont(Face::Sans, 11, true));
     p.setPen(QColor(capLegend));

@@ -8,7 +8,7 @@ namespace artgen {
 // 32 x 32 pointing hand; the fingertip is the hot spot at (0, 0).
 QImage renderCursor();
 
-// 64 x 64 window icon: the mascot on a key cap.
-QImage renderIcon();
+// The icon, size x size: the mascot on a key cap, with an "ABC" legend from 48 pixels up.
+QImage renderIcon(int size);
 
 }  // namespace artgen

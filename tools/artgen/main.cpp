@@ -1,30 +1,47 @@
-// Draws the game's pictures and writes them as PNG files into the given directory.
+// Draws the game's pictures and writes them as PNG files into the given directory, and the
+// desktop icon at each given size into its icons/hicolor/SIZExSIZE/apps/kelvoro.png.
 #include "artwork.h"
+#include "cursor_icon.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
 
+namespace {
+
+bool save(const QImage &image, const QDir &dir, const QString &name)
+{
+    if (dir.mkpath(QStringLiteral(".")) && image.save(dir.filePath(name), "PNG"))
+        return true;
+    std::fprintf(stderr, "kelvoro_artgen: cannot write %s\n", qPrintable(dir.filePath(name)));
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: kelvoro_artgen OUTPUT_DIRECTORY\n");
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: kelvoro_artgen OUTPUT_DIRECTORY [ICON_SIZE...]\n");
         return 2;
     }
     const QDir out(args[1]);
-    if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "kelvoro_artgen: cannot create %s\n", qPrintable(args[1]));
-        return 1;
-    }
-    for (const artgen::Picture &picture : artgen::makeArtwork()) {
-        const QString path = out.filePath(picture.name + QStringLiteral(".png"));
-        if (!picture.image.save(path, "PNG")) {
-            std::fprintf(stderr, "kelvoro_artgen: cannot write %s\n", qPrintable(path));
+    for (const artgen::Picture &picture : artgen::makeArtwork())
+        if (!save(picture.image, out, picture.name + QStringLiteral(".png")))
             return 1;
+    for (const QString &arg : args.mid(2)) {
+        bool ok = false;
+        const int size = arg.toInt(&ok);
+        if (!ok || size < 16 || size > 1024) {
+            std::fprintf(stderr, "kelvoro_artgen: not an icon size: %s\n", qPrintable(arg));
+            return 2;
         }
+        const QDir apps(out.filePath(QStringLiteral("icons/hicolor/%1x%1/apps").arg(size)));
+        if (!save(artgen::renderIcon(size), apps, QStringLiteral("kelvoro.png")))
+            return 1;
     }
     return 0;
 }

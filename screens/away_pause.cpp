@@ -1,0 +1,20 @@
+// A game pauses when the player's keyboard goes to another program, so that the time-out bar
+// cannot run out while the player is away; PAUSE (or F3) resumes it.
+#include "screens/game_window.h"
+
+#include "core/geometry.h"
+#include "core/game_state.h"
+#include "platform/services.h"
+
+namespace kelvoro {
+
+void GameWindow::EvKeyboardLost()
+{
+    // Only while the targets come, the one time the bar can run out. The countdown, the bonus
+    // round and the name entry keep their own rules, and a paused game stays paused.
+    if (!platform().timers->isRunning(target_timer))
+        return;
+    EvLButtonDown(0, pausePress);
+}
+
+} // namespace kelvoro

@@ -1,0 +1,150 @@
+#include "shell/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace kelvoro {
+
+namespace {
+
+const QString dataHomeOption = QStringLiteral("data-home");
+
+void describeOptions(QCommandLineParser& parser)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("kelvoro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELVORO_VERSION));
+    parser.setApplicationDescription(QStringLiteral(
+        "Kelvoro's Typing Class: type the lit keys before the time-out bar runs out.\n"
+        "\n"
+        "The high scores are kept in kelvoro.rec in the current directory, or with --data-home\n"
+        "in $XDG_DATA_HOME/kelvoro/ (~/.local/share/kelvoro/ when XDG_DATA_HOME is not set);\n"
+        "the desktop's launcher starts the game with --data-home."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({dataHomeOption, QStringLiteral("Keep the high scores in $XDG_DATA_HOME/kelvoro/ (created when "
+                                                     "missing) instead of the current directory.")});
+}
+
+StartRequest failure(const QString& message)
+{
+    return {StartRequest::Action::Fail, {}, QCoreApplication::applicationName() + QStringLiteral(": ") + message + '\n'};
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(qPrintable(text), stream);
+    std::fflush(stream);
+}
+
+int answer(const StartRequest& request, const QStringList& arguments)
+{
+    switch (request.action) {
+    case StartRequest::Action::PrintQtHelp: {
+        // Qt prints this text itself, with the options of the running application, and exits.
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(arguments);
+        return 0;
+    }
+    case StartRequest::Action::PrintHelp:
+    case StartRequest::Action::PrintVersion:
+        print(stdout, request.text);
+        return 0;
+    case StartRequest::Action::Fail:
+        print(stderr, request.text);
+        return 1;
+    case StartRequest::Action::Play:
+        break;
+    }
+    return 0;
+}
+
+bool isAbsolute(const QString& path)
+{
+    return path.startsWith(QLatin1Char('/'));
+}
+
+} // namespace
+
+QString dataHomeDirectory(const QProcessEnvironment& environment)
+{
+    const QString dataHome = environment.value(QStringLiteral("XDG_DATA_HOME"));
+    if (isAbsolute(dataHome))
+        return QDir::cleanPath(dataHome + QStringLiteral("/kelvoro"));
+    const QString home = environment.value(QStringLiteral("HOME"));
+    if (isAbsolute(home))
+        return QDir::cleanPath(home + QStringLiteral("/.local/share/kelvoro"));
+    return {};
+}
+
+StartRequest readCommandLine(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QCommandLineParser parser;
+    describeOptions(parser);
+    if (!parser.parse(arguments))
+        return failure(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        return {StartRequest::Action::PrintHelp, {}, parser.helpText()};
+    if (parser.isSet(QStringLiteral("help-all")))
+        return {StartRequest::Action::PrintQtHelp, {}, {}};
+    if (parser.isSet(QStringLiteral("version")))
+        return {StartRequest::Action::PrintVersion, {},
+                QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n'};
+    if (!parser.positionalArguments().isEmpty())
+        return failure(QStringLiteral("unexpected argument '%1'; see kelvoro --help")
+                           .arg(parser.positionalArguments().first()));
+    if (!parser.isSet(dataHomeOption))
+        return {};
+    const QString directory = dataHomeDirectory(environment);
+    if (directory.isEmpty())
+        return failure(QStringLiteral("--data-home needs XDG_DATA_HOME or HOME to be an absolute path"));
+    return {StartRequest::Action::Play, directory, {}};
+}
+
+bool enterRecordDirectory(const QString& directory, QString* error)
+{
+    // Only the missing components are made, each private to the player as the desktop's rules
+    // ask of the data home; existing ones keep their permissions.
+    QString path;
+    for (const QString& part : directory.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) {
+            *error = QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    }
+    if (!QFileInfo(directory).isDir() || !QDir::setCurrent(directory)) {
+        *error = QStringLiteral("cannot enter %1").arg(directory);
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> answerBeforeDisplay(int& argc, char* argv[])
+{
+    const QCoreApplication terminal(argc, argv);
+    const StartRequest request = readCommandLine(QCoreApplication::arguments(), {});
+    if (request.action == StartRequest::Action::PrintHelp || request.action == StartRequest::Action::PrintVersion)
+        return answer(request, QCoreApplication::arguments());
+    return std::nullopt;
+}
+
+std::optional<int> applyCommandLine(const QStringList& arguments)
+{
+    const StartRequest request = readCommandLine(arguments, QProcessEnvironment::systemEnvironment());
+    if (request.action != StartRequest::Action::Play)
+        return answer(request, arguments);
+    QString error;
+    if (!request.recordDirectory.isEmpty() && !enterRecordDirectory(request.recordDirectory, &error))
+        print(stderr, QStringLiteral("kelvoro: %1; the high scores stay in the current directory\n").arg(error));
+    return std::nullopt;
+}
+
+} // namespace kelvoro

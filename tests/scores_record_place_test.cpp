@@ -1,0 +1,280 @@
+// The record file among other things in its directory: links at its name or at a temporary
+// name, a file the player protected, other copies of the game writing and reading at once.
+#include "core/high_score_table.h"
+#include "core/record_image.h"
+#include "platform/safe_file.h"
+#include "tests/scores_support.h"
+#include "tests/support/game_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace kelvoro::testing {
+namespace {
+
+class RecordPlace : public GameFixture {
+protected:
+    std::vector<std::string> boxTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const ShownBox& box : fake.dialogs.boxes)
+            texts.push_back(box.text.toStdString());
+        return texts;
+    }
+
+    // Every entry of a directory, hidden ones and pipes included.
+    static QStringList entries(const QString& directory = QStringLiteral("."))
+    {
+        return QDir(directory).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                         QDir::Name);
+    }
+
+    static QByteArray bytesOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void putBytes(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    // Writes the table with a new first score and returns the bytes it should have written.
+    QByteArray writeNewTable()
+    {
+        state.table.scores[0] = 4711;
+        fake.dialogs.boxes.clear();
+        window->WriteRecord();
+        const RecordImage image = packRecord(state.table.scores, state.table.holders);
+        return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+    }
+};
+
+TEST_F(RecordPlace, ThingsPlantedAtATemporaryNameAreNeitherFollowedNorWaitedFor)
+{
+    const QByteArray outside("a file outside the game");
+    putBytes(QStringLiteral("outside.txt"), outside);
+    struct Planted {
+        const char* what;
+        int (*plant)(const char* name);
+    };
+    const Planted planted[] = {
+        {"a link to a file outside the game", [](const char* name) { return ::symlink("outside.txt", name); }},
+        {"a link to nowhere", [](const char* name) { return ::symlink("nowhere", name); }},
+        {"a named pipe", [](const char* name) { return ::mkfifo(name, 0644); }},
+    };
+    for (const Planted& thing : planted) {
+        SCOPED_TRACE(thing.what);
+        // The name the game once always used for its temporary file.
+        ASSERT_EQ(thing.plant("kelvoro.rec.new"), 0);
+        const QByteArray expected = writeNewTable();
+        EXPECT_TRUE(fake.dialogs.boxes.empty());
+        EXPECT_EQ(recordBytes(), expected);
+        EXPECT_EQ(bytesOf(QStringLiteral("outside.txt")), outside);
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("nowhere")));
+        EXPECT_EQ(entries(), (QStringList{"kelvoro.rec", "kelvoro.rec.new", "outside.txt"}));
+        ASSERT_EQ(::unlink("kelvoro.rec.new"), 0);
+    }
+}
+
+TEST_F(RecordPlace, WriteGoesThroughLinksToTheFileTheyNameAndKeepsTheLinks)
+{
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("data")));
+    struct Case {
+        const char* what;
+        const char* link;   // what kelvoro.rec points to
+        const char* target; // the file that must receive the table
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"a link into another directory", "data/table.rec", "data/table.rec", true},
+        {"a link to a link", "data/link.rec", "data/table.rec", true},
+        {"a link to a file not made yet", "data/later.rec", "data/later.rec", false},
+    };
+    ASSERT_EQ(::symlink("table.rec", "data/link.rec"), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.targetExists)
+            putBytes(QString::fromLatin1(c.target), QByteArray(223, '\0'));
+        ::unlink(record_file_name);
+        ASSERT_EQ(::symlink(c.link, record_file_name), 0);
+
+        const QByteArray expected = writeNewTable();
+        EXPECT_TRUE(fake.dialogs.boxes.empty());
+        EXPECT_EQ(QFileInfo(QStringLiteral("kelvoro.rec")).symLinkTarget(), QFileInfo(c.link).absoluteFilePath());
+        EXPECT_EQ(bytesOf(QString::fromLatin1(c.target)), expected);
+        EXPECT_EQ(entries(), (QStringList{"data", "kelvoro.rec"})) << "nothing left beside the link";
+        ::unlink(c.target);
+    }
+    EXPECT_EQ(entries(QStringLiteral("data")), QStringList{"link.rec"}) << "nothing left beside the target";
+}
+
+TEST_F(RecordPlace, WriteKeepsTheFilesPermissionsAndOwner)
+{
+    window->WriteRecord();
+    ASSERT_EQ(::chmod(record_file_name, 0640), 0);
+    const bool mayGiveAway = ::geteuid() == 0;
+    if (mayGiveAway) {
+        ASSERT_EQ(::chown(record_file_name, 65534, 65534), 0);
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(record_file_name, &before), 0);
+
+    const QByteArray expected = writeNewTable();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_EQ(recordBytes(), expected);
+    struct stat after {};
+    ASSERT_EQ(::stat(record_file_name, &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    if (!mayGiveAway)
+        std::printf("owner kept only as far as a non-root user can\n");
+}
+
+TEST_F(RecordPlace, WhatIsNoWritablePlainFileIsNotReplaced)
+{
+    struct Case {
+        const char* what;
+        bool (*make)();
+    };
+    const Case cases[] = {
+        {"a file the player made read-only",
+         [] {
+             putRecordBytes(QByteArray(223, '\0'));
+             return ::chmod(record_file_name, 0444) == 0;
+         }},
+        {"a link to a device", [] { return ::symlink("/dev/null", record_file_name) == 0; }},
+        {"a named pipe", [] { return ::mkfifo(record_file_name, 0644) == 0; }},
+        {"a directory", [] { return QDir().mkdir(QString::fromLatin1(record_file_name)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        struct stat before {};
+        ASSERT_EQ(::lstat(record_file_name, &before), 0);
+        // Opening a pipe to look at it would wait for a writer.
+        const bool plain = S_ISREG(before.st_mode);
+        const QByteArray contents = plain ? recordBytes() : QByteArray();
+
+        writeNewTable();
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
+        struct stat after {};
+        ASSERT_EQ(::lstat(record_file_name, &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        if (plain) {
+            EXPECT_EQ(recordBytes(), contents);
+        }
+        EXPECT_EQ(entries(), QStringList{"kelvoro.rec"});
+        EXPECT_EQ(state.table.scores[0], 4711) << "the table in memory keeps the change";
+
+        if (::unlink(record_file_name) != 0) {
+            ASSERT_TRUE(QDir().rmdir(QString::fromLatin1(record_file_name)));
+        }
+    }
+}
+
+TEST_F(RecordPlace, HardLinkIsSplitAndTheOtherNameKeepsTheOldTable)
+{
+    // The write stays a rename, so a crash never leaves half a table; the price is that the
+    // file's other name keeps the table as it was.
+    window->WriteRecord();
+    const QByteArray old = recordBytes();
+    ASSERT_EQ(::link(record_file_name, "other-name.rec"), 0);
+    const QByteArray expected = writeNewTable();
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_EQ(recordBytes(), expected);
+    EXPECT_EQ(bytesOf(QStringLiteral("other-name.rec")), old);
+}
+
+// The tables that concurrent writers put down: each a valid image with its own first score.
+QByteArray imageWithScore(int32_t first)
+{
+    int32_t scores[place_count] = {first, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    char names[place_count][name_size] = {};
+    const RecordImage image = packRecord(scores, names);
+    return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
+}
+
+TEST_F(RecordPlace, ConcurrentWritersAllSucceedAndReadersOnlyEverSeeWholeTables)
+{
+    constexpr int writers = 3, rounds = 40;
+    std::vector<QByteArray> images;
+    for (int w = 0; w < writers; ++w)
+        images.push_back(imageWithScore(1000 + w));
+    putRecordBytes(images[0]);
+
+    std::atomic<int> failedWrites = 0, badReads = 0, running = writers;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < writers; ++w)
+        threads.emplace_back([&, w] {
+            const auto* bytes = reinterpret_cast<const uint8_t*>(images[w].constData());
+            for (int i = 0; i < rounds; ++i)
+                failedWrites += !replaceFile(record_file_name, bytes, std::size_t(images[w].size()));
+            --running;
+        });
+    threads.emplace_back([&] {
+        uint8_t buffer[record_size + 1];
+        while (running > 0) {
+            const FileStart read = readFileStart(record_file_name, buffer, sizeof buffer);
+            const QByteArray seen(reinterpret_cast<const char*>(buffer), qsizetype(read.size));
+            badReads += read.status != FileStart::Status::read || std::find(images.begin(), images.end(), seen) == images.end();
+        }
+    });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(failedWrites, 0);
+    EXPECT_EQ(badReads, 0);
+    EXPECT_EQ(entries(), QStringList{"kelvoro.rec"});
+}
+
+TEST_F(RecordPlace, WritesAndReadsWaitWhileAnotherCopyHoldsTheLock)
+{
+    putRecordBytes(imageWithScore(1));
+    const QByteArray newer = imageWithScore(2);
+    // What another copy of the game holds while it replaces the file.
+    const int directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(directory, 0);
+    ASSERT_EQ(::flock(directory, LOCK_EX), 0);
+
+    std::atomic<bool> written = false, read = false;
+    std::thread writer([&] {
+        replaceFile(record_file_name, reinterpret_cast<const uint8_t*>(newer.constData()), std::size_t(newer.size()));
+        written = true;
+    });
+    std::thread reader([&] {
+        uint8_t buffer[record_size];
+        readFileStart(record_file_name, buffer, sizeof buffer);
+        read = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(recordBytes(), imageWithScore(1));
+
+    ::flock(directory, LOCK_UN);
+    writer.join();
+    reader.join();
+    ::close(directory);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(recordBytes(), newer);
+}
+
+} // namespace
+} // namespace kelvoro::testing
