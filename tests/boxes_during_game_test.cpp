@@ -5,7 +5,7 @@
 #include "core/command_ids.h"
 #include "core/high_score_table.h"
 
-#include <QDir>
+#include <QFile>
 #include <cstring>
 
 namespace kelvoro::testing {
@@ -32,11 +32,16 @@ protected:
             window->CmUserDefine();
             break;
         case Box::ResetWithAFailedWrite:
-            // A directory where the new record file would go makes the write fail with a box.
-            ASSERT_TRUE(QDir().mkdir(QStringLiteral("kelvoro.rec.new")));
+        {
+            // A record file the player made read-only is never replaced: the write fails with a box.
+            QFile record(QStringLiteral("kelvoro.rec"));
+            ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+            record.close();
+            ASSERT_TRUE(record.setPermissions(QFileDevice::ReadOwner));
             window->CmResetHighScores();
-            QDir().rmdir(QStringLiteral("kelvoro.rec.new"));
+            record.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             break;
+        }
         }
     }
 
