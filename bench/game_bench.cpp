@@ -1,8 +1,8 @@
 // The game's hot paths on the platform doubles, without sound: judging a keystroke right and
 // wrong, and the target tick.
-#include "screens/game_window.h"
 #include "core/game_state.h"
 #include "core/key_map.h"
+#include "screens/game_window.h"
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>

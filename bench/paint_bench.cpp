@@ -1,6 +1,6 @@
 // A full repaint of the game screen during a game: background, bar, buttons and the three figures.
-#include "screens/game_window.h"
 #include "core/game_state.h"
+#include "screens/game_window.h"
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>

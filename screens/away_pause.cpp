@@ -2,8 +2,8 @@
 // cannot run out while the player is away; PAUSE (or F3) resumes it.
 #include "screens/game_window.h"
 
-#include "core/geometry.h"
 #include "core/game_state.h"
+#include "core/geometry.h"
 #include "platform/services.h"
 
 namespace kelvoro {

@@ -1,13 +1,13 @@
 // The bonus round: a line of 33 characters typed against a 30-second clock.
 #include "screens/bonus_round.h"
 
-#include "screens/game_window.h"
-#include "core/game_state.h"
-#include "screens/screen_blocks.h"
 #include "core/deck.h"
+#include "core/game_state.h"
 #include "core/key_map.h"
-#include "platform/tone_player.h"
 #include "platform/services.h"
+#include "platform/tone_player.h"
+#include "screens/game_window.h"
+#include "screens/screen_blocks.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "screens/game_window.h"
 
 #include "core/game_state.h"
-#include "platform/wait.h"
 #include "core/high_score_table.h"
+#include "platform/wait.h"
 
 namespace kelvoro {
 

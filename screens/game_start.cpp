@@ -1,12 +1,12 @@
 // GO: a new game with its countdown panel.
 #include "screens/game_window.h"
 
-#include "core/game_state.h"
-#include "platform/wait.h"
 #include "core/deck.h"
-#include "platform/tone_player.h"
-#include "screens/paint.h"
+#include "core/game_state.h"
 #include "platform/services.h"
+#include "platform/tone_player.h"
+#include "platform/wait.h"
+#include "screens/paint.h"
 
 namespace kelvoro {
 

@@ -1,7 +1,7 @@
 #include "screens/game_window.h"
 
-#include "screens/shortcut_keys.h"
 #include "platform/qt_services.h"
+#include "screens/shortcut_keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,12 +1,12 @@
 #include "screens/game_window.h"
 
-#include "screens/bonus_round.h"
 #include "core/game_state.h"
-#include "screens/mode_handover.h"
-#include "core/key_map.h"
 #include "core/high_score_table.h"
-#include "screens/paint.h"
+#include "core/key_map.h"
 #include "platform/services.h"
+#include "screens/bonus_round.h"
+#include "screens/mode_handover.h"
+#include "screens/paint.h"
 
 #include <cstring>
 

@@ -2,11 +2,11 @@
 // buttons; EXIT, closing the window and a request to end all end the program the same way.
 #include "screens/game_window.h"
 
-#include "screens/mode_handover.h"
 #include "core/geometry.h"
-#include "platform/wait.h"
-#include "screens/paint.h"
 #include "platform/services.h"
+#include "platform/wait.h"
+#include "screens/mode_handover.h"
+#include "screens/paint.h"
 
 namespace kelvoro {
 

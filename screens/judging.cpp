@@ -1,14 +1,14 @@
 // A typed character during a game: right or wrong, with its sprite, points, tune and accuracy.
 #include "screens/game_window.h"
 
-#include "core/scoring.h"
-#include "screens/screen_blocks.h"
 #include "core/deck.h"
 #include "core/key_map.h"
-#include "platform/tone_player.h"
+#include "core/scoring.h"
 #include "core/tunes.h"
-#include "screens/paint.h"
 #include "platform/services.h"
+#include "platform/tone_player.h"
+#include "screens/paint.h"
+#include "screens/screen_blocks.h"
 
 namespace kelvoro {
 

@@ -1,10 +1,10 @@
 // The level change: counters, level figure, melody, key set and speed, fanfare, next timer.
 #include "screens/game_window.h"
 
-#include "core/scoring.h"
 #include "core/deck.h"
-#include "platform/tone_player.h"
+#include "core/scoring.h"
 #include "platform/services.h"
+#include "platform/tone_player.h"
 
 namespace kelvoro {
 

@@ -3,11 +3,11 @@
 #include "screens/game_window.h"
 
 #include "core/command_ids.h"
-#include "screens/bonus_round.h"
 #include "core/game_state.h"
-#include "screens/mode_handover.h"
 #include "core/key_sets.h"
 #include "platform/services.h"
+#include "screens/bonus_round.h"
+#include "screens/mode_handover.h"
 
 namespace kelvoro {
 

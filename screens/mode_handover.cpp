@@ -1,9 +1,9 @@
 #include "screens/mode_handover.h"
 
-#include "screens/game_window.h"
-#include "screens/bonus_round.h"
 #include "core/game_state.h"
 #include "platform/services.h"
+#include "screens/bonus_round.h"
+#include "screens/game_window.h"
 
 namespace kelvoro {
 

@@ -1,7 +1,7 @@
 #include "screens/paint.h"
 
-#include "screens/game_window.h"
 #include "platform/wait.h"
+#include "screens/game_window.h"
 
 namespace kelvoro {
 

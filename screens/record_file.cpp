@@ -1,8 +1,8 @@
 #include "core/record_image.h"
 
-#include "screens/game_window.h"
 #include "platform/safe_file.h"
 #include "platform/services.h"
+#include "screens/game_window.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "screens/screen_blocks.h"
 
-#include "screens/game_window.h"
 #include "core/game_state.h"
 #include "core/key_map.h"
+#include "screens/game_window.h"
 #include "screens/paint.h"
 
 namespace kelvoro {

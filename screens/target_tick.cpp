@@ -1,13 +1,13 @@
 // Timer events: the target tick of timer 1; timers 3 and 4 are passed on.
 #include "screens/game_window.h"
 
-#include "core/game_state.h"
-#include "screens/screen_blocks.h"
 #include "core/deck.h"
-#include "core/key_map.h"
+#include "core/game_state.h"
 #include "core/high_score_table.h"
-#include "screens/paint.h"
+#include "core/key_map.h"
 #include "platform/services.h"
+#include "screens/paint.h"
+#include "screens/screen_blocks.h"
 
 namespace kelvoro {
 

@@ -2,12 +2,12 @@
 // above the keyboard; Enter or the 95th character closes the entry.
 #include "screens/game_window.h"
 
-#include "core/game_state.h"
-#include "screens/mode_handover.h"
 #include "core/deck.h"
+#include "core/game_state.h"
 #include "core/key_map.h"
-#include "screens/paint.h"
 #include "platform/services.h"
+#include "screens/mode_handover.h"
+#include "screens/paint.h"
 
 #include <algorithm>
 

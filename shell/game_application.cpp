@@ -4,9 +4,9 @@
 #include "platform/qt_services.h"
 #include "platform/quit_signals.h"
 #include "screens/game_window.h"
+#include "screens/shortcut_keys.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
-#include "screens/shortcut_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "shell/main_menu.h"
 
 #include "core/command_ids.h"
-#include "shell/command_routing.h"
-#include "screens/game_window.h"
 #include "platform/qt_services.h"
+#include "screens/game_window.h"
+#include "shell/command_routing.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,9 +1,9 @@
-#include "platform/wait.h"
-#include "tests/support/fake_platform.h"
 #include "platform/canvas.h"
 #include "platform/game_font.h"
 #include "platform/qt_services.h"
 #include "platform/quit_signals.h"
+#include "platform/wait.h"
+#include "tests/support/fake_platform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // The command line: help, version and mistakes, and where each start keeps the record file.
-#include "shell/command_line.h"
 #include "core/record_image.h"
+#include "shell/command_line.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/scoped_env.h"
 

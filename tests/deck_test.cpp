@@ -1,5 +1,5 @@
-#include "core/game_state.h"
 #include "core/deck.h"
+#include "core/game_state.h"
 #include "core/key_map.h"
 #include "core/key_sets.h"
 #include "core/random.h"

@@ -3,8 +3,8 @@
 // answers. After every event the game's state must still make sense. Seeded and bounded:
 // KELVORO_FUZZ_SEED and KELVORO_FUZZ_EVENTS choose a longer run.
 #include "core/command_ids.h"
-#include "core/game_state.h"
 #include "core/deck.h"
+#include "core/game_state.h"
 #include "core/key_map.h"
 #include "core/record_image.h"
 #include "shell/command_routing.h"

@@ -1,11 +1,11 @@
 // The game window on the platform doubles, with helpers to click, type, tick and read pixels.
 #pragma once
 
-#include "core/game_state.h"
-#include "screens/screen_blocks.h"
 #include "core/deck.h"
+#include "core/game_state.h"
 #include "core/key_map.h"
 #include "core/random.h"
+#include "screens/screen_blocks.h"
 #include "tests/support/game_fixture.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 // F10 and the menu bar, in the main window as the program builds it.
+#include "core/game_state.h"
+#include "screens/game_window.h"
 #include "screens/shortcut_keys.h"
 #include "shell/game_application.h"
-#include "screens/game_window.h"
-#include "core/game_state.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/recording_tones.h"
 

@@ -1,8 +1,8 @@
 // LEVEL 1 to LEVEL 18: the key-set boxes, the check mark, and what the command does to the
 // modes that hold the keyboard.
 #include "core/command_ids.h"
-#include "core/game_state.h"
 #include "core/deck.h"
+#include "core/game_state.h"
 #include "core/key_sets.h"
 #include "shell/command_routing.h"
 #include "tests/support/game_fixture.h"

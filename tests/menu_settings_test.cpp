@@ -1,8 +1,8 @@
 // Speed, User Define and Sound commands: the settings they change and their check marks.
-#include "shell/main_menu.h"
 #include "core/command_ids.h"
 #include "core/game_state.h"
 #include "shell/command_routing.h"
+#include "shell/main_menu.h"
 #include "tests/support/game_fixture.h"
 
 #include "platform/qt_services.h"

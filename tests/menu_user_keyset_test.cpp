@@ -1,7 +1,7 @@
 // Key Sets, User Key Set: typing the player's own set, its echo, and what it does to a game.
 #include "core/command_ids.h"
-#include "core/game_state.h"
 #include "core/deck.h"
+#include "core/game_state.h"
 #include "shell/command_routing.h"
 #include "tests/support/game_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "core/game_state.h"
+#include "platform/pictures.h"
 #include "tests/game_test_support.h"
 #include "tests/support/game_fixture.h"
-#include "platform/pictures.h"
 
 #include <QRect>
 #include <algorithm>

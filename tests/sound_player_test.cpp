@@ -1,8 +1,8 @@
 // The player's phrases as the sound output receives them: notes, length codes, accent and lengths in time.
 #include "core/game_state.h"
 #include "core/phrase.h"
-#include "platform/tone_player.h"
 #include "core/tunes.h"
+#include "platform/tone_player.h"
 #include "tests/support/recording_tones.h"
 
 #include <gtest/gtest.h>

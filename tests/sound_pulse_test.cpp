@@ -1,11 +1,11 @@
 // The desktop output against real PulseAudio servers: none at all, and a private one with a null
 // sink whose monitor is recorded and measured. Nothing here reaches the desktop's own server.
 #include "core/game_state.h"
-#include "platform/pulse_output.h"
 #include "core/synth.h"
-#include "platform/tone_player.h"
 #include "core/tunes.h"
+#include "platform/pulse_output.h"
 #include "platform/services.h"
+#include "platform/tone_player.h"
 #include "tests/support/pcm_measure.h"
 #include "tests/support/private_pulse.h"
 #include "tests/support/scoped_env.h"

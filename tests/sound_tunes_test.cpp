@@ -1,7 +1,7 @@
 // The level melodies: which level plays which, what loadMelody() leaves in the melody, and the wrap at the note count.
 #include "core/game_state.h"
-#include "platform/tone_player.h"
 #include "core/tunes.h"
+#include "platform/tone_player.h"
 #include "tests/support/recording_tones.h"
 
 #include <gtest/gtest.h>

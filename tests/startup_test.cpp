@@ -1,9 +1,9 @@
-#include "shell/game_application.h"
-#include "screens/game_window.h"
-#include "core/game_state.h"
 #include "core/deck.h"
+#include "core/game_state.h"
 #include "core/high_score_table.h"
 #include "core/record_image.h"
+#include "screens/game_window.h"
+#include "shell/game_application.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

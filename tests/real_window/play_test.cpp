@@ -3,10 +3,10 @@
 // next start of the game lists the new name.
 #include "core/key_map.h"
 #include "core/key_sets.h"
-#include "tests/real_window/x_session.h"
 #include "platform/canvas.h"
 #include "platform/game_font.h"
 #include "platform/pictures.h"
+#include "tests/real_window/x_session.h"
 
 #include <QElapsedTimer>
 #include <QFile>
