@@ -1,6 +1,8 @@
 // Command ids of the menu items.
 #pragma once
 
+#include "core/keyboard_layouts.h"
+
 #include <cstdint>
 
 namespace kelvoro {
@@ -20,5 +22,12 @@ inline constexpr uint16_t cm_sound_on = 128;
 inline constexpr uint16_t cm_sound_off = 129;
 inline constexpr uint16_t cm_high_scores = 130;
 inline constexpr uint16_t cm_reset_high_scores = 131;
+inline constexpr uint16_t cm_layout_first = 132; // Keyboard Layout items, in the layouts' order
+inline constexpr uint16_t cm_layout_last = cm_layout_first + keyboard_layouts.size() - 1;
+
+inline constexpr uint16_t layoutCommand(LayoutId layout)
+{
+    return static_cast<uint16_t>(cm_layout_first + static_cast<int>(layout));
+}
 
 } // namespace kelvoro

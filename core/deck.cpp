@@ -9,9 +9,9 @@
 
 namespace kelvoro {
 
-void fillDeckFromKeySet(Deck& deck, int level)
+void fillDeckFromKeySet(Deck& deck, LayoutId layout, int level)
 {
-    const KeySet& set = keySets[level - 1];
+    const KeySet& set = keySetOf(layout, level);
     deck.size = deck.cardsLeft = set.size;
     std::copy_n(set.codes.begin(), set.size, deck.cards);
 }

@@ -1,6 +1,8 @@
 // The deck of target characters: drawn like cards, each character once per pass.
 #pragma once
 
+#include "core/keyboard_layouts.h"
+
 #include <cstdint>
 
 namespace kelvoro {
@@ -18,8 +20,8 @@ struct Deck {
     int16_t savedSize = 0;
 };
 
-// Fills the deck with the key set of `level` (1..18) and starts a fresh pass.
-void fillDeckFromKeySet(Deck& deck, int level);
+// Fills the deck with the key set of `level` (1..18) on a layout and starts a fresh pass.
+void fillDeckFromKeySet(Deck& deck, LayoutId layout, int level);
 
 // Puts back the deck saved when a bonus round replaced it with its line.
 void putSavedDeckBack(Deck& deck);

@@ -5,7 +5,7 @@ namespace kelvoro {
 void fillDeckForGameStart(GameState& state)
 {
     if (state.settings.keySource == KeySource::PredefinedSets)
-        fillDeckFromKeySet(state.deck, state.settings.startLevel);
+        fillDeckFromKeySet(state.deck, state.play.layout, state.settings.startLevel);
     else
         state.deck.cardsLeft = state.deck.size;
 }

@@ -6,6 +6,7 @@
 #include "core/command_ids.h"
 #include "core/deck.h"
 #include "core/high_score_table.h"
+#include "core/keyboard_layouts.h"
 #include "core/random.h"
 #include "core/tunes.h"
 
@@ -29,6 +30,7 @@ struct Settings {
     uint16_t checkedLevelItem = cm_level1;
     int16_t startLevel = 1;          // 1..18, the level the next game starts at
     KeySource keySource = KeySource::PredefinedSets;
+    LayoutId keyboardLayout = default_layout; // the next game's; remembered between runs
 };
 
 // The game in progress, or the last one.
@@ -59,6 +61,8 @@ struct Play {
 
     int16_t bonusClock = 0;     // tenths of a second left in the bonus round
     int16_t bonusPosition = 0;  // characters of the bonus line typed right, 0..33
+
+    LayoutId layout = default_layout; // whose characters the keys carry in this game and on the picture
 };
 
 // The name being typed into the high-score table.

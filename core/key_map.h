@@ -1,7 +1,8 @@
-// Which character each key place carries: the keyboard map of a US keyboard.
+// Where each character's key lies on the picture, for every keyboard layout.
 #pragma once
 
 #include "core/geometry.h"
+#include "core/keyboard_layouts.h"
 
 #include <array>
 #include <cstdint>
@@ -12,18 +13,6 @@ namespace kelvoro {
 inline constexpr int16_t key_offset = 32; // code of the first printable character; index = code - key_offset
 inline constexpr int key_count = 95;      // printable characters, codes 32..126
 
-// The characters on the keys of one row of key places, left to right.
-struct RowLegends {
-    std::string_view plain;   // typed without Shift
-    std::string_view shifted; // and with Shift
-};
-inline constexpr std::array<RowLegends, keyRows.size()> usLegends{{
-    {"`1234567890-=\\", "~!@#$%^&*()_+|"},
-    {"qwertyuiop[]", "QWERTYUIOP{}"},
-    {"asdfghjkl;'", "ASDFGHJKL:\""},
-    {"zxcvbnm,./", "ZXCVBNM<>?"},
-}};
-
 struct KeyMapEntry {
     int16_t x; // the key place that carries the character
     int16_t y;
@@ -31,20 +20,30 @@ struct KeyMapEntry {
     constexpr KeyPlace place() const { return {x, y}; }
 };
 
-// The map by character index, built from the legends; shift twins share a place.
-inline constexpr std::array<KeyMapEntry, key_count> makeKeyMap(const std::array<RowLegends, keyRows.size()>& legends)
+using KeyMap = std::array<KeyMapEntry, key_count>;
+
+// A layout's map by character index; shift twins share a place.
+inline constexpr KeyMap makeKeyMap(LayoutId layout)
 {
-    std::array<KeyMapEntry, key_count> map{};
-    map[0] = {spaceKeyPlace.x, spaceKeyPlace.y, false};
-    for (std::size_t r = 0; r < legends.size(); ++r)
-        for (std::size_t c = 0; c < legends[r].plain.size(); ++c) {
-            const KeyPlace at = keyPlace(int(r), int(c));
-            map[legends[r].plain[c] - key_offset] = {at.x, at.y, false};
-            map[legends[r].shifted[c] - key_offset] = {at.x, at.y, true};
-        }
+    KeyMap map{};
+    for (int key = 0; key < numbered_key_count; ++key)
+        for (bool shifted : {false, true})
+            if (const std::optional<char32_t> c = characterAt(layout, {key, shifted}))
+                map[*c - key_offset] = {keyPlaceOf(key).x, keyPlaceOf(key).y, shifted};
     return map;
 }
-inline constexpr std::array<KeyMapEntry, key_count> keyMap = makeKeyMap(usLegends);
+
+inline constexpr std::array<KeyMap, keyboard_layouts.size()> keyMaps = [] {
+    std::array<KeyMap, keyboard_layouts.size()> maps{};
+    for (const KeyboardLayout& layout : keyboard_layouts)
+        maps[static_cast<std::size_t>(layout.id)] = makeKeyMap(layout.id);
+    return maps;
+}();
+
+inline constexpr const KeyMap& keyMapOf(LayoutId layout)
+{
+    return keyMaps[static_cast<std::size_t>(layout)];
+}
 
 extern const char keyText[key_count][2]; // the one-character text drawn for each index
 

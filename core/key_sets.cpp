@@ -1,5 +1,9 @@
 #include "core/key_sets.h"
 
+#include "core/layout_levels.h"
+
+#include <string>
+
 namespace kelvoro {
 
 // From the index fingers of the home position outwards, then digits, capitals and symbols.
@@ -25,15 +29,28 @@ const char* const levelstring[level_count] = {
 };
 
 namespace {
-std::array<KeySet, level_count> expandAll()
+using LayoutKeySets = std::array<KeySet, level_count>;
+
+LayoutKeySets expandAll(LayoutId layout)
 {
-    std::array<KeySet, level_count> sets;
-    for (int i = 0; i < level_count; ++i)
-        sets[i] = expandKeySet(levelstring[i]);
+    LayoutKeySets sets;
+    for (int level = 1; level <= level_count; ++level) {
+        const std::u32string characters = levelCharacters(layout, level);
+        sets[level - 1] = expandKeySet(std::string(characters.begin(), characters.end()).c_str());
+    }
     return sets;
 }
 } // namespace
 
-const std::array<KeySet, level_count> keySets = expandAll();
+const KeySet& keySetOf(LayoutId layout, int level)
+{
+    static const std::array<LayoutKeySets, keyboard_layouts.size()> sets = [] {
+        std::array<LayoutKeySets, keyboard_layouts.size()> all;
+        for (const KeyboardLayout& each : keyboard_layouts)
+            all[static_cast<std::size_t>(each.id)] = expandAll(each.id);
+        return all;
+    }();
+    return sets[static_cast<std::size_t>(layout)][level - 1];
+}
 
 } // namespace kelvoro

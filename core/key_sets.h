@@ -1,6 +1,8 @@
 // The eighteen predefined key sets, one per level.
 #pragma once
 
+#include "core/keyboard_layouts.h"
+
 #include <array>
 #include <cstdint>
 
@@ -27,7 +29,8 @@ inline constexpr KeySet expandKeySet(const char* s)
     return set;
 }
 
-// keySets[level - 1]: the key set of a level, built at start-up from levelstring.
-extern const std::array<KeySet, level_count> keySets;
+// The key set of `level` (1..18) on a layout: the level's keys, with the characters that layout
+// puts on them.
+const KeySet& keySetOf(LayoutId layout, int level);
 
 } // namespace kelvoro

@@ -37,6 +37,8 @@ void GameWindow::playgame(Canvas& dc)
     // Whatever the last game lowered, and however it ended, this one starts at the chosen speed.
     state.settings.targetPeriod = state.settings.chosenPeriod;
 
+    if (state.play.layout != state.settings.keyboardLayout)
+        showLayoutOnKeys(state.settings.keyboardLayout);
     DrawBMP(dc, 0, 0, *background);
     DrawCP(dc, state.play.running, state.play.paused);
 

@@ -81,6 +81,9 @@ public:
     void CmLevel18() { CmLevel(18); }
     void CmUserKey();
     void keyin_user(uint16_t key);
+    void CmKeyboardLayout(LayoutId layout);
+    // Puts a layout's legends on the keys of the background and makes it the layout in force.
+    void showLayoutOnKeys(LayoutId layout);
 
     // High scores and game over (scores/).
     // Returns whether the start-up may write the table back: not when an existing file failed.

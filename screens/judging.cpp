@@ -32,10 +32,10 @@ void GameWindow::keyin_game(uint16_t key)
     // are judged wrong but draw no sprite, and the next keystroke erases the last sprite drawn.
     const int k = keyIndex(key);
     if (hasKey(state.play.lastTyped))
-        restoreBlock(*this, dc, keySpriteCorner(state.play.lastTyped), keySpriteSize);
+        restoreBlock(*this, dc, keySpriteCorner(state.play.layout, state.play.lastTyped), keySpriteSize);
 
     if (k >= 0 && k == state.play.target && state.play.targetOpen) {
-        drawMaskedSprite(*this, dc, *scratch, keySpriteCorner(k), keySpriteSize, *rightMask, *rightSprite);
+        drawMaskedSprite(*this, dc, *scratch, keySpriteCorner(state.play.layout, k), keySpriteSize, *rightMask, *rightSprite);
         restoreBlock(*this, dc, earPatch.topLeft(), earPatch.size());
         state.play.score = state.play.score + scoreunit;
         if (state.settings.soundOn)
@@ -53,7 +53,7 @@ void GameWindow::keyin_game(uint16_t key)
         }
     } else {
         if (k >= 0)
-            drawMaskedSprite(*this, dc, *scratch, keySpriteCorner(k), wrongSpriteSize, *wrongMask, *wrongSprite);
+            drawMaskedSprite(*this, dc, *scratch, keySpriteCorner(state.play.layout, k), wrongSpriteSize, *wrongMask, *wrongSprite);
         dc.drawPicture(earArea.x(), earArea.y(), *earDown);
         state.play.score = state.play.score - scoreunit;
         state.play.wrongCount = state.play.wrongCount + 1;

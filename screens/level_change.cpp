@@ -22,9 +22,9 @@ void GameWindow::changelevel()
 
     if (state.settings.keySource == KeySource::PredefinedSets) {
         if (state.play.level <= last_predefined_level && state.settings.targetPeriod > speed_step) {
-            fillDeckFromKeySet(state.deck, state.play.level);
+            fillDeckFromKeySet(state.deck, state.play.layout, state.play.level);
         } else {
-            fillDeckFromKeySet(state.deck, last_predefined_level);
+            fillDeckFromKeySet(state.deck, state.play.layout, last_predefined_level);
             state.settings.targetPeriod = state.settings.targetPeriod - speed_step;
         }
     } else if (state.settings.keySource == KeySource::OwnSet) {

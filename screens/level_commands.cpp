@@ -5,6 +5,7 @@
 #include "core/command_ids.h"
 #include "core/game_state.h"
 #include "core/key_sets.h"
+#include "core/layout_levels.h"
 #include "platform/services.h"
 #include "screens/bonus_round.h"
 #include "screens/mode_handover.h"
@@ -12,13 +13,14 @@
 namespace kelvoro {
 
 namespace {
-QString keySetText(int16_t n)
+// The level's characters on the chosen layout: the keys the next game's targets come on.
+QString keySetText(LayoutId layout, int16_t n)
 {
-    if (n == 1)
-        return QStringLiteral("Keys: rfvujm \n Suggestion: use index finger");
     if (n == level_count)
         return QStringLiteral("Keys: All Keys ");
-    return QStringLiteral("Keys: ") + QString::fromLatin1(levelstring[n - 1]);
+    const std::u32string keys = levelCharacters(layout, n);
+    const QString text = QStringLiteral("Keys: ") + QString::fromUcs4(keys.data(), qsizetype(keys.size()));
+    return n == 1 ? text + QStringLiteral("\n Suggestion: use index finger") : text;
 }
 } // namespace
 
@@ -28,7 +30,7 @@ QString keySetText(int16_t n)
 void GameWindow::CmLevel(int16_t n)
 {
     const GameEndWatch watch(state);
-    platform().dialogs->messageBox(keySetText(n), QStringLiteral("Key Set"));
+    platform().dialogs->messageBox(keySetText(state.settings.keyboardLayout, n), QStringLiteral("Key Set"));
 
     const uint16_t id = static_cast<uint16_t>(cm_user_key + n);
     platform().menu->check(state.settings.checkedLevelItem, false);

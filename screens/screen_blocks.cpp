@@ -7,9 +7,9 @@
 
 namespace kelvoro {
 
-QPoint keySpriteCorner(int index)
+QPoint keySpriteCorner(LayoutId layout, int index)
 {
-    return spriteCorner(keyMap[index].place());
+    return spriteCorner(keyMapOf(layout)[index].place());
 }
 
 void restoreBlock(GameWindow& w, Canvas& dc, QPoint at, QSize size)

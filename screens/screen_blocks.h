@@ -2,6 +2,8 @@
 // masked sprites on the keys, and the game screen redrawn after a bonus round.
 #pragma once
 
+#include "core/keyboard_layouts.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -13,8 +15,8 @@ namespace kelvoro {
 class Canvas;
 class GameWindow;
 
-// Top-left corner of the sprite on the key of a character index that hasKey().
-QPoint keySpriteCorner(int index);
+// Top-left corner of the sprite on the key of a character index that hasKey(), on a layout.
+QPoint keySpriteCorner(LayoutId layout, int index);
 
 // Copies the block of the background at `at` to the same place on the window.
 void restoreBlock(GameWindow& w, Canvas& dc, QPoint at, QSize size);

@@ -53,14 +53,14 @@ void targetTick(GameWindow& w)
                     Align::Centre);
 
         if (hasKey(play.shownTarget))
-            restoreBlock(w, dc, keySpriteCorner(play.shownTarget), keySpriteSize);
-        const QPoint corner = keySpriteCorner(play.target);
+            restoreBlock(w, dc, keySpriteCorner(play.layout, play.shownTarget), keySpriteSize);
+        const QPoint corner = keySpriteCorner(play.layout, play.target);
         drawMaskedSprite(w, dc, *w.scratch, corner, keySpriteSize, *w.targetMask, *w.target);
         dc.text(corner.x() + spriteGlyph.x(), corner.y() + spriteGlyph.y(), QString::fromLatin1(keyText[play.target]), *w.keyFont, colour,
                 Align::Centre);
 
         for (const QPoint shift : shiftPlaces)
-            if (keyMap[play.target].shifted)
+            if (keyMapOf(play.layout)[play.target].shifted)
                 dc.drawPicture(shift.x(), shift.y(), *w.shiftSprite);
             else
                 restoreBlock(w, dc, shift, shiftSize);
@@ -70,7 +70,7 @@ void targetTick(GameWindow& w)
         // target is shown and nothing can be typed right.
         play.targetOpen = false;
         if (hasKey(play.shownTarget))
-            restoreBlock(w, dc, keySpriteCorner(play.shownTarget), keySpriteSize);
+            restoreBlock(w, dc, keySpriteCorner(play.layout, play.shownTarget), keySpriteSize);
         for (const QPoint shift : shiftPlaces)
             restoreBlock(w, dc, shift, shiftSize);
     }

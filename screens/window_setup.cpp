@@ -59,6 +59,8 @@ void GameWindow::SetupWindow()
     storedBackground = loadStoredPicture(QStringLiteral("back_bitmap"));
     backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
     background = std::make_unique<QImage>(storedBackground->convertToFormat(QImage::Format_RGB32));
+    if (state.settings.keyboardLayout != default_layout)
+        showLayoutOnKeys(state.settings.keyboardLayout);
 
     loadTitle();
 

@@ -11,6 +11,10 @@ void routeCommand(GameWindow& window, uint16_t id)
         window.CmLevel(static_cast<int16_t>(id - cm_user_key));
         return;
     }
+    if (id >= cm_layout_first && id <= cm_layout_last) {
+        window.CmKeyboardLayout(static_cast<LayoutId>(id - cm_layout_first));
+        return;
+    }
     switch (id) {
     case cm_user_define: window.CmUserDefine(); break;
     case cm_about: window.CmAbout(); break;

@@ -1,5 +1,6 @@
 #include "shell/game_application.h"
 
+#include "platform/layout_memory.h"
 #include "platform/pulse_output.h"
 #include "platform/qt_services.h"
 #include "platform/quit_signals.h"
@@ -46,6 +47,7 @@ void GameApplication::InitMainWindow()
 {
     state.random.seed(static_cast<uint32_t>(std::time(nullptr)) & 0xffff);
 
+    state.settings.keyboardLayout = layoutForThisRun();
     auto* window = new GameWindow(state);
     frame = std::make_unique<MainFrame>(*window);
     frame->setWindowTitle(QStringLiteral("Welcome to Kelvoro's Typing Class"));

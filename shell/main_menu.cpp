@@ -57,6 +57,11 @@ void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks)
     QMenu* predefined = keySets->addMenu(QStringLiteral("Predefined Key Sets"));
     for (uint16_t id = cm_level1; id <= cm_level18; ++id)
         build.checkable(predefined, QStringLiteral("LEVEL %1").arg(id - cm_user_key, 2), id, id == cm_level1);
+    keySets->addSeparator();
+    QMenu* layouts = keySets->addMenu(QStringLiteral("Keyboard Layout"));
+    for (const KeyboardLayout& layout : keyboard_layouts)
+        build.checkable(layouts, QString::fromLatin1(layout.name.data(), qsizetype(layout.name.size())),
+                        layoutCommand(layout.id), layout.id == window.state.settings.keyboardLayout);
 
     QMenu* highScores = bar.addMenu(QStringLiteral("High Scores"));
     build.item(highScores, QStringLiteral("List"), cm_high_scores);

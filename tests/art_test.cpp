@@ -1,10 +1,15 @@
 // Checks the embedded pictures on their real pixels against the places the game draws at.
+#include "core/keyboard_layouts.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -220,6 +225,83 @@ TEST(ArtBackground, OpaquePicturesMatchTheirPlaces)
         // The other looks must actually look different.
         if (!overlay.whole) {
             EXPECT_GT(differing, w * h / 10);
+        }
+    }
+}
+
+// The anchor of a layout's numbered key.
+QPoint anchorOfKey(int key)
+{
+    const kelvoro::KeyPlace place = kelvoro::keyPlaceOf(key);
+    return {place.x, place.y};
+}
+
+// The face of a key cap, where its legends are. The ridge of the index fingers' home keys lies
+// below the legends of a letter; a key with a ridge is compared above it.
+QRect legendArea(QPoint anchor, bool aboveRidge)
+{
+    return QRect(anchor.x() + 10, anchor.y() - 7, 30, aboveRidge ? 28 : 34);
+}
+
+
+// How far two colours lie apart in their farthest channel.
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Every key of a layout must look like the default picture's key that carries the same
+// two characters: the legends are drawn alike, as crisp, only elsewhere. The colour table may round
+// a shade of the face a step differently at another place.
+TEST(ArtBackground, EachLayoutsKeysShowItsLegends)
+{
+    using namespace kelvoro;
+    const QImage usBack = picture("back_bitmap");
+    for (const KeyboardLayout &layout : keyboard_layouts) {
+        SCOPED_TRACE(std::string(layout.name));
+        const QImage back = picture(std::string(layout.background).c_str());
+        ASSERT_EQ(back.size(), usBack.size());
+        EXPECT_EQ(back.format(), QImage::Format_Indexed8);
+        for (int key = 0; key < character_key_count; ++key) {
+            const char32_t plain = *characterAt(layout.id, {key, false});
+            const KeyStroke us = *keyStrokeOf(default_layout, plain);
+            ASSERT_EQ(characterAt(default_layout, {us.key, true}), characterAt(layout.id, {key, true}))
+                << "no US key carries the pair of key " << key;
+            const QRect mine = legendArea(anchorOfKey(key), hasHomeRidge(key) || hasHomeRidge(us.key));
+            const QRect theirs(legendArea(anchorOfKey(us.key), true).topLeft(), mine.size());
+            for (int y = 0; y < mine.height(); ++y)
+                for (int x = 0; x < mine.width(); ++x)
+                    ASSERT_LE(channelDistance(rgb(back, mine.x() + x, mine.y() + y),
+                                              rgb(usBack, theirs.x() + x, theirs.y() + y)),
+                              2)
+                        << "key " << key << " ('" << char(plain) << "') at " << x << "," << y;
+        }
+    }
+}
+
+// Sprites, the Shift looks and the mascot are cut from or laid over the default picture; the
+// other layouts' pictures may differ from it only on the character keys.
+TEST(ArtBackground, LayoutsDifferOnlyOnTheCharacterKeys)
+{
+    using namespace kelvoro;
+    const QImage usBack = picture("back_bitmap");
+    std::vector<QRect> caps;
+    for (int key = 0; key < character_key_count; ++key)
+        caps.push_back(kelvoro::keyCapAt(kelvoro::keyPlaceOf(key)));
+    for (const KeyboardLayout &layout : keyboard_layouts) {
+        SCOPED_TRACE(std::string(layout.name));
+        const QImage back = picture(std::string(layout.background).c_str());
+        int differing = 0;
+        for (int y = 0; y < back.height(); ++y)
+            for (int x = 0; x < back.width(); ++x) {
+                if (rgb(back, x, y) == rgb(usBack, x, y))
+                    continue;
+                ++differing;
+                ASSERT_TRUE(std::any_of(caps.begin(), caps.end(), [&](const QRect &cap) { return cap.contains(x, y); }))
+                    << x << "," << y;
+            }
+        if (layout.id != default_layout) {
+            EXPECT_GT(differing, 1000);
         }
     }
 }

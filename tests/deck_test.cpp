@@ -53,8 +53,8 @@ TEST_F(Deck, EachPassDealsEveryCharacterOnceWhateverTheRandomValues)
         for (int level : {1, 9, 18}) {
             state.settings.startLevel = static_cast<int16_t>(level);
             fillDeckForGameStart(state);
-            const int n = keySets[level - 1].size;
-            std::vector<int16_t> expected(keySets[level - 1].codes.begin(), keySets[level - 1].codes.begin() + n);
+            const int n = keySetOf(LayoutId::UsQwerty, level).size;
+            std::vector<int16_t> expected(keySetOf(LayoutId::UsQwerty, level).codes.begin(), keySetOf(LayoutId::UsQwerty, level).codes.begin() + n);
             std::sort(expected.begin(), expected.end());
             for (int pass = 0; pass < 3; ++pass) {
                 std::vector<int16_t> drawn = drawPass(n);
@@ -97,7 +97,7 @@ TEST_F(Deck, GameStartFillsFromTheStartingLevelOrKeepsTheOwnSet)
     fillDeckForGameStart(state);
     EXPECT_EQ(state.deck.size, 9);
     EXPECT_EQ(state.deck.cardsLeft, 9);
-    EXPECT_TRUE(std::equal(keySets[2].codes.begin(), keySets[2].codes.begin() + 9, state.deck.cards));
+    EXPECT_TRUE(std::equal(keySetOf(LayoutId::UsQwerty, 3).codes.begin(), keySetOf(LayoutId::UsQwerty, 3).codes.begin() + 9, state.deck.cards));
 
     useOwnSet({'a', 's', 'd', 'f'});
     EXPECT_EQ(state.deck.cardsLeft, 4);

@@ -85,7 +85,7 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
             if (state.play.level < s.masterAt) {
                 EXPECT_TRUE(fake.dialogs.boxes.empty()) << "level " << state.play.level;
                 EXPECT_TRUE(fake.timers.isRunning(target_timer)) << "level " << state.play.level;
-                const int16_t size = state.settings.keySource == KeySource::PredefinedSets ? keySets[std::min<int>(state.play.level, 18) - 1].size : 3;
+                const int16_t size = state.settings.keySource == KeySource::PredefinedSets ? keySetOf(LayoutId::UsQwerty, std::min<int>(state.play.level, 18)).size : 3;
                 EXPECT_EQ(state.deck.size, size) << "level " << state.play.level;
             }
         }
@@ -96,7 +96,7 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
         EXPECT_TRUE(state.play.running);
         EXPECT_FALSE(state.play.over);
         if (state.settings.keySource == KeySource::PredefinedSets) {
-            EXPECT_EQ(state.deck.size, keySets[17].size) << "the key set of level 18";
+            EXPECT_EQ(state.deck.size, keySetOf(LayoutId::UsQwerty, 18).size) << "the key set of level 18";
         }
         state.settings.keySource = KeySource::PredefinedSets;
     }

@@ -144,7 +144,7 @@ TEST_F(TargetTick, TheTargetSpriteSitsOnTheKeyWithItsGlyphInTheTickColour)
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     startGame();
     tickTo('f');
-    const QPoint corner = keySpriteCorner(idx('f'));
+    const QPoint corner = keySpriteCorner(LayoutId::UsQwerty, idx('f'));
     const QRect glyph(corner.x() + spriteGlyph.x() - 10, corner.y() + spriteGlyph.y(), 20, 20);
     expectMaskedSprite(corner, keySpriteSize, *window->targetMask, *window->target, glyph);
     EXPECT_GT(countColour(glyph, yellow), 3);
@@ -152,8 +152,8 @@ TEST_F(TargetTick, TheTargetSpriteSitsOnTheKeyWithItsGlyphInTheTickColour)
     // The next target erases this one.
     tickTo('j');
     expectBackground(QRect(corner, keySpriteSize));
-    expectMaskedSprite(keySpriteCorner(idx('j')), keySpriteSize, *window->targetMask, *window->target,
-                       QRect(keySpriteCorner(idx('j')) + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
+    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('j')), keySpriteSize, *window->targetMask, *window->target,
+                       QRect(keySpriteCorner(LayoutId::UsQwerty, idx('j')) + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
 }
 
 TEST_F(TargetTick, ShiftIndicatorsLightForShiftedCharactersOnly)
@@ -236,7 +236,7 @@ TEST_F(Judging, LowerCaseForAnUpperCaseTargetIsWrongAndMarksTheSharedKey)
     EXPECT_EQ(state.play.timeGauge, 5);
     EXPECT_EQ(state.play.accuracy, 0);
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    expectMaskedSprite(keySpriteCorner(idx('a')), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
+    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('a')), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
     EXPECT_EQ(region(QRect(280, 0, window->earDown->width(), window->earDown->height())), *window->earDown);
 }
 
@@ -252,7 +252,7 @@ TEST_F(Judging, TheTargetTypedTwiceIsRightThenWrong)
     EXPECT_EQ(state.play.accuracy, 50);
     EXPECT_EQ(state.play.timeGauge, 6);
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    const QPoint corner = keySpriteCorner(idx('j'));
+    const QPoint corner = keySpriteCorner(LayoutId::UsQwerty, idx('j'));
     expectMaskedSprite(corner, wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
     expectBackground(QRect(corner + QPoint(0, 40), QSize(40, 10)));
 }
@@ -265,9 +265,9 @@ TEST_F(Judging, ARightKeystrokeShowsTheRightSpriteAndTakesTheEarBack)
     type('~');
     EXPECT_EQ(region(QRect(280, 0, 70, 40)), *window->earDown);
     type('r');
-    expectMaskedSprite(keySpriteCorner(idx('r')), keySpriteSize, *window->rightMask, *window->rightSprite);
+    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('r')), keySpriteSize, *window->rightMask, *window->rightSprite);
     expectBackground(QRect(280, 0, 71, 41));
-    expectBackground(QRect(keySpriteCorner(idx('~')), keySpriteSize));
+    expectBackground(QRect(keySpriteCorner(LayoutId::UsQwerty, idx('~')), keySpriteSize));
 }
 
 TEST_F(Judging, KeystrokesBeforeTheFirstTickMeetThePreviousGamesTarget)
@@ -318,7 +318,7 @@ TEST_F(Judging, CodesWithoutAKeyAreWrongButDrawNoSprite)
     QImage then = before.copy();
     for (QImage* image : {&now, &then}) {
         Canvas dc(*image);
-        for (QRect r : {QRect(keySpriteCorner(idx('j')), keySpriteSize), QRect(280, 0, 71, 41), QRect(100, 72, 111, 24),
+        for (QRect r : {QRect(keySpriteCorner(LayoutId::UsQwerty, idx('j')), keySpriteSize), QRect(280, 0, 71, 41), QRect(100, 72, 111, 24),
                         QRect(538, 413, 55, 23)})
             dc.fill(r.left(), r.top(), r.right() + 1, r.bottom() + 1, Qt::magenta);
     }

@@ -21,7 +21,7 @@ TEST_F(KeyMap, PlacesTheCharactersOfAUsKeyboard)
         {'q', {72, 250, 0}},  {'z', {117, 350, 0}}, {'/', {522, 350, 0}}, {'?', {522, 350, 1}},
     };
     for (const Case& c : cases) {
-        const KeyMapEntry& e = keyMap[c.character - key_offset];
+        const KeyMapEntry& e = keyMapOf(LayoutId::UsQwerty)[c.character - key_offset];
         EXPECT_EQ(e.x, c.entry.x) << c.character;
         EXPECT_EQ(e.y, c.entry.y) << c.character;
         EXPECT_EQ(e.shifted, c.entry.shifted) << c.character;
@@ -31,7 +31,7 @@ TEST_F(KeyMap, PlacesTheCharactersOfAUsKeyboard)
 TEST_F(KeyMap, EveryKeyButTheSpaceBarCarriesOneUnshiftedAndOneShiftedCharacter)
 {
     std::map<std::pair<int, int>, std::pair<int, int>> perKey; // place -> (unshifted, shifted)
-    for (const KeyMapEntry& e : keyMap)
+    for (const KeyMapEntry& e : keyMapOf(LayoutId::UsQwerty))
         (e.shifted ? perKey[{e.x, e.y}].second : perKey[{e.x, e.y}].first) += 1;
     EXPECT_EQ(perKey.size(), 48u); // 47 keys and the space bar
     for (const auto& [place, counts] : perKey) {
@@ -45,7 +45,7 @@ TEST_F(KeyMap, EveryKeyButTheSpaceBarCarriesOneUnshiftedAndOneShiftedCharacter)
 TEST_F(KeyMap, RowsLieOnTheirLinesWithKeysFortyFivePixelsApart)
 {
     const std::map<int, int> firstAnchor{{200, 5}, {250, 72}, {300, 95}, {350, 117}};
-    for (const KeyMapEntry& e : keyMap) {
+    for (const KeyMapEntry& e : keyMapOf(LayoutId::UsQwerty)) {
         if (e.y == 400)
             continue;
         ASSERT_TRUE(firstAnchor.count(e.y)) << e.y;

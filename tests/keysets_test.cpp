@@ -13,21 +13,21 @@ TEST_F(KeySets, StartUpExpandsAllEighteenRows)
 {
     const int16_t expected[level_count] = {7, 9, 9, 9, 9, 13, 13, 15, 18, 16, 14, 16, 17, 17, 26, 33, 36, 88};
     for (int r = 0; r < level_count; ++r)
-        EXPECT_EQ(keySets[r].size, expected[r]) << "row " << r;
+        EXPECT_EQ(keySetOf(LayoutId::UsQwerty, r + 1).size, expected[r]) << "row " << r;
     const int16_t row0[] = {114, 102, 118, 117, 106, 109, 32};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(keySets[0].codes[i], row0[i]);
+        EXPECT_EQ(keySetOf(LayoutId::UsQwerty, 1).codes[i], row0[i]);
 }
 
 TEST_F(KeySets, EachRowHoldsDistinctPrintableCodesInStringOrder)
 {
     for (int r = 0; r < level_count; ++r) {
         std::set<int16_t> seen;
-        for (int i = 0; i < keySets[r].size; ++i) {
-            EXPECT_EQ(keySets[r].codes[i], static_cast<unsigned char>(levelstring[r][i]));
-            EXPECT_GE(keySets[r].codes[i], 32);
-            EXPECT_LE(keySets[r].codes[i], 126);
-            EXPECT_TRUE(seen.insert(keySets[r].codes[i]).second) << "row " << r << " repeats " << keySets[r].codes[i];
+        for (int i = 0; i < keySetOf(LayoutId::UsQwerty, r + 1).size; ++i) {
+            EXPECT_EQ(keySetOf(LayoutId::UsQwerty, r + 1).codes[i], static_cast<unsigned char>(levelstring[r][i]));
+            EXPECT_GE(keySetOf(LayoutId::UsQwerty, r + 1).codes[i], 32);
+            EXPECT_LE(keySetOf(LayoutId::UsQwerty, r + 1).codes[i], 126);
+            EXPECT_TRUE(seen.insert(keySetOf(LayoutId::UsQwerty, r + 1).codes[i]).second) << "row " << r << " repeats " << keySetOf(LayoutId::UsQwerty, r + 1).codes[i];
         }
     }
 }

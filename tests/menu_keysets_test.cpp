@@ -48,7 +48,7 @@ TEST_F(LevelCommands, MoveTheCheckMarkAndMakeTheLevelTheStartingLevel)
         const auto id = static_cast<uint16_t>(cm_user_key + n);
         routeCommand(*window, id);
         EXPECT_EQ(state.settings.checkedLevelItem, id);
-        EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, id, cm_sound_on}));
+        EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, id, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
         EXPECT_EQ(state.settings.startLevel, n);
         EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
         EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
@@ -59,7 +59,7 @@ TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
 {
     state.play.running = true;
     state.play.over = false;
-    fillDeckFromKeySet(state.deck, 1);
+    fillDeckFromKeySet(state.deck, LayoutId::UsQwerty, 1);
     state.deck.cardsLeft = 3;
     fake.timers.start(target_timer, 1000);
     window->CmLevel5();
@@ -79,7 +79,7 @@ TEST_F(LevelCommands, EndTheOwnKeySetEntryAndTheNextGameUsesTheLevel)
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     fillDeckForGameStart(state);
     ASSERT_EQ(state.deck.size, 9);
-    EXPECT_TRUE(std::equal(state.deck.cards, state.deck.cards + 9, keySets[4].codes.begin()));
+    EXPECT_TRUE(std::equal(state.deck.cards, state.deck.cards + 9, keySetOf(LayoutId::UsQwerty, 5).codes.begin()));
 }
 
 TEST_F(LevelCommands, EndABonusRoundWithoutPointsFirst)

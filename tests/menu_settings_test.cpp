@@ -31,14 +31,14 @@ TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
         routeCommand(*window, c.id);
         EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.checkedSpeedItem, c.id);
-        EXPECT_EQ(fake.menu.checked, (Checks{c.id, cm_level1, cm_sound_on}));
+        EXPECT_EQ(fake.menu.checked, (Checks{c.id, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
     }
 }
 
 TEST_F(MenuSettings, ChoosingTheCheckedSpeedAgainKeepsItsMark)
 {
     window->CmModerate();
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(MenuSettings, ARunningTargetTimerKeepsItsPeriod)
@@ -69,7 +69,7 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
         EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.chosenPeriod, c.period);
     }
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
     EXPECT_EQ(state.settings.checkedSpeedItem, cm_moderate);
 }
 
@@ -90,21 +90,21 @@ TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelay)
     window->CmUserDefine();
     EXPECT_EQ(state.settings.targetPeriod, 2000);
     EXPECT_EQ(state.settings.chosenPeriod, 2000);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_slow, cm_level1, cm_sound_on}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_slow, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(MenuSettings, SoundCommandsSwitchTheTunesAndTheirMarks)
 {
     routeCommand(*window, cm_sound_off);
     EXPECT_FALSE(state.settings.soundOn);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off, layoutCommand(LayoutId::UsQwerty)}));
     routeCommand(*window, cm_sound_off);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off, layoutCommand(LayoutId::UsQwerty)}));
     routeCommand(*window, cm_sound_on);
     EXPECT_TRUE(state.settings.soundOn);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
     routeCommand(*window, cm_sound_on);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)

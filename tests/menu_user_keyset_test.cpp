@@ -53,7 +53,7 @@ TEST_F(UserKeySet, OpensABlackBoxWithThePrompt)
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(630, 187), black);
     EXPECT_TRUE(hasColourIn(green, QRect(40, 170, 560, 18)));
-    EXPECT_EQ(fake.menu.checked, (std::set<uint16_t>{cm_moderate, cm_level1, cm_sound_on}));
+    EXPECT_EQ(fake.menu.checked, (std::set<uint16_t>{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)

@@ -1,6 +1,7 @@
 // Plays the built game in a real X server: a whole level, the bonus round, level 2, game over
 // and the name entry, finding each target on the screen and typing it like a player; then the
-// next start of the game lists the new name.
+// next start of the game lists the new name. Then the keyboard layouts: chosen from the menu,
+// taken from the desktop at the first start, and kept for the next start.
 #include "core/key_map.h"
 #include "core/key_sets.h"
 #include "platform/canvas.h"
@@ -15,6 +16,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
+#include <string_view>
 
 namespace kelvoro {
 namespace {
@@ -59,17 +62,18 @@ bool sameBlock(const QImage& a, const QImage& b, const QRect& area)
     return true;
 }
 
-QRect spriteRect(int index)
+QRect spriteRect(LayoutId layout, int index)
 {
-    return QRect(spriteCorner(keyMap[index].place()), keySpriteSize);
+    return QRect(spriteCorner(keyMapOf(layout)[index].place()), keySpriteSize);
 }
 
-// What the game shows, worked out from its own pictures and fonts.
+// What the game shows on a keyboard layout, worked out from its own pictures and fonts.
 class Expected {
 public:
-    Expected()
+    explicit Expected(LayoutId keys = default_layout) : layout(keys)
     {
-        background = *loadPicture(QStringLiteral("back_bitmap"));
+        const std::string_view picture = keyboardLayout(layout).background;
+        background = *loadPicture(QString::fromLatin1(picture.data(), qsizetype(picture.size())));
         targetColour = mostFrequentColour(*loadPicture(QStringLiteral("target")));
         rightFigure = background.copy(QRect(rightSource, keySpriteSize)); // the game cuts its live sprite from here
         rightMask = *loadPicture(QStringLiteral("key_right_mk"));
@@ -82,7 +86,7 @@ public:
     {
         int best = -1, bestCount = 400;
         for (int i = 0; i < key_count; ++i) {
-            const int n = countColour(screen, spriteRect(i), targetColour);
+            const int n = countColour(screen, spriteRect(layout, i), targetColour);
             if (n > bestCount) {
                 best = i;
                 bestCount = n;
@@ -91,8 +95,9 @@ public:
         if (best < 0)
             return std::nullopt;
         const bool shiftLit = sameBlock(screen, shiftAt(), QRect(75, 360, 40, 40));
+        const KeyMap& keyMap = keyMapOf(layout);
         for (int i = 0; i < key_count; ++i)
-            if (keyMap[i].x == keyMap[best].x && keyMap[i].y == keyMap[best].y && (keyMap[i].shifted != 0) == shiftLit)
+            if (keyMap[i].place() == keyMap[best].place() && keyMap[i].shifted == shiftLit)
                 return char(i + key_offset);
         return std::nullopt;
     }
@@ -100,7 +105,7 @@ public:
     // The right sprite as the game draws it: the background's patch, AND its mask, OR the figure.
     bool rightSpriteOn(const QImage& screen, char c) const
     {
-        const QRect place = spriteRect(c - key_offset);
+        const QRect place = spriteRect(layout, c - key_offset);
         QImage drawn = background.copy();
         Canvas dc(drawn);
         dc.copyBlock(place.x(), place.y(), 40, 50, rightMask, 0, 0, BlockMode::And);
@@ -163,6 +168,7 @@ public:
 
     bool showsKeyboard(const QImage& screen) const { return sameBlock(screen, background, QRect(0, 200, 640, 180)); }
 
+    LayoutId layout;
     QImage background;
     QRgb targetColour = 0;
     QImage rightFigure, rightMask;
@@ -280,6 +286,97 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNex
     x.key(QStringLiteral("Return")); // List
     EXPECT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsListName(s, 1, QStringLiteral("Tester")); }, 5000))
         << "High Scores, List does not show the new name in place 1";
+}
+
+// Key Sets, Keyboard Layout, and an item of it by its place in the submenu (0: US QWERTY).
+void chooseLayout(XSession& x, int item)
+{
+    x.click(140, -10); // the Key Sets menu
+    x.key(QStringLiteral("Up")); // its last item, Keyboard Layout
+    x.key(QStringLiteral("Right"));
+    for (int i = 0; i < item; ++i)
+        x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("Return"));
+}
+
+TEST(PlayInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForTheNextStart)
+{
+    XSession x;
+    if (!x.failure().isEmpty())
+        GTEST_SKIP() << x.failure().toStdString();
+    const Expected us(LayoutId::UsQwerty), dvorak(LayoutId::Dvorak);
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    ASSERT_TRUE(x.answerBox(QStringLiteral("Error"))) << "no message about the missing record file";
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return us.showsKeyboard(s); }, 10000))
+        << "the first start without a desktop layout does not show US QWERTY";
+
+    chooseLayout(x, 1);
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return dvorak.showsKeyboard(s); }, 5000))
+        << "choosing Dvorak between games does not show its legends";
+
+    // Level 1's targets lie on the keys where a US keyboard has "rfvujm" and the space, and
+    // typing the Dvorak characters there scores.
+    std::set<std::pair<int, int>> indexFingers;
+    for (const char c : std::string_view("rfvujm "))
+        indexFingers.insert({keyMapOf(LayoutId::UsQwerty)[c - key_offset].x, keyMapOf(LayoutId::UsQwerty)[c - key_offset].y});
+    x.click(30, 313); // GO
+    int score = 0, right = 0, wrong = 0;
+    std::set<char> seen;
+    QElapsedTimer playing;
+    playing.start();
+    while (right + wrong < 12 && playing.elapsed() < 40000) {
+        const std::optional<char> target = dvorak.target(x.shot());
+        if (!target)
+            continue;
+        const KeyMapEntry& key = keyMapOf(LayoutId::Dvorak)[*target - key_offset];
+        EXPECT_TRUE(indexFingers.count({key.x, key.y})) << "target '" << *target << "' off the index fingers' keys";
+        typeCharacter(x, *target);
+        QImage judged;
+        ASSERT_TRUE(x.waitFor(
+            [&](const QImage& s) {
+                judged = s;
+                return dvorak.showsScore(s, score + 5) || dvorak.showsScore(s, score - 5);
+            },
+            3000))
+            << "typed '" << *target << "' but the score stayed at " << score;
+        // A keystroke that arrives after the next tick meets another target: at most one here.
+        if (dvorak.showsScore(judged, score + 5)) {
+            score += 5;
+            ++right;
+            seen.insert(*target);
+        } else {
+            score -= 5;
+            ++wrong;
+        }
+    }
+    EXPECT_GE(right, 11) << wrong << " wrong";
+    for (const char c : seen)
+        EXPECT_NE(std::string_view("pukghm ").find(c), std::string_view::npos) << c;
+
+    x.endGame();
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    EXPECT_TRUE(x.waitFor([&](const QImage& s) { return dvorak.showsKeyboard(s); }, 10000))
+        << "Dvorak was not kept for the next start";
+}
+
+TEST(PlayInARealWindow, TheFirstStartTakesTheDesktopsLayoutAndKeepsItAfterwards)
+{
+    XSession x;
+    if (!x.failure().isEmpty())
+        GTEST_SKIP() << x.failure().toStdString();
+    ASSERT_TRUE(x.setDesktopKeyboard("us", "colemak"));
+    const Expected colemak(LayoutId::Colemak);
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    ASSERT_TRUE(x.answerBox(QStringLiteral("Error")));
+    EXPECT_TRUE(x.waitFor([&](const QImage& s) { return colemak.showsKeyboard(s); }, 10000))
+        << "a Colemak desktop's first start does not show Colemak";
+
+    // Once chosen, the layout stays, whatever the desktop says later.
+    x.endGame();
+    ASSERT_TRUE(x.setDesktopKeyboard("us", "workman"));
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    EXPECT_TRUE(x.waitFor([&](const QImage& s) { return colemak.showsKeyboard(s); }, 10000))
+        << "the remembered Colemak gave way to the desktop's layout";
 }
 
 } // namespace

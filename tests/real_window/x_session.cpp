@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace kelvoro::testing {
 
@@ -28,7 +31,8 @@ XSession::XSession()
                        QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))))
         ++n;
     display = QStringLiteral(":%1").arg(n);
-    server.start(QStringLiteral("Xvfb"), {display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    // No reset when the last client leaves: what a test set on the root window stays for the game.
+    server.start(QStringLiteral("Xvfb"), {display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
     for (int i = 0; i < 100; ++i) {
         if (run(QStringLiteral("xdpyinfo"), {}))
             return;
@@ -77,6 +81,8 @@ bool XSession::startGame(const QString& program)
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
     QDir(gameDir.path()).mkpath(QStringLiteral("run"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), gameDir.path() + QStringLiteral("/run"));
+    // The game's settings stay in the session, from one start to the next, never the player's own.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), gameDir.path() + QStringLiteral("/config"));
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(gameDir.path());
     game.start(program, {});
@@ -130,6 +136,32 @@ bool XSession::answerBox(const QString& caption)
     }
     const QString box = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
     return !box.isEmpty() && run(QStringLiteral("xdotool"), {"windowfocus", "--sync", box, "key", "Return"});
+}
+
+bool XSession::setDesktopKeyboard(const QByteArray& layout, const QByteArray& variant)
+{
+    xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    static constexpr char name[] = "_XKB_RULES_NAMES";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr);
+    bool done = false;
+    if (atom) {
+        const QByteArray names = "evdev" + QByteArray(1, 0) + "pc105" + QByteArray(1, 0) + layout +
+                                 QByteArray(1, 0) + variant + QByteArray(1, 0) + QByteArray(1, 0);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_generic_error_t* error = xcb_request_check(
+            connection, xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, root, atom->atom,
+                                                    XCB_ATOM_STRING, 8, uint32_t(names.size()), names.constData()));
+        done = error == nullptr;
+        std::free(error);
+        std::free(atom);
+    }
+    xcb_disconnect(connection);
+    return done;
 }
 
 void XSession::click(int x, int y)

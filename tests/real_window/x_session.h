@@ -33,6 +33,9 @@ public:
     // Waits for a message box with this caption and closes it with Enter; false if none came.
     bool answerBox(const QString& caption);
 
+    // Makes the X server name its keyboard as a desktop with this layout and variant does.
+    bool setDesktopKeyboard(const QByteArray& layout, const QByteArray& variant);
+
     // Client coordinates; the menu bar lies above the client at negative y.
     void click(int x, int y);
     void type(const QString& text);

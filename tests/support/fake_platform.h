@@ -96,7 +96,7 @@ public:
         else
             checked.erase(id);
     }
-    std::set<uint16_t> checked{105, 109, 128}; // the marks the menu starts with
+    std::set<uint16_t> checked{105, 109, 128, 132}; // the marks the menu starts with, US QWERTY's last
 };
 
 // Installs the doubles for the lifetime of the object.

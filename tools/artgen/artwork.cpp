@@ -61,8 +61,8 @@ QList<Picture> makeArtwork()
     const QImage title = renderTitle();
     const QImage wrongMask = maskOf(wrong);
 
-    return {
-        {"back_bitmap", backIndexed},
+    QList<Picture> pictures{
+        {QString::fromLatin1(kelvoro::keyboardLayout(kelvoro::default_layout).background), backIndexed},
         {"title", toIndexed(title, buildPalette({title}, exactColours()))},
         {"target", backIndexed.copy(QRect(targetSource, keySpriteSize))},
         {"target_mk", maskOf(target)},
@@ -81,6 +81,16 @@ QList<Picture> makeArtwork()
         {"testcur_left", renderCursor()},
         {"testicon", renderIcon(64)},
     };
+    // The other layouts differ only in their legends; the default's colour table serves them,
+    // so that everything around the keys stays the same pixels.
+    for (const kelvoro::KeyboardLayout &layout : kelvoro::keyboard_layouts) {
+        if (layout.id == kelvoro::default_layout)
+            continue;
+        BackgroundParts withLegends = parts;
+        withLegends.layout = layout.id;
+        pictures.append({QString::fromLatin1(layout.background), game(renderBackground(withLegends))});
+    }
+    return pictures;
 }
 
 }  // namespace artgen

@@ -143,7 +143,7 @@ QImage renderBackground(const BackgroundParts &parts)
     p.setBrush(QColor(slab));
     p.drawRoundedRect(QRectF(keyboardSlab).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     drawTimeStrip(p);
-    drawKeyboard(p);
+    drawKeyboard(p, parts.layout);
     drawControlPanel(p);
     drawNumberBox(p, levelBox, QStringLiteral("LEVEL"));
     drawNumberBox(p, accuracyBox, QStringLiteral("ACCURACY"));

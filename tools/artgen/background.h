@@ -1,6 +1,8 @@
 // The whole game screen as the game keeps it behind everything it draws.
 #pragma once
 
+#include "core/keyboard_layouts.h"
+
 #include <QImage>
 
 namespace artgen {
@@ -9,6 +11,7 @@ struct BackgroundParts {
     QImage targetSprite;  // sources the game cuts out at its first paint
     QImage rightSprite;
     bool earsDown = false;
+    kelvoro::LayoutId layout = kelvoro::default_layout; // whose legends the keys show
 };
 
 QImage renderBackground(const BackgroundParts &parts);

@@ -2,7 +2,7 @@
 
 #include "colours.h"
 #include "keycap.h"
-#include "core/key_map.h"
+#include "core/keyboard_layouts.h"
 #include "paint.h"
 
 #include <QPainterPath>
@@ -20,21 +20,27 @@ constexpr QRect backspaceKey{617, 240, 20, 44};
 constexpr QRect capsLockKey{74, 290, 24, 44};
 constexpr QRect enterKey{596, 290, 41, 44};
 
-void drawCharacterKey(QPainter &p, KeyPlace key, char plain, char shifted)
+QString legend(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+// The legends are the one place where a layout shows on the picture.
+void drawCharacterKey(QPainter &p, KeyPlace key, char32_t plain, char32_t shifted, bool ridge)
 {
     const QRectF face = drawKeyCap(p, keyCapAt(key), plainCap());
     const QColor ink(plainCap().legend);
     const qreal cx = face.center().x();
-    if (QChar(shifted) != QChar(plain).toUpper()) {
+    if (legend(shifted) != legend(plain).toUpper()) {
         p.setFont(artFont(Face::Sans, 13, true));
-        drawCentred(p, {cx, face.top() + 9}, QString(QChar(shifted)), ink);
-        drawCentred(p, {cx, face.bottom() - 10}, QString(QChar(plain)), ink);
-        return;
+        drawCentred(p, {cx, face.top() + 9}, legend(shifted), ink);
+        drawCentred(p, {cx, face.bottom() - 10}, legend(plain), ink);
+    } else {
+        p.setFont(artFont(Face::Sans, 17, true));
+        drawCentred(p, {cx, face.center().y() + 1}, legend(shifted), ink);
     }
-    p.setFont(artFont(Face::Sans, 17, true));
-    drawCentred(p, {cx, face.center().y() + 1}, QString(QChar(shifted)), ink);
-    // The little ridge on F and J that fingers find without looking.
-    if (plain == 'f' || plain == 'j') {
+    // The little ridge that fingers find without looking: a mark of the key, whatever it types.
+    if (ridge) {
         p.setPen(QPen(QColor(capSide), 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(cx - 5, face.bottom() - 4), QPointF(cx + 5, face.bottom() - 4));
     }
@@ -121,11 +127,11 @@ void drawShiftKey(QPainter &p, const QRect &place, bool lit)
     p.drawText(face.adjusted(0, 0, 0, -1), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Shift"));
 }
 
-void drawKeyboard(QPainter &p)
+void drawKeyboard(QPainter &p, LayoutId layout)
 {
-    for (std::size_t r = 0; r < keyRows.size(); ++r)
-        for (int i = 0; i < keyRows[r].count; ++i)
-            drawCharacterKey(p, keyPlace(int(r), i), usLegends[r].plain[i], usLegends[r].shifted[i]);
+    for (int key = 0; key < character_key_count; ++key)
+        drawCharacterKey(p, keyPlaceOf(key), *characterAt(layout, {key, false}), *characterAt(layout, {key, true}),
+                         hasHomeRidge(key));
     drawKeyCap(p, spaceBar, plainCap());
     drawModifiers(p);
     for (QPoint place : shiftPlaces)

@@ -1,0 +1,19 @@
+// Which of our layouts the desktop's keyboard is: pure matching, so that it tests without a display.
+#pragma once
+
+#include "core/keyboard_layouts.h"
+
+#include <optional>
+#include <string_view>
+
+namespace kelvoro {
+
+// The layout that an X11 desktop's layout and variant name (only the first group counts when
+// the desktop lists several, "us,de" with "dvorak,"), or nothing when none of ours matches.
+std::optional<LayoutId> layoutForXkbNames(std::string_view layout, std::string_view variant);
+
+// The same for the X11 root window's _XKB_RULES_NAMES property: rules, model, layout, variant
+// and options, each ended by a zero byte.
+std::optional<LayoutId> layoutForXkbRulesNames(std::string_view rulesNames);
+
+} // namespace kelvoro

@@ -1,0 +1,41 @@
+#include "platform/layout_memory.h"
+
+#include "platform/desktop_keyboard.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace kelvoro {
+
+namespace {
+// The desktop keeps it in its usual per-user place: $XDG_CONFIG_HOME/kelvoro/kelvoro.conf.
+QSettings settings()
+{
+    return QSettings(QStringLiteral("kelvoro"), QStringLiteral("kelvoro"));
+}
+
+const QString layout_key = QStringLiteral("keyboard/layout");
+} // namespace
+
+std::optional<LayoutId> rememberedLayout()
+{
+    const QByteArray key = settings().value(layout_key).toString().toUtf8();
+    return layoutByShortId(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
+}
+
+void rememberLayout(LayoutId layout)
+{
+    const std::string_view key = keyboardLayout(layout).shortId;
+    settings().setValue(layout_key, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+}
+
+LayoutId layoutForThisRun()
+{
+    if (const std::optional<LayoutId> chosen = rememberedLayout())
+        return *chosen;
+    const LayoutId desktop = desktopLayout();
+    rememberLayout(desktop);
+    return desktop;
+}
+
+} // namespace kelvoro

@@ -1,0 +1,104 @@
+// A game on another keyboard layout: the targets on the same fingers' keys, with that layout's
+// characters, judged and drawn where that layout has them.
+#include "core/command_ids.h"
+#include "platform/pictures.h"
+#include "shell/command_routing.h"
+#include "tests/game_test_support.h"
+
+#include <string>
+
+namespace kelvoro {
+namespace {
+
+using testing::GameTest;
+
+class LayoutGame : public GameTest {
+protected:
+    static QPoint usKeyCorner(char c) { return keySpriteCorner(LayoutId::UsQwerty, c - key_offset); }
+
+    std::string deckCharacters() const { return std::string(state.deck.cards, state.deck.cards + state.deck.size); }
+
+    // Whether the character keys of the screen show this layout's legends.
+    bool keysShow(LayoutId layout) const
+    {
+        const std::string_view name = keyboardLayout(layout).background;
+        const std::unique_ptr<QImage> legends = loadPicture(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        for (int key = 0; key < character_key_count; ++key) {
+            const QRect cap = keyCapAt(keyPlaceOf(key));
+            if (region(cap) != region(*legends, cap))
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(LayoutGame, DvorakJudgesUOnTheKeyWhereUsQwertyHasF)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    routeCommand(*window, layoutCommand(LayoutId::Dvorak));
+    startGame();
+    EXPECT_EQ(deckCharacters(), "pukghm ") << "level 1 is the index fingers' keys";
+
+    tickTo('u');
+    const QPoint fKey = usKeyCorner('f');
+    expectMaskedSprite(fKey, keySpriteSize, *window->targetMask, *window->target,
+                       QRect(fKey + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
+    type('u');
+    EXPECT_EQ(state.play.score, 5);
+    EXPECT_EQ(state.play.rightCount, 1);
+    expectMaskedSprite(fKey, keySpriteSize, *window->rightMask, *window->rightSprite);
+
+    // Dvorak's f lies where a US keyboard has y; typed now it is wrong and marked there.
+    type('f');
+    EXPECT_EQ(state.play.score, 0);
+    EXPECT_EQ(state.play.wrongCount, 1);
+    expectBackground(QRect(fKey, keySpriteSize));
+    expectMaskedSprite(usKeyCorner('y'), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
+}
+
+TEST_F(LayoutGame, ShiftLightsForTheLayoutsShiftedCharacters)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    routeCommand(*window, layoutCommand(LayoutId::Dvorak));
+    startGame();
+    tickTo('"'); // Shift and the key where a US keyboard has q
+    EXPECT_EQ(region(QRect(shiftPlaces[0], shiftSize)), *window->shiftSprite);
+    expectMaskedSprite(usKeyCorner('q'), keySpriteSize, *window->targetMask, *window->target,
+                       QRect(usKeyCorner('q') + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
+    tickTo('-'); // no Shift, on the US apostrophe key
+    expectBackground(QRect(shiftPlaces[0], shiftSize));
+}
+
+TEST_F(LayoutGame, BetweenGamesTheKeysShowTheChosenLayoutAtOnce)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    EXPECT_TRUE(keysShow(LayoutId::UsQwerty));
+    for (const KeyboardLayout& layout : keyboard_layouts) {
+        SCOPED_TRACE(std::string(layout.name));
+        routeCommand(*window, layoutCommand(layout.id));
+        EXPECT_EQ(state.play.layout, layout.id);
+        Canvas dc = window->surface();
+        window->Paint(dc, true, window->rect());
+        EXPECT_TRUE(keysShow(layout.id));
+    }
+}
+
+TEST_F(LayoutGame, AChoiceDuringAGameWaitsForTheNextGo)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    startGame();
+    routeCommand(*window, layoutCommand(LayoutId::Workman));
+    EXPECT_EQ(state.settings.keyboardLayout, LayoutId::Workman);
+    EXPECT_EQ(state.play.layout, LayoutId::UsQwerty);
+    EXPECT_EQ(deckCharacters(), "rfvujm ");
+    EXPECT_TRUE(keysShow(LayoutId::UsQwerty));
+
+    click(testing::abort_button);
+    startGame();
+    EXPECT_EQ(state.play.layout, LayoutId::Workman);
+    EXPECT_EQ(deckCharacters(), "wtcfnl ");
+    EXPECT_TRUE(keysShow(LayoutId::Workman));
+}
+
+} // namespace
+} // namespace kelvoro
