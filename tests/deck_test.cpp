@@ -53,8 +53,9 @@ TEST_F(Deck, EachPassDealsEveryCharacterOnceWhateverTheRandomValues)
         for (int level : {1, 9, 18}) {
             state.settings.startLevel = static_cast<int16_t>(level);
             fillDeckForGameStart(state);
-            const int n = keySetOf(LayoutId::UsQwerty, level).size;
-            std::vector<int16_t> expected(keySetOf(LayoutId::UsQwerty, level).codes.begin(), keySetOf(LayoutId::UsQwerty, level).codes.begin() + n);
+            const KeySet& set = keySetOf(LayoutId::UsQwerty, level);
+            const int n = set.size;
+            std::vector<int16_t> expected(set.codes.begin(), set.codes.begin() + n);
             std::sort(expected.begin(), expected.end());
             for (int pass = 0; pass < 3; ++pass) {
                 std::vector<int16_t> drawn = drawPass(n);

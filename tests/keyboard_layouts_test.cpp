@@ -108,8 +108,12 @@ TEST(KeyboardLayouts, KeyMapsPlaceEachCharacterOnItsKey)
     EXPECT_FALSE(keyPlaceOfCharacter(LayoutId::Colemak, U'é'));
 }
 
-TEST(KeyboardLayouts, AreFoundByTheirSettingsKey)
+// The short ids name the layouts in the settings file and in other records: they never change.
+TEST(KeyboardLayouts, AreFoundByTheirStableShortIds)
 {
+    const char* shortIds[] = {"us-qwerty", "dvorak", "colemak", "workman"};
+    for (std::size_t i = 0; i < keyboard_layouts.size(); ++i)
+        EXPECT_EQ(keyboard_layouts[i].shortId, shortIds[i]);
     for (const KeyboardLayout& layout : keyboard_layouts)
         EXPECT_EQ(layoutByShortId(layout.shortId), layout.id) << layout.name;
     EXPECT_FALSE(layoutByShortId(""));

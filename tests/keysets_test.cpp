@@ -22,12 +22,13 @@ TEST_F(KeySets, StartUpExpandsAllEighteenRows)
 TEST_F(KeySets, EachRowHoldsDistinctPrintableCodesInStringOrder)
 {
     for (int r = 0; r < level_count; ++r) {
+        const KeySet& set = keySetOf(LayoutId::UsQwerty, r + 1);
         std::set<int16_t> seen;
-        for (int i = 0; i < keySetOf(LayoutId::UsQwerty, r + 1).size; ++i) {
-            EXPECT_EQ(keySetOf(LayoutId::UsQwerty, r + 1).codes[i], static_cast<unsigned char>(levelstring[r][i]));
-            EXPECT_GE(keySetOf(LayoutId::UsQwerty, r + 1).codes[i], 32);
-            EXPECT_LE(keySetOf(LayoutId::UsQwerty, r + 1).codes[i], 126);
-            EXPECT_TRUE(seen.insert(keySetOf(LayoutId::UsQwerty, r + 1).codes[i]).second) << "row " << r << " repeats " << keySetOf(LayoutId::UsQwerty, r + 1).codes[i];
+        for (int i = 0; i < set.size; ++i) {
+            EXPECT_EQ(set.codes[i], static_cast<unsigned char>(levelstring[r][i]));
+            EXPECT_GE(set.codes[i], 32);
+            EXPECT_LE(set.codes[i], 126);
+            EXPECT_TRUE(seen.insert(set.codes[i]).second) << "row " << r << " repeats " << set.codes[i];
         }
     }
 }
