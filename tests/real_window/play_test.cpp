@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QThread>
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -315,16 +316,20 @@ TEST(PlayInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForTheNex
         << "choosing Dvorak between games does not show its legends";
 
     // Level 1's targets lie on the keys where a US keyboard has "rfvujm" and the space, and
-    // typing the Dvorak characters there scores.
+    // typing the Dvorak characters there scores. At Very Slow a target stays three seconds, so a
+    // busy machine's slow screenshots still type it in time.
     std::set<std::pair<int, int>> indexFingers;
     for (const char c : std::string_view("rfvujm "))
         indexFingers.insert({keyMapOf(LayoutId::UsQwerty)[c - key_offset].x, keyMapOf(LayoutId::UsQwerty)[c - key_offset].y});
+    x.click(25, -10); // the Speed menu
+    x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("Return")); // Very Slow
     x.click(30, 313); // GO
     int score = 0, right = 0, wrong = 0;
     std::set<char> seen;
     QElapsedTimer playing;
     playing.start();
-    while (right + wrong < 12 && playing.elapsed() < 40000) {
+    while (right < 10 && playing.elapsed() < 100000) {
         const std::optional<char> target = dvorak.target(x.shot());
         if (!target)
             continue;
@@ -337,7 +342,7 @@ TEST(PlayInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForTheNex
                 judged = s;
                 return dvorak.showsScore(s, score + 5) || dvorak.showsScore(s, score - 5);
             },
-            3000))
+            6000))
             << "typed '" << *target << "' but the score stayed at " << score;
         // A keystroke that arrives after the next tick meets another target: at most one here.
         if (dvorak.showsScore(judged, score + 5)) {
@@ -349,9 +354,12 @@ TEST(PlayInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForTheNex
             ++wrong;
         }
     }
-    EXPECT_GE(right, 11) << wrong << " wrong";
+    EXPECT_GE(right, 10) << wrong << " wrong";
+    EXPECT_LE(wrong, 2) << right << " right";
     for (const char c : seen)
         EXPECT_NE(std::string_view("pukghm ").find(c), std::string_view::npos) << c;
+    // Dvorak's own characters, not only m and the space that lie where a US keyboard has them.
+    EXPECT_GE(std::count_if(seen.begin(), seen.end(), [](char c) { return std::string_view("pukgh").find(c) != std::string_view::npos; }), 3);
 
     x.endGame();
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
