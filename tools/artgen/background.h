@@ -11,6 +11,6 @@ struct BackgroundParts {
     bool earsDown = false;
 };
 
-QImage renderBackground(const BackgroundParts &parts);
+QImage renderBackground(const BackgroundParts &parts, int scale);
 
 }  // namespace artgen
