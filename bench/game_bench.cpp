@@ -1,5 +1,5 @@
 // The game's hot paths on the platform doubles, without sound: judging a keystroke right and
-// wrong, and the target tick.
+// wrong, and the target tick, at device pixel ratios 1 and 2.
 #include "core/game_state.h"
 #include "core/key_map.h"
 #include "screens/game_window.h"
@@ -15,12 +15,14 @@ namespace {
 
 using namespace kelvoro;
 
-// A window set up as start-up does, with a game running at level 1 and its first target drawn.
+// A window set up as start-up does at a device pixel ratio, with a game running at level 1 and
+// its first target drawn.
 struct RunningGame {
-    RunningGame()
+    explicit RunningGame(qreal ratio)
     {
         QDir::setCurrent(workDir.path()); // the record file goes to a scratch directory
         window = std::make_unique<GameWindow>(game);
+        window->rebuildPicture(ratio);
         window->SetupWindow();
         Canvas dc = window->surface();
         window->Paint(dc, true, window->rect());
@@ -37,7 +39,7 @@ struct RunningGame {
 
 void RightKeystroke(benchmark::State& state)
 {
-    RunningGame game;
+    RunningGame game(qreal(state.range(0)));
     for (auto _ : state) {
         // The same target again, and the level never ends.
         game.game.play.targetOpen = true;
@@ -46,27 +48,27 @@ void RightKeystroke(benchmark::State& state)
         game.window->EvChar(static_cast<uint16_t>(game.game.play.target + key_offset), 1, 0);
     }
 }
-BENCHMARK(RightKeystroke);
+BENCHMARK(RightKeystroke)->ArgName("ratio")->Arg(1)->Arg(2);
 
 void WrongKeystroke(benchmark::State& state)
 {
-    RunningGame game;
+    RunningGame game(qreal(state.range(0)));
     for (auto _ : state) {
         game.game.play.wrongCount = 0;
         game.window->EvChar('~', 1, 0);
     }
 }
-BENCHMARK(WrongKeystroke);
+BENCHMARK(WrongKeystroke)->ArgName("ratio")->Arg(1)->Arg(2);
 
 void TargetTick(benchmark::State& state)
 {
-    RunningGame game;
+    RunningGame game(qreal(state.range(0)));
     for (auto _ : state) {
         game.game.play.timeGauge = 6; // the game never ends
         game.window->EvTimer(target_timer);
     }
 }
-BENCHMARK(TargetTick);
+BENCHMARK(TargetTick)->ArgName("ratio")->Arg(1)->Arg(2);
 
 } // namespace
 

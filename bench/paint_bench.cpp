@@ -1,4 +1,5 @@
-// A full repaint of the game screen during a game: background, bar, buttons and the three figures.
+// A full repaint of the game screen during a game: background, bar, buttons and the three figures,
+// at device pixel ratios 1 and 2.
 #include "core/game_state.h"
 #include "screens/game_window.h"
 #include "tests/support/fake_platform.h"
@@ -19,6 +20,7 @@ void FullPaintDuringAGame(benchmark::State& state)
     testing::FakePlatform fake;
     GameState game;
     GameWindow window(game);
+    window.rebuildPicture(qreal(state.range(0)));
     window.SetupWindow();
     Canvas dc = window.surface();
     window.Paint(dc, true, window.rect()); // the title screen, once
@@ -33,7 +35,7 @@ void FullPaintDuringAGame(benchmark::State& state)
         benchmark::DoNotOptimize(window.picture().constBits());
     }
 }
-BENCHMARK(FullPaintDuringAGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullPaintDuringAGame)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,25 +2,61 @@
 
 #include "platform/game_font.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
+#include <cmath>
 
 namespace kelvoro {
 
 Canvas::Canvas(QImage& picture, QWidget* shownOn) : picture(picture), shownOn(shownOn) {}
 
+QImage Canvas::devicePixels()
+{
+    // The same pixels without the ratio: a painter on the picture itself would scale every
+    // call by the ratio, and block copies and glyphs must land on whole device pixels.
+    QImage pixels(picture.bits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+    pixels.setColorTable(picture.colorTable());
+    return pixels;
+}
+
+QRect Canvas::toDevice(const QRect& area) const
+{
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1)
+        return area;
+    const int left = qRound(area.x() * ratio), top = qRound(area.y() * ratio);
+    return QRect(left, top, qRound((area.x() + area.width()) * ratio) - left,
+                 qRound((area.y() + area.height()) * ratio) - top);
+}
+
+void Canvas::showDevice(const QRect& changed)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    if (ratio == 1)
+        return show(changed);
+    show(QRect(QPoint(int(std::floor(changed.left() / ratio)), int(std::floor(changed.top() / ratio))),
+               QPoint(int(std::ceil((changed.right() + 1) / ratio)) - 1,
+                      int(std::ceil((changed.bottom() + 1) / ratio)) - 1)));
+}
+
 void Canvas::show(const QRect& changed)
 {
-    // repaint(), not update(): the caller may block right after drawing (a pause, a tune), and
-    // the player must see the drawing meanwhile.
-    if (shownOn)
-        shownOn->repaint(changed.intersected(shownOn->rect()));
+    if (!shownOn)
+        return;
+    shownOn->repaint(changed.intersected(shownOn->rect()));
+    // A Wayland client queues its requests and sends them when the event loop is about to wait;
+    // a handler that blocks now would keep the new frame from the compositor until it returns.
+    // The platform plugin sends them on this signal (on X11 it flushes the connection).
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        emit dispatcher->aboutToBlock();
 }
 
 void Canvas::copyBlock(int x, int y, int w, int h, const QImage& source, int sx, int sy, BlockMode mode)
 {
-    QPainter painter(&picture);
+    QImage target = devicePixels();
+    QPainter painter(&target);
     switch (mode) {
     case BlockMode::Copy:
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -32,24 +68,31 @@ void Canvas::copyBlock(int x, int y, int w, int h, const QImage& source, int sx,
         painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
         break;
     }
-    painter.drawImage(QPoint(x, y), source, QRect(sx, sy, w, h));
+    const QRect block = toDevice(QRect(x, y, w, h));
+    const QRect from(toDevice(QRect(sx, sy, w, h)).topLeft(), block.size());
+    painter.drawImage(block, source, from);
     painter.end();
     show(QRect(x, y, w, h));
 }
 
 void Canvas::drawPicture(int x, int y, const QImage& source)
 {
-    copyBlock(x, y, source.width(), source.height(), source, 0, 0);
+    const QSizeF size = source.deviceIndependentSize();
+    copyBlock(x, y, qRound(size.width()), qRound(size.height()), source, 0, 0);
 }
 
 void Canvas::box(int left, int top, int right, int bottom, QColor fill)
 {
     if (right <= left || bottom <= top)
         return;
-    QPainter painter(&picture);
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), Qt::black);
+    const QRect area = toDevice(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    // One unit of outline: one pixel at 1, two at 2, rounded between.
+    const int line = std::max(1, qRound(picture.devicePixelRatio()));
+    QImage target = devicePixels();
+    QPainter painter(&target);
+    painter.fillRect(area, Qt::black);
     if (right - left > 2 && bottom - top > 2)
-        painter.fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right - 2, bottom - 2)), fill);
+        painter.fillRect(area.adjusted(line, line, -line, -line), fill);
     painter.end();
     show(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
@@ -58,10 +101,21 @@ void Canvas::ellipse(int left, int top, int right, int bottom, QColor fill)
 {
     if (right <= left || bottom <= top)
         return;
-    QPainter painter(&picture);
-    painter.setPen(QPen(Qt::black, 0));
+    const qreal ratio = picture.devicePixelRatio();
+    QImage target = devicePixels();
+    QPainter painter(&target);
     painter.setBrush(fill);
-    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    if (ratio == 1) {
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    } else {
+        // The outline is one unit wide and runs along the middle of the outermost unit, as
+        // the one-pixel outline does at 1; smooth edges at the finer pixels.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::black, ratio));
+        painter.drawEllipse(QRectF((left + 0.5) * ratio, (top + 0.5) * ratio, (right - left - 1) * ratio,
+                                   (bottom - top - 1) * ratio));
+    }
     painter.end();
     show(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
@@ -71,8 +125,9 @@ void Canvas::fill(int left, int top, int right, int bottom, QColor colour)
     if (right <= left || bottom <= top)
         return;
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    QPainter painter(&picture);
-    painter.fillRect(area, colour);
+    QImage target = devicePixels();
+    QPainter painter(&target);
+    painter.fillRect(toDevice(area), colour);
     painter.end();
     show(area);
 }
@@ -80,17 +135,22 @@ void Canvas::fill(int left, int top, int right, int bottom, QColor colour)
 void Canvas::text(int x, int y, const QString& text, const GameFont& font, QColor colour, Align align,
                   std::optional<QColor> opaque)
 {
+    // Placed and measured in device pixels with a font made at the device size, so the glyphs
+    // are drawn for the finer pixels rather than enlarged.
+    const qreal ratio = picture.devicePixelRatio();
     const int advance = QFontMetrics(font.font).horizontalAdvance(text);
-    const int left = align == Align::Left ? x : align == Align::Right ? x - advance : x - advance / 2;
-    QPainter painter(&picture);
+    const int anchor = qRound(x * ratio), top = qRound(y * ratio);
+    const int left = align == Align::Left ? anchor : align == Align::Right ? anchor - advance : anchor - advance / 2;
+    QImage target = devicePixels();
+    QPainter painter(&target);
     painter.setFont(font.font);
     if (opaque)
-        painter.fillRect(left, y, advance, font.cellHeight, *opaque);
+        painter.fillRect(left, top, advance, font.cellHeight, *opaque);
     painter.setPen(colour);
-    painter.drawText(left, y + font.ascent, text);
+    painter.drawText(left, top + font.ascent, text);
     painter.end();
     // Italic glyphs lean out of their advance; show a little more than the cell.
-    show(QRect(left - font.cellHeight / 4, y, advance + font.cellHeight / 2, font.cellHeight));
+    showDevice(QRect(left - font.cellHeight / 4, top, advance + font.cellHeight / 2, font.cellHeight));
 }
 
 } // namespace kelvoro

@@ -1,5 +1,7 @@
 // Drawing on a picture: block copies, boxes, ellipses, fills and text. A canvas on the game
 // window's picture shows every change on the screen at once, before the next call.
+// Every coordinate is in the game's 640 x 450 units; a picture whose device pixel ratio is r has
+// r x r pixels for each of them, and the canvas draws on those pixels.
 #pragma once
 
 #include <QColor>
@@ -22,20 +24,27 @@ public:
     explicit Canvas(QImage& picture, QWidget* shownOn = nullptr);
 
     // Copies the w x h block of `source` at (sx, sy) to (x, y), combined with what is there.
+    // The source has the picture's device pixel ratio, so the pixels meet one to one.
     void copyBlock(int x, int y, int w, int h, const QImage& source, int sx, int sy,
                    BlockMode mode = BlockMode::Copy);
     // The whole picture with its top-left corner at (x, y).
     void drawPicture(int x, int y, const QImage& source);
-    // Boxes and ellipses cover left <= x < right, top <= y < bottom, outlined one pixel black.
+    // Boxes and ellipses cover left <= x < right, top <= y < bottom, outlined one unit black.
     void box(int left, int top, int right, int bottom, QColor fill);
     void ellipse(int left, int top, int right, int bottom, QColor fill);
     void fill(int left, int top, int right, int bottom, QColor colour);
     // Text with its top at y and x its left edge, centre or right edge; `opaque` fills the
-    // text's cell with that colour first.
+    // text's cell with that colour first. The font must be made for the picture's ratio.
     void text(int x, int y, const QString& text, const GameFont& font, QColor colour, Align align,
               std::optional<QColor> opaque = std::nullopt);
 
 private:
+    // The picture's pixels, painted on one to one.
+    QImage devicePixels();
+    // The device pixels of a rectangle in game units, edges rounded.
+    QRect toDevice(const QRect& area) const;
+    // Shows the changed device pixels, given in game units rounded outwards.
+    void showDevice(const QRect& changed);
     void show(const QRect& changed);
 
     QImage& picture;

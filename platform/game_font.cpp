@@ -23,8 +23,10 @@ QFont face(int pixelSize, bool italic)
 }
 } // namespace
 
-GameFont makeGameFont(int cellHeight, int averageWidth, bool italic)
+GameFont makeGameFont(int logicalCellHeight, int logicalAverageWidth, bool italic, qreal ratio)
 {
+    const int cellHeight = qRound(logicalCellHeight * ratio);
+    const double averageWidth = logicalAverageWidth * ratio;
     int pixelSize = cellHeight;
     while (pixelSize > 1) {
         const QFontMetrics metrics(face(pixelSize, italic));

@@ -5,6 +5,7 @@
 
 namespace kelvoro {
 
+// Its measures are in the device pixels of the pictures it is made for.
 struct GameFont {
     QFont font;
     int ascent = 0;
@@ -12,7 +13,8 @@ struct GameFont {
 };
 
 // "Times New Roman" (Liberation Serif on Linux) sized so that its cell is at most cellHeight
-// pixels high and its average lower-case width is averageWidth pixels.
-GameFont makeGameFont(int cellHeight, int averageWidth, bool italic);
+// units high and its average lower-case width is averageWidth units, for pictures of the given
+// device pixel ratio: at 2 the face is chosen at twice the pixel size, not enlarged.
+GameFont makeGameFont(int cellHeight, int averageWidth, bool italic, qreal ratio = 1);
 
 } // namespace kelvoro

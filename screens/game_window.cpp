@@ -13,13 +13,15 @@ namespace kelvoro {
 namespace {
 // Posted by requestRepaint(); handled as a paint of the whole client area.
 const QEvent::Type GamePaintRequest = static_cast<QEvent::Type>(QEvent::User + 1);
+// Posted when the window's device pixel ratio no longer matches its picture.
+const QEvent::Type PictureRebuildRequest = static_cast<QEvent::Type>(QEvent::User + 2);
 } // namespace
 
 GameWindow::GameWindow(GameState& gameState)
-    : state(gameState), screen(screenSize, QImage::Format_RGB32)
+    : state(gameState)
 {
     setFixedSize(screenSize);
-    screen.fill(QWidget::palette().color(QPalette::Window));
+    screen = blankPicture(devicePixelRatio());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     // The game's own boxes and menus keep the program active: only another program taking the
@@ -28,6 +30,14 @@ GameWindow::GameWindow(GameState& gameState)
         if (state != Qt::ApplicationActive)
             EvKeyboardLost();
     });
+}
+
+QImage GameWindow::blankPicture(qreal ratio) const
+{
+    QImage picture(qRound(screenSize.width() * ratio), qRound(screenSize.height() * ratio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(QWidget::palette().color(QPalette::Window));
+    return picture;
 }
 
 GameWindow::~GameWindow() = default;
@@ -69,6 +79,15 @@ void GameWindow::postRepaint()
     }
 }
 
+void GameWindow::followDevicePixelRatio()
+{
+    // Rebuilt from the event loop, not inside the paint or screen event that noticed it.
+    if (devicePixelRatio() != pictureRatio() && !rebuildPosted) {
+        rebuildPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(PictureRebuildRequest));
+    }
+}
+
 bool GameWindow::event(QEvent* e)
 {
     if (e->type() == GamePaintRequest) {
@@ -77,14 +96,31 @@ bool GameWindow::event(QEvent* e)
         Paint(dc, true, rect());
         return true;
     }
+    if (e->type() == PictureRebuildRequest) {
+        rebuildPosted = false;
+        rebuildPicture(devicePixelRatio());
+        return true;
+    }
+    // Another monitor, or a changed desktop scale (Qt 6.4 has no event of its own for that).
+    if (e->type() == QEvent::ScreenChangeInternal)
+        followDevicePixelRatio();
     return QWidget::event(e);
 }
 
 void GameWindow::paintEvent(QPaintEvent* e)
 {
-    // The window keeps its picture; the platform's own paints only show it again.
+    // The window keeps its picture; the platform's own paints only show it again. Until a
+    // changed ratio has been followed the picture is shown scaled.
     QPainter painter(this);
-    painter.drawImage(e->rect(), screen, e->rect());
+    const qreal ratio = pictureRatio();
+    if (ratio == 1 && devicePixelRatio() == 1)
+        painter.drawImage(e->rect(), screen, e->rect());
+    else if (ratio == devicePixelRatio())
+        painter.drawImage(QRectF(e->rect()), screen,
+                          QRectF(QPointF(e->rect().topLeft()) * ratio, QSizeF(e->rect().size()) * ratio));
+    else
+        painter.drawImage(QRectF(rect()), screen);
+    followDevicePixelRatio();
     if (!exposed) {
         exposed = true;
         postRepaint();

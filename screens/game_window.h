@@ -113,8 +113,11 @@ public:
     Canvas surface();
     // Asks for a paint of the whole client area, handled after the current handler.
     void requestRepaint();
-    // The window's picture: what the player sees.
+    // The window's picture: what the player sees, at the window's device pixel ratio.
     const QImage& picture() const { return screen; }
+    qreal pictureRatio() const { return screen.devicePixelRatio(); }
+    // Draws the picture again at another device pixel ratio, from the game as it stands.
+    void rebuildPicture(qreal ratio);
     // Lets the real timers deliver their events to EvTimer.
     void attachTimers(QtTimers* timers);
     // The menu bar that F10 opens.
@@ -148,9 +151,14 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void loadResources();
     void loadTitle();
     void releaseTitle();
     void showTitleOnce(Canvas& dc);
+    void cutLiveSprites();
+    void followDevicePixelRatio();
+    QImage blankPicture(qreal ratio) const;
+    void redrawGameFromState();
     void holdRepaints(bool hold);
     void postRepaint();
 
@@ -161,6 +169,7 @@ private:
     bool repaintPosted = false;
     bool repaintsHeld = false;
     bool exposed = false;
+    bool rebuildPosted = false;
 };
 
 } // namespace kelvoro

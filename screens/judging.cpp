@@ -26,7 +26,7 @@ void GameWindow::keyin_game(uint16_t key)
     if (state.play.over || !state.play.running || state.play.paused)
         return;
     Canvas dc = surface();
-    scratch = newScratchBitmap();
+    scratch = newScratchBitmap(pictureRatio());
 
     // Codes without a key on the picture (Enter, Backspace, accented letters) get index -1: they
     // are judged wrong but draw no sprite, and the next keystroke erases the last sprite drawn.

@@ -14,7 +14,8 @@ namespace kelvoro {
 void GameWindow::showLayoutOnKeys(LayoutId layout)
 {
     const std::string_view name = keyboardLayout(layout).background;
-    const std::unique_ptr<QImage> legends = loadPicture(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    const std::unique_ptr<QImage> legends =
+        loadPicture(QString::fromLatin1(name.data(), qsizetype(name.size())), pictureRatio());
     Canvas keys(*background);
     for (int key = 0; key < character_key_count; ++key) {
         const QRect cap = keyCapAt(keyPlaceOf(key));

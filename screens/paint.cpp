@@ -57,8 +57,16 @@ void GameWindow::showTitleOnce(Canvas& dc)
     state.play.titlePending = false;
     releaseTitle();
 
-    *target = background->copy(target_source);
-    *rightSprite = background->copy(right_source);
+    cutLiveSprites();
+}
+
+void GameWindow::cutLiveSprites()
+{
+    const qreal ratio = background->devicePixelRatio();
+    for (auto [sprite, source] : {std::pair{target.get(), target_source}, std::pair{rightSprite.get(), right_source}}) {
+        *sprite = background->copy(QRect(source.topLeft() * ratio, source.size() * ratio));
+        sprite->setDevicePixelRatio(ratio);
+    }
     Canvas stage(*background);
     for (const QRect& patch : {target_patch, right_patch})
         stage.fill(patch.x(), patch.y(), patch.x() + patch.width(), patch.y() + patch.height(), cyan);

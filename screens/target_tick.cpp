@@ -16,17 +16,9 @@ namespace {
 // One advance of the colour cycle: the colour of the current phase, then the next phase.
 QColor nextColour(Play& play)
 {
-    switch (play.colourPhase) {
-    case 1:
-        play.colourPhase = 2;
-        return {255, 255, 0};
-    case 2:
-        play.colourPhase = 3;
-        return {0, 255, 255};
-    default:
-        play.colourPhase = 1;
-        return {64, 255, 64};
-    }
+    const QColor colour = targetColour(play.colourPhase);
+    play.colourPhase = nextColourPhase(play.colourPhase);
+    return colour;
 }
 
 void targetTick(GameWindow& w)
@@ -39,31 +31,18 @@ void targetTick(GameWindow& w)
     play.targetOpen = true;
     drawTimeoutBar(dc, play.timeGauge);
     play.timeGauge = play.timeGauge - 1;
-    w.scratch = newScratchBitmap();
+    w.scratch = newScratchBitmap(w.pictureRatio());
 
     const bool drawn = drawNextTarget(w.state);
     restoreBlock(w, dc, previewBox.topLeft(), previewBox.size());
     if (drawn && hasKey(play.target)) {
         const QColor colour = nextColour(play);
-        if (play.target == 0)
-            dc.box(previewWell.x(), previewWell.y(), previewWell.x() + previewWell.width(),
-                   previewWell.y() + previewWell.height(), nextColour(play));
-        else
-            dc.text(previewGlyph.x(), previewGlyph.y(), QString::fromLatin1(keyText[play.target]), *w.headlineFont, colour,
-                    Align::Centre);
-
+        // The space's well takes the colour after its character's.
+        showPreview(w, dc, play.target, colour, play.target == 0 ? nextColour(play) : colour);
         if (hasKey(play.shownTarget))
             restoreBlock(w, dc, keySpriteCorner(play.layout, play.shownTarget), keySpriteSize);
-        const QPoint corner = keySpriteCorner(play.layout, play.target);
-        drawMaskedSprite(w, dc, *w.scratch, corner, keySpriteSize, *w.targetMask, *w.target);
-        dc.text(corner.x() + spriteGlyph.x(), corner.y() + spriteGlyph.y(), QString::fromLatin1(keyText[play.target]), *w.keyFont, colour,
-                Align::Centre);
-
-        for (const QPoint shift : shiftPlaces)
-            if (keyMapOf(play.layout)[play.target].shifted)
-                dc.drawPicture(shift.x(), shift.y(), *w.shiftSprite);
-            else
-                restoreBlock(w, dc, shift, shiftSize);
+        showTargetSprite(w, dc, *w.scratch, play.target, colour);
+        showShiftKeys(w, dc, keyMapOf(play.layout)[play.target].shifted);
         play.shownTarget = play.target;
     } else {
         // An empty deck (a player's own set with no characters): the time still runs out, but no
@@ -71,8 +50,7 @@ void targetTick(GameWindow& w)
         play.targetOpen = false;
         if (hasKey(play.shownTarget))
             restoreBlock(w, dc, keySpriteCorner(play.layout, play.shownTarget), keySpriteSize);
-        for (const QPoint shift : shiftPlaces)
-            restoreBlock(w, dc, shift, shiftSize);
+        showShiftKeys(w, dc, false);
     }
     w.scratch.reset();
 

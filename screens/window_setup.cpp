@@ -9,17 +9,17 @@
 namespace kelvoro {
 
 namespace {
-std::unique_ptr<GameFont> newFont(int cellHeight, int averageWidth, bool italic)
+std::unique_ptr<GameFont> newFont(int cellHeight, int averageWidth, bool italic, qreal ratio)
 {
-    return std::make_unique<GameFont>(makeGameFont(cellHeight, averageWidth, italic));
+    return std::make_unique<GameFont>(makeGameFont(cellHeight, averageWidth, italic, ratio));
 }
 } // namespace
 
 void GameWindow::loadTitle()
 {
-    storedTitle = loadStoredPicture(QStringLiteral("title"));
+    storedTitle = loadStoredPicture(QStringLiteral("title"), pictureRatio());
     titlePalette = std::make_unique<Palette>(storedTitle->colorTable());
-    title = std::make_unique<QImage>(storedTitle->convertToFormat(QImage::Format_RGB32));
+    title = std::make_unique<QImage>(screenPicture(*storedTitle, pictureRatio()));
 }
 
 void GameWindow::releaseTitle()
@@ -29,39 +29,49 @@ void GameWindow::releaseTitle()
     title.reset();
 }
 
+void GameWindow::loadResources()
+{
+    const qreal ratio = pictureRatio();
+    const int set = pictureSetFor(ratio);
+    QPixmap cursor(pictureResource(QStringLiteral("testcur_left"), set));
+    cursor.setDevicePixelRatio(set);
+    cursorPicture = std::make_unique<QCursor>(cursor, 0, 0);
+    setCursor(*cursorPicture);
+
+    rightSprite = loadPicture(QStringLiteral("key_right"), ratio);
+    wrongSprite = loadPicture(QStringLiteral("key_wrong"), ratio);
+    rightMask = loadMask(QStringLiteral("key_right_mk"), ratio);
+    wrongMask = loadMask(QStringLiteral("key_wrong_mk"), ratio);
+    target = loadPicture(QStringLiteral("target"), ratio);
+    targetMask = loadMask(QStringLiteral("target_mk"), ratio);
+    shiftSprite = loadPicture(QStringLiteral("shift"), ratio);
+    go[0] = loadPicture(QStringLiteral("go"), ratio);
+    go[1] = loadPicture(QStringLiteral("go_down"), ratio);
+    earDown = loadPicture(QStringLiteral("ear_down"), ratio);
+    abort[0] = loadPicture(QStringLiteral("abort"), ratio);
+    abort[1] = loadPicture(QStringLiteral("abort_down"), ratio);
+    pause[0] = loadPicture(QStringLiteral("pause"), ratio);
+    pause[1] = loadPicture(QStringLiteral("pause_down"), ratio);
+
+    keyFont = newFont(20, 8, false, ratio);
+    textFont = newFont(24, 8, false, ratio);
+    mottoFont = newFont(24, 10, true, ratio);
+    headlineFont = newFont(48, 20, true, ratio);
+    listTitleFont = newFont(36, 16, true, ratio);
+
+    storedBackground = loadStoredPicture(QStringLiteral("back_bitmap"), ratio);
+    backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
+    background = std::make_unique<QImage>(screenPicture(*storedBackground, ratio));
+    if (state.play.layout != default_layout)
+        showLayoutOnKeys(state.play.layout);
+}
+
 void GameWindow::SetupWindow()
 {
     holdRepaints(true);
-    cursorPicture = std::make_unique<QCursor>(QPixmap(pictureResource(QStringLiteral("testcur_left"))), 0, 0);
-    setCursor(*cursorPicture);
-
-    rightSprite = loadPicture(QStringLiteral("key_right"));
-    wrongSprite = loadPicture(QStringLiteral("key_wrong"));
-    rightMask = loadPicture(QStringLiteral("key_right_mk"));
-    wrongMask = loadPicture(QStringLiteral("key_wrong_mk"));
-    target = loadPicture(QStringLiteral("target"));
-    targetMask = loadPicture(QStringLiteral("target_mk"));
-    shiftSprite = loadPicture(QStringLiteral("shift"));
-    go[0] = loadPicture(QStringLiteral("go"));
-    go[1] = loadPicture(QStringLiteral("go_down"));
-    earDown = loadPicture(QStringLiteral("ear_down"));
-    abort[0] = loadPicture(QStringLiteral("abort"));
-    abort[1] = loadPicture(QStringLiteral("abort_down"));
-    pause[0] = loadPicture(QStringLiteral("pause"));
-    pause[1] = loadPicture(QStringLiteral("pause_down"));
-
-    keyFont = newFont(20, 8, false);
-    textFont = newFont(24, 8, false);
-    mottoFont = newFont(24, 10, true);
-    headlineFont = newFont(48, 20, true);
-    listTitleFont = newFont(36, 16, true);
-
-    storedBackground = loadStoredPicture(QStringLiteral("back_bitmap"));
-    backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
-    background = std::make_unique<QImage>(storedBackground->convertToFormat(QImage::Format_RGB32));
-    if (state.settings.keyboardLayout != default_layout)
+    loadResources();
+    if (state.settings.keyboardLayout != state.play.layout)
         showLayoutOnKeys(state.settings.keyboardLayout);
-
     loadTitle();
 
     if (auto* frame = qobject_cast<QMainWindow*>(window()))

@@ -124,6 +124,76 @@ TEST(Canvas, OpaqueTextFillsItsCellWithTheBackgroundColour)
     EXPECT_EQ(screen.pixel(210 - advance, 10), qRgb(0, 0, 0));
 }
 
+QImage atRatioTwo(QImage image)
+{
+    image.setDevicePixelRatio(2);
+    return image;
+}
+
+// At ratio 2 every unit is a 2 x 2 block of pixels: the same figures, on the finer pixels.
+TEST(CanvasAtRatioTwo, DrawsEachUnitAsTwoByTwoPixels)
+{
+    QImage screen = atRatioTwo(QImage(200, 120, QImage::Format_RGB32));
+    screen.fill(backgroundColour);
+    Canvas dc(screen);
+    dc.box(10, 10, 20, 15, Qt::red);
+    EXPECT_EQ(inkBounds(screen, backgroundColour), QRect(20, 20, 20, 10));
+    for (const QPoint& outline : {QPoint(20, 20), QPoint(21, 21), QPoint(39, 29), QPoint(38, 28)})
+        EXPECT_EQ(screen.pixel(outline), qRgb(0, 0, 0)) << outline.x() << "," << outline.y();
+    EXPECT_EQ(screen.pixel(22, 22), qRgb(255, 0, 0));
+    EXPECT_EQ(screen.pixel(37, 27), qRgb(255, 0, 0));
+
+    QImage filled = atRatioTwo(QImage(200, 120, QImage::Format_RGB32));
+    filled.fill(backgroundColour);
+    Canvas(filled).fill(30, 10, 34, 12, Qt::green);
+    EXPECT_EQ(inkBounds(filled, backgroundColour), QRect(60, 20, 8, 4));
+
+    QImage round = atRatioTwo(QImage(200, 120, QImage::Format_RGB32));
+    round.fill(backgroundColour);
+    Canvas(round).ellipse(40, 20, 80, 60, Qt::red);
+    EXPECT_EQ(inkBounds(round, backgroundColour), QRect(80, 40, 80, 80));
+    EXPECT_EQ(round.pixel(120, 80), qRgb(255, 0, 0));
+}
+
+TEST(CanvasAtRatioTwo, MaskedSpriteShowsTheFigureOverAnUntouchedBackground)
+{
+    // The sprite and mask of the test above, drawn at 2.
+    const auto doubled = [](const QImage& units) {
+        return atRatioTwo(units.convertToFormat(QImage::Format_RGB32).scaled(units.size() * 2));
+    };
+    QImage screen = atRatioTwo(QImage(200, 120, QImage::Format_RGB32));
+    screen.fill(backgroundColour);
+    QImage scratch = atRatioTwo(QImage(160, 160, QImage::Format_RGB32));
+    Canvas work(scratch);
+    work.copyBlock(0, 0, 20, 20, screen, 30, 20);
+    work.copyBlock(0, 0, 20, 20, doubled(sprite(QImage::Format_Indexed8, true)), 0, 0, BlockMode::And);
+    work.copyBlock(0, 0, 20, 20, doubled(sprite(QImage::Format_Indexed8, false)), 0, 0, BlockMode::Or);
+    Canvas(screen).copyBlock(30, 20, 20, 20, scratch, 0, 0);
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const bool onFigure = x >= 70 && x < 90 && y >= 50 && y < 70;
+            ASSERT_EQ(screen.pixel(x, y) & 0xffffff, (onFigure ? figureColour : backgroundColour) & 0xffffff)
+                << x << "," << y;
+        }
+}
+
+TEST(CanvasAtRatioTwo, TextIsSetAtTwiceThePixelSizeInItsPlace)
+{
+    const GameFont units = makeGameFont(24, 8, false), font = makeGameFont(24, 8, false, 2);
+    EXPECT_GE(font.font.pixelSize(), 2 * units.font.pixelSize() - 1);
+    EXPECT_LE(font.cellHeight, 48);
+    const int advance = QFontMetrics(font.font).horizontalAdvance(QStringLiteral("100%"));
+    QImage screen = atRatioTwo(QImage(1280, 200, QImage::Format_RGB32));
+    screen.fill(Qt::black);
+    Canvas(screen).text(300, 40, QStringLiteral("100%"), font, Qt::green, Align::Right);
+    const QRect ink = inkBounds(screen, qRgb(0, 0, 0));
+    EXPECT_GE(ink.top(), 80);
+    EXPECT_LT(ink.bottom(), 80 + font.cellHeight);
+    // Side bearings of two units at most, as at 1.
+    EXPECT_NEAR(ink.right() + 1, 600, 4);
+    EXPECT_NEAR(ink.left(), 600 - advance, 4);
+}
+
 // The weighted lower-case average width that the fonts are sized by (weights per thousand).
 double weightedAverageWidth(const QFont& font)
 {

@@ -1,5 +1,7 @@
-// Checks the embedded pictures on their real pixels against the places the game draws at.
+// Checks the embedded pictures on their real pixels against the places the game draws at, in
+// every stored set: at scale s each game unit is s x s pixels.
 #include "core/keyboard_layouts.h"
+#include "platform/pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,9 @@
 
 namespace {
 
-QImage picture(const char *name)
+QImage picture(const char *name, int scale)
 {
-    return QImage(QStringLiteral(":/art/%1.png").arg(QLatin1String(name)));
+    return QImage(kelvoro::pictureResource(QLatin1String(name), scale));
 }
 
 QRgb rgb(const QImage &image, int x, int y) { return image.pixel(x, y) | 0xff000000; }
@@ -31,7 +33,17 @@ struct Expected {
     Depth depth;
 };
 
-TEST(ArtPictures, HaveTheirSizeAndColourDepth)
+class ArtPictures : public testing::TestWithParam<int> {
+protected:
+    int s = GetParam();
+    QImage picture(const char *name) const { return ::picture(name, s); }
+    QRect scaled(const QRect &units) const { return QRect(units.topLeft() * s, units.size() * s); }
+};
+class ArtBackground : public ArtPictures {};
+INSTANTIATE_TEST_SUITE_P(EachSet, ArtPictures, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(EachSet, ArtBackground, testing::Values(1, 2, 3));
+
+TEST_P(ArtPictures, HaveTheirSizeAndColourDepth)
 {
     const Expected all[] = {
         {"back_bitmap", 640, 450, Depth::Indexed8}, {"title", 320, 240, Depth::Indexed8},
@@ -48,7 +60,7 @@ TEST(ArtPictures, HaveTheirSizeAndColourDepth)
         SCOPED_TRACE(e.name);
         const QImage image = picture(e.name);
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.size(), QSize(e.width, e.height));
+        EXPECT_EQ(image.size(), QSize(e.width, e.height) * s);
         switch (e.depth) {
         case Depth::Indexed8:
             EXPECT_EQ(image.format(), QImage::Format_Indexed8);
@@ -65,7 +77,7 @@ TEST(ArtPictures, HaveTheirSizeAndColourDepth)
     }
 }
 
-TEST(ArtPictures, SpritesAreBlackExactlyWhereTheirMasksAreWhite)
+TEST_P(ArtPictures, SpritesAreBlackExactlyWhereTheirMasksAreWhite)
 {
     const std::pair<const char *, const char *> pairs[] = {
         {"target", "target_mk"}, {"key_right", "key_right_mk"}, {"key_wrong", "key_wrong_mk"}};
@@ -86,12 +98,16 @@ TEST(ArtPictures, SpritesAreBlackExactlyWhereTheirMasksAreWhite)
     }
 }
 
-// The window's cursor has its hot spot at (0, 0): the fingertip must be right there,
-// and like any two-colour cursor it is black, white or see-through.
-TEST(ArtPictures, CursorIsTwoColouredWithItsTipInTheCorner)
+// The window's cursor has its hot spot at (0, 0): the fingertip must be right there, in the
+// first unit, and like any two-colour cursor it is black, white or see-through.
+TEST_P(ArtPictures, CursorIsTwoColouredWithItsTipInTheCorner)
 {
     const QImage cursor = picture("testcur_left").convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(qAlpha(cursor.pixel(0, 0)), 255);
+    int tip = 0;
+    for (int y = 0; y < s; ++y)
+        for (int x = 0; x < s; ++x)
+            tip += qAlpha(cursor.pixel(x, y)) == 255;
+    EXPECT_GT(tip, 0);
     int opaque = 0;
     for (int y = 0; y < cursor.height(); ++y)
         for (int x = 0; x < cursor.width(); ++x) {
@@ -102,10 +118,10 @@ TEST(ArtPictures, CursorIsTwoColouredWithItsTipInTheCorner)
             EXPECT_TRUE(c == black || c == white) << x << "," << y;
             ++opaque;
         }
-    EXPECT_GT(opaque, 200);
+    EXPECT_GT(opaque, 200 * s * s);
 }
 
-TEST(ArtBackground, HoldsTheLiveSpritesOnSeamlessCyan)
+TEST_P(ArtBackground, HoldsTheLiveSpritesOnSeamlessCyan)
 {
     const QImage back = picture("back_bitmap");
     const struct {
@@ -115,13 +131,14 @@ TEST(ArtBackground, HoldsTheLiveSpritesOnSeamlessCyan)
     for (const auto &source : sources) {
         SCOPED_TRACE(source.sprite);
         const QImage sprite = picture(source.sprite);
-        const QPoint corner = source.fill.topLeft() + QPoint(1, 1);
+        const QRect fill = scaled(source.fill);
+        const QPoint corner = fill.topLeft() + QPoint(s, s);
         for (int y = 0; y < sprite.height(); ++y)
             for (int x = 0; x < sprite.width(); ++x)
                 ASSERT_EQ(rgb(back, corner.x() + x, corner.y() + y), rgb(sprite, x, y)) << x << "," << y;
         // The frame inside the fill and the ring just outside it must already be cyan,
         // or the fill would show as a patch.
-        const QRect ring = source.fill.adjusted(-1, -1, 1, 1);
+        const QRect ring = fill.adjusted(-s, -s, s, s);
         for (int y = ring.top(); y <= ring.bottom(); ++y)
             for (int x = ring.left(); x <= ring.right(); ++x)
                 if (!QRect(corner, sprite.size()).contains(x, y)) {
@@ -130,14 +147,14 @@ TEST(ArtBackground, HoldsTheLiveSpritesOnSeamlessCyan)
     }
 }
 
-TEST(ArtBackground, TimeStripHasOneMarkInEachStepOfTheBar)
+TEST_P(ArtBackground, TimeStripHasOneMarkInEachStepOfTheBar)
 {
     const QImage back = picture("back_bitmap");
     // Runs of columns that show anything but black inside the strip (40,117)-(610,187).
     std::vector<std::pair<int, int>> marks;
-    for (int x = 40; x < 610; ++x) {
+    for (int x = 40 * s; x < 610 * s; ++x) {
         bool lit = false;
-        for (int y = 117; y < 187 && !lit; ++y)
+        for (int y = 117 * s; y < 187 * s && !lit; ++y)
             lit = rgb(back, x, y) != black;
         if (lit && !marks.empty() && marks.back().second == x - 1)
             marks.back().second = x;
@@ -147,16 +164,16 @@ TEST(ArtBackground, TimeStripHasOneMarkInEachStepOfTheBar)
     const int stepEnds[] = {40, 110, 210, 310, 410, 510, 610};
     ASSERT_EQ(marks.size(), 6u);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_GE(marks[i].first, stepEnds[i]) << "mark " << i;
-        EXPECT_LT(marks[i].second, stepEnds[i + 1]) << "mark " << i;
+        EXPECT_GE(marks[i].first, stepEnds[i] * s) << "mark " << i;
+        EXPECT_LT(marks[i].second, stepEnds[i + 1] * s) << "mark " << i;
     }
 }
 
-TEST(ArtBackground, ShowsAKeyCapAtEveryKeyPlace)
+TEST_P(ArtBackground, ShowsAKeyCapAtEveryKeyPlace)
 {
     const QImage back = picture("back_bitmap");
     // The keyboard body, seen in the gap between the caps of Q and W.
-    const QRgb body = rgb(back, 119, 255);
+    const QRgb body = rgb(back, 119 * s, 255 * s);
     struct Row {
         int y, firstXx, keys;
     };
@@ -167,7 +184,8 @@ TEST(ArtBackground, ShowsAKeyCapAtEveryKeyPlace)
             places.emplace_back(row.firstXx + 45 * i + 5, row.y - 14, 40, 50);
     places.emplace_back(75, 360, 40, 40);  // the two Shift keys
     places.emplace_back(575, 360, 40, 40);
-    for (const QRect &place : places) {
+    for (const QRect &unscaled : places) {
+        const QRect place = scaled(unscaled);
         SCOPED_TRACE(QStringLiteral("key place at %1,%2").arg(place.x()).arg(place.y()).toStdString());
         int cap = 0;
         for (int y = place.top(); y <= place.bottom(); ++y)
@@ -178,7 +196,7 @@ TEST(ArtBackground, ShowsAKeyCapAtEveryKeyPlace)
     }
 }
 
-TEST(ArtBackground, FieldsTheGameWritesIntoAreBlack)
+TEST_P(ArtBackground, FieldsTheGameWritesIntoAreBlack)
 {
     const QImage back = picture("back_bitmap");
     const QRect fields[] = {
@@ -188,15 +206,17 @@ TEST(ArtBackground, FieldsTheGameWritesIntoAreBlack)
         {560, 72, 50, 24},   // high score
         {215, 413, 50, 24},  // level
     };
-    for (const QRect &field : fields)
+    for (const QRect &unscaled : fields) {
+        const QRect field = scaled(unscaled);
         for (int y = field.top(); y <= field.bottom(); ++y)
             for (int x = field.left(); x <= field.right(); ++x)
                 ASSERT_EQ(rgb(back, x, y), black) << x << "," << y;
+    }
 }
 
 // Pictures the game copies opaque onto the background: the idle buttons must be the
 // background's own, and every other look must meet the background at its corners.
-TEST(ArtBackground, OpaquePicturesMatchTheirPlaces)
+TEST_P(ArtBackground, OpaquePicturesMatchTheirPlaces)
 {
     const QImage back = picture("back_bitmap");
     const struct {
@@ -215,7 +235,7 @@ TEST(ArtBackground, OpaquePicturesMatchTheirPlaces)
         int differing = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                const bool same = rgb(image, x, y) == rgb(back, overlay.place.x() + x, overlay.place.y() + y);
+                const bool same = rgb(image, x, y) == rgb(back, overlay.place.x() * s + x, overlay.place.y() * s + y);
                 const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
                 if (overlay.whole || corner) {
                     EXPECT_TRUE(same) << x << "," << y;
@@ -304,6 +324,29 @@ TEST(ArtBackground, LayoutsDifferOnlyOnTheCharacterKeys)
             EXPECT_GT(differing, 1000);
         }
     }
+// A window picks the smallest set that is at least as fine as its screen; between two sets the
+// finer one is scaled down once, when it is loaded.
+TEST(ArtSets, EachRatioUsesTheNextLargerSetScaledOnce)
+{
+    const std::pair<qreal, int> sets[] = {{1, 1}, {1.25, 2}, {1.5, 2}, {1.75, 2}, {2, 2}, {2.5, 3}, {3, 3}, {4, 3}};
+    for (const auto &[ratio, set] : sets)
+        EXPECT_EQ(kelvoro::pictureSetFor(ratio), set) << ratio;
+
+    const auto back = kelvoro::loadPicture(QStringLiteral("back_bitmap"), 1.5);
+    EXPECT_EQ(back->size(), QSize(960, 675));
+    EXPECT_EQ(back->devicePixelRatio(), 1.5);
+    EXPECT_EQ(back->format(), QImage::Format_RGB32);
+    // A scaled mask is still a mask: every pixel figure or background.
+    const auto mask = kelvoro::loadMask(QStringLiteral("target_mk"), 1.5);
+    EXPECT_EQ(mask->size(), QSize(60, 75));
+    for (int y = 0; y < mask->height(); ++y)
+        for (int x = 0; x < mask->width(); ++x) {
+            const QRgb m = rgb(*mask, x, y);
+            ASSERT_TRUE(m == black || m == white) << x << "," << y;
+        }
+    // At a whole ratio the stored set is used as it is.
+    EXPECT_EQ(kelvoro::loadPicture(QStringLiteral("go"), 2)->convertToFormat(QImage::Format_RGB32),
+              picture("go", 2).convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

@@ -83,8 +83,16 @@ protected:
     // Types the current target.
     void typeTarget() { type(static_cast<uint16_t>(state.play.target + key_offset)); }
 
-    QImage region(const QRect& r) const { return window->picture().copy(r); }
-    static QImage region(const QImage& image, const QRect& r) { return image.copy(r).convertToFormat(QImage::Format_RGB32); }
+    // The pixels of an area given in game units, in a picture of any device pixel ratio.
+    static QRect pixelsOf(const QRect& units, qreal ratio)
+    {
+        return QRect((QPointF(units.topLeft()) * ratio).toPoint(), (QSizeF(units.size()) * ratio).toSize());
+    }
+    QImage region(const QRect& r) const { return region(window->picture(), r); }
+    static QImage region(const QImage& image, const QRect& r)
+    {
+        return image.copy(pixelsOf(r, image.devicePixelRatio())).convertToFormat(QImage::Format_RGB32);
+    }
 
     // A copy of the current screen with `draw` applied: what the screen should show if `draw` is
     // what the game drew.
@@ -127,16 +135,19 @@ protected:
         return n;
     }
 
-    // The masked sprite as AND then OR composes it, pixel by pixel, at `corner`, except inside `skip`.
+    // The masked sprite as AND then OR composes it, pixel by pixel, at `corner`, except inside `skip`
+    // (game units; the sprite's pixels are the picture's device pixels).
     void expectMaskedSprite(QPoint corner, QSize size, const QImage& mask, const QImage& sprite,
                             const QRect& skip = QRect()) const
     {
         const QImage& back = *window->background;
+        const qreal ratio = window->pictureRatio();
+        const QRect block = pixelsOf(QRect(corner, size), ratio), skipped = pixelsOf(skip, ratio);
         int mismatches = 0;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const QPoint at = corner + QPoint(x, y);
-                if (skip.contains(at))
+        for (int y = 0; y < block.height(); ++y)
+            for (int x = 0; x < block.width(); ++x) {
+                const QPoint at = block.topLeft() + QPoint(x, y);
+                if (skipped.contains(at))
                     continue;
                 const QRgb want = ((back.pixel(at) & mask.pixel(x, y)) | sprite.pixel(x, y)) & 0xffffff;
                 mismatches += pixel(at.x(), at.y()) != want;

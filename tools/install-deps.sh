@@ -9,7 +9,7 @@ installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
 }
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libpulse-dev libxcb1-dev fonts-liberation2)
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libpulse-dev libxcb1-dev fonts-liberation2)
 if [ "${1:-}" = --tests ]; then
   packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
              xvfb xdotool imagemagick x11-utils pulseaudio-utils sox

@@ -1,7 +1,8 @@
 // Plays the built game in a real X server: a whole level, the bonus round, level 2, game over
 // and the name entry, finding each target on the screen and typing it like a player; then the
-// next start of the game lists the new name. Then the keyboard layouts: chosen from the menu,
-// taken from the desktop at the first start, and kept for the next start.
+// next start of the game lists the new name. It plays at desktop scales 1 and 2: every place is
+// in the game's units, read on the screenshot's device pixels. Then the keyboard layouts: chosen
+// from the menu, taken from the desktop at the first start, and kept for the next start.
 #include "core/key_map.h"
 #include "core/key_sets.h"
 #include "platform/canvas.h"
@@ -15,9 +16,12 @@
 #include <QThread>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 
 namespace kelvoro {
@@ -28,6 +32,18 @@ using testing::XSession;
 QRgb at(const QImage& image, int x, int y)
 {
     return image.pixel(x, y) & 0xffffff;
+}
+
+// The device pixels of an area in units, in a picture of the given ratio.
+QRect pixelsOf(const QRect& units, qreal ratio)
+{
+    return QRect((QPointF(units.topLeft()) * ratio).toPoint(), (QSizeF(units.size()) * ratio).toSize());
+}
+
+// The pixel at the top-left corner of a unit.
+QRgb atUnit(const QImage& image, int x, int y)
+{
+    return at(image, qRound(x * image.devicePixelRatio()), qRound(y * image.devicePixelRatio()));
 }
 
 // The main colour of a sprite: its most frequent colour but black, which marks the see-through part.
@@ -45,17 +61,22 @@ QRgb mostFrequentColour(const QImage& image)
     return best;
 }
 
-int countColour(const QImage& image, const QRect& area, QRgb colour)
+// Pixels of the colour inside an area in units, counted in units (a pixel is 1 / ratio² of one).
+int countColour(const QImage& image, const QRect& units, QRgb colour)
 {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area = pixelsOf(units, ratio);
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             n += at(image, x, y) == colour;
-    return n;
+    return qRound(n / (ratio * ratio));
 }
 
-bool sameBlock(const QImage& a, const QImage& b, const QRect& area)
+// Two pictures of the same ratio alike inside an area in units.
+bool sameBlock(const QImage& a, const QImage& b, const QRect& units)
 {
+    const QRect area = pixelsOf(units, a.devicePixelRatio());
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (at(a, x, y) != at(b, x, y))
@@ -71,15 +92,17 @@ QRect spriteRect(LayoutId layout, int index)
 // What the game shows on a keyboard layout, worked out from its own pictures and fonts.
 class Expected {
 public:
-    explicit Expected(LayoutId keys = default_layout) : layout(keys)
+    explicit Expected(qreal ratio, LayoutId keys = default_layout) : ratio(ratio), layout(keys)
     {
         const std::string_view picture = keyboardLayout(layout).background;
-        background = *loadPicture(QString::fromLatin1(picture.data(), qsizetype(picture.size())));
-        targetColour = mostFrequentColour(*loadPicture(QStringLiteral("target")));
-        rightFigure = background.copy(QRect(rightSource, keySpriteSize)); // the game cuts its live sprite from here
-        rightMask = *loadPicture(QStringLiteral("key_right_mk"));
-        shift = *loadPicture(QStringLiteral("shift"));
-        textFont = makeGameFont(24, 8, false);
+        background = *loadPicture(QString::fromLatin1(picture.data(), qsizetype(picture.size())), ratio);
+        targetColour = mostFrequentColour(*loadPicture(QStringLiteral("target"), ratio));
+        // The game cuts its live sprite from here.
+        rightFigure = background.copy(pixelsOf(QRect(rightSource, keySpriteSize), ratio));
+        rightFigure.setDevicePixelRatio(ratio);
+        rightMask = *loadMask(QStringLiteral("key_right_mk"), ratio);
+        shift = *loadPicture(QStringLiteral("shift"), ratio);
+        textFont = makeGameFont(24, 8, false, ratio);
     }
 
     // The character whose key carries the target sprite, or nothing while no target is shown.
@@ -95,7 +118,7 @@ public:
         }
         if (best < 0)
             return std::nullopt;
-        const bool shiftLit = sameBlock(screen, shiftAt(), QRect(75, 360, 40, 40));
+        const bool shiftLit = sameBlock(screen, shiftAt(), QRect(shiftPlaces[0], shiftSize));
         const KeyMap& keyMap = keyMapOf(layout);
         for (int i = 0; i < key_count; ++i)
             if (keyMap[i].place() == keyMap[best].place() && keyMap[i].shifted == shiftLit)
@@ -129,12 +152,12 @@ public:
             char best = ' ';
             int bestMismatch = 1 << 30;
             for (const char* k = keys; *k; ++k) {
-                QImage drawn(640, 200, QImage::Format_RGB32);
-                drawn.fill(Qt::black);
+                QImage drawn = blank(QSize(640, 200));
                 Canvas(drawn).text(x, 130, QString(QLatin1Char(*k)), textFont, QColor(0, 255, 255), Align::Centre);
                 int mismatch = 0;
-                for (int y = cell.top(); y <= cell.bottom(); ++y)
-                    for (int cx = cell.left(); cx <= cell.right(); ++cx)
+                const QRect pixels = pixelsOf(cell, ratio);
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                    for (int cx = pixels.left(); cx <= pixels.right(); ++cx)
                         mismatch += (at(drawn, cx, y) == 0x00ffff) != (at(screen, cx, y) == 0x00ffff);
                 if (mismatch < bestMismatch) {
                     best = *k;
@@ -152,7 +175,7 @@ public:
         QImage drawn = background.copy();
         Canvas(drawn).text(right, top, QString::asprintf("%5d", value), textFont, QColor(0, 255, 255), Align::Right,
                            QColor(Qt::black));
-        return sameBlock(screen, drawn, QRect(right - 50, top, 50, textFont.cellHeight));
+        return sameBlock(screen, drawn, QRect(right - 50, top, 50, cellUnits()));
     }
     bool showsLevel(const QImage& screen, int level) const { return showsNumber(screen, levelAnchor.x(), levelAnchor.y(), level); }
     bool showsScore(const QImage& screen, int score) const { return showsNumber(screen, scoreAnchor.x(), scoreAnchor.y(), score); }
@@ -161,14 +184,14 @@ public:
     bool showsListName(const QImage& screen, int place, const QString& holder) const
     {
         const int top = 85 + 25 * (place - 1);
-        QImage drawn(640, 450, QImage::Format_RGB32);
-        drawn.fill(Qt::black);
+        QImage drawn = blank(screenSize);
         Canvas(drawn).text(230, top, holder, textFont, QColor(0, 255, 255), Align::Left, QColor(Qt::black));
-        return sameBlock(screen, drawn, QRect(230, top, 90, textFont.cellHeight));
+        return sameBlock(screen, drawn, QRect(230, top, 90, cellUnits()));
     }
 
     bool showsKeyboard(const QImage& screen) const { return sameBlock(screen, background, QRect(0, 200, 640, 180)); }
 
+    qreal ratio;
     LayoutId layout;
     QImage background;
     QRgb targetColour = 0;
@@ -177,10 +200,21 @@ public:
     GameFont textFont;
 
 private:
+    // A black picture of `units` at the ratio.
+    QImage blank(QSize units) const
+    {
+        QImage image(pixelsOf(QRect(QPoint(0, 0), units), ratio).size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::black);
+        return image;
+    }
+    // The text cell's height in units: the font's cell is in device pixels.
+    int cellUnits() const { return int(std::ceil(textFont.cellHeight / ratio)); }
+
     const QImage& shiftAt() const { return shiftCanvas; }
     QImage shiftCanvas = [this] {
         QImage image = background.copy();
-        Canvas(image).drawPicture(75, 360, shift);
+        Canvas(image).drawPicture(shiftPlaces[0].x(), shiftPlaces[0].y(), shift);
         return image;
     }();
 };
@@ -193,20 +227,27 @@ void typeCharacter(XSession& x, char c)
         x.type(QString(QLatin1Char(c)));
 }
 
-TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNextStart)
+class PlayInARealWindow : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(AtDesktopScale, PlayInARealWindow, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& scale) { return "Scale" + std::to_string(scale.param); });
+
+TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNextStart)
 {
-    XSession x;
+    const int scale = GetParam();
+    XSession x(scale);
     if (!x.failure().isEmpty())
         GTEST_SKIP() << x.failure().toStdString();
-    const Expected expected;
-    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    const Expected expected(scale);
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)))
+        << "no game window of 640 x 450 units at scale " << scale << " (measured " << x.measuredRatio() << ")";
+    std::printf("The game window runs at %g device pixels per unit.\n", x.measuredRatio());
     // A first start in an empty directory finds no record file, says so once and creates it.
     ASSERT_TRUE(x.answerBox(QStringLiteral("Error"))) << "no message about the missing record file";
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsKeyboard(s); }, 10000))
         << "the title screen never gave way to the keyboard";
 
     x.click(30, 313); // GO
-    ASSERT_TRUE(x.waitFor([](const QImage& s) { return at(s, 109, 89) == 0x808080 || at(s, 240, 270) == 0x00ff00; },
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 109, 89) == 0x808080 || atUnit(s, 240, 270) == 0x00ff00; },
                           3000))
         << "no countdown panel";
 
@@ -257,8 +298,8 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNex
         << "no target in level 2";
 
     // Stop typing: seven ticks later the game is over; the score beats the table's 100.
-    ASSERT_TRUE(x.waitFor([](const QImage& s) { return at(s, 121, 101) == 0x0000ff; }, 12000)) << "no game-over panel";
-    ASSERT_TRUE(x.waitFor([](const QImage& s) { return at(s, 181, 21) == 0xff0000; }, 6000))
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 121, 101) == 0x0000ff; }, 12000)) << "no game-over panel";
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 181, 21) == 0xff0000; }, 6000))
         << "no high-score list for the new record";
     x.type(QStringLiteral("Tester"));
     x.key(QStringLiteral("Return"));
@@ -279,7 +320,7 @@ TEST(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheNex
 
     // The next start reads the table without a word and lists the new name first.
     x.endGame();
-    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM))) << "no game window at the second start";
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsKeyboard(s); }, 10000))
         << "the second start did not reach the keyboard (a message box about the record file?)";
     x.click(215, -10); // the High Scores menu
@@ -300,12 +341,12 @@ void chooseLayout(XSession& x, int item)
     x.key(QStringLiteral("Return"));
 }
 
-TEST(PlayInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForTheNextStart)
+TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForTheNextStart)
 {
     XSession x;
     if (!x.failure().isEmpty())
         GTEST_SKIP() << x.failure().toStdString();
-    const Expected us(LayoutId::UsQwerty), dvorak(LayoutId::Dvorak);
+    const Expected us(1, LayoutId::UsQwerty), dvorak(1, LayoutId::Dvorak);
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
     ASSERT_TRUE(x.answerBox(QStringLiteral("Error"))) << "no message about the missing record file";
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return us.showsKeyboard(s); }, 10000))
@@ -367,13 +408,13 @@ TEST(PlayInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForTheNex
         << "Dvorak was not kept for the next start";
 }
 
-TEST(PlayInARealWindow, TheFirstStartTakesTheDesktopsLayoutAndKeepsItAfterwards)
+TEST(LayoutsInARealWindow, TheFirstStartTakesTheDesktopsLayoutAndKeepsItAfterwards)
 {
     XSession x;
     if (!x.failure().isEmpty())
         GTEST_SKIP() << x.failure().toStdString();
     ASSERT_TRUE(x.setDesktopKeyboard("us", "colemak"));
-    const Expected colemak(LayoutId::Colemak);
+    const Expected colemak(1, LayoutId::Colemak);
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
     ASSERT_TRUE(x.answerBox(QStringLiteral("Error")));
     EXPECT_TRUE(x.waitFor([&](const QImage& s) { return colemak.showsKeyboard(s); }, 10000))

@@ -1,5 +1,7 @@
 #include "tests/real_window/x_session.h"
 
+#include "core/geometry.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,7 +21,7 @@ bool installed(const QString& program)
 }
 } // namespace
 
-XSession::XSession()
+XSession::XSession(int desktopScale) : scale(desktopScale)
 {
     for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "import", "xdpyinfo"})
         if (!installed(QString::fromLatin1(tool))) {
@@ -32,7 +34,7 @@ XSession::XSession()
         ++n;
     display = QStringLiteral(":%1").arg(n);
     // No reset when the last client leaves: what a test set on the root window stays for the game.
-    server.start(QStringLiteral("Xvfb"), {display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+    server.start(QStringLiteral("Xvfb"), {display, "-screen", "0", "2048x1536x24", "-nolisten", "tcp", "-noreset"});
     for (int i = 0; i < 100; ++i) {
         if (run(QStringLiteral("xdpyinfo"), {}))
             return;
@@ -77,6 +79,7 @@ bool XSession::startGame(const QString& program)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), display);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     // No sound server: the tunes cost no time and the test makes no noise.
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
     QDir(gameDir.path()).mkpath(QStringLiteral("run"));
@@ -101,9 +104,12 @@ bool XSession::startGame(const QString& program)
         return false;
     QByteArray info;
     run(QStringLiteral("xwininfo"), {"-id", windowId}, &info);
-    const QRegularExpressionMatch height = QRegularExpression(QStringLiteral("Height: *(\\d+)")).match(QString::fromLatin1(info));
-    menuHeight = height.captured(1).toInt() - 450;
-    return menuHeight >= 0;
+    const QString text = QString::fromLatin1(info);
+    const int width = QRegularExpression(QStringLiteral("Width: *(\\d+)")).match(text).captured(1).toInt();
+    const int height = QRegularExpression(QStringLiteral("Height: *(\\d+)")).match(text).captured(1).toInt();
+    ratio = width / qreal(screenSize.width());
+    menuHeight = height - qRound(screenSize.height() * ratio);
+    return ratio == scale && menuHeight >= 0;
 }
 
 QImage XSession::shot()
@@ -111,7 +117,11 @@ QImage XSession::shot()
     QByteArray png;
     if (!run(QStringLiteral("import"), {"-window", windowId, "png:-"}, &png))
         return {};
-    return QImage::fromData(png, "PNG").copy(0, menuHeight, 640, 450).convertToFormat(QImage::Format_RGB32);
+    QImage client = QImage::fromData(png, "PNG")
+                        .copy(0, menuHeight, qRound(screenSize.width() * ratio), qRound(screenSize.height() * ratio))
+                        .convertToFormat(QImage::Format_RGB32);
+    client.setDevicePixelRatio(ratio);
+    return client;
 }
 
 bool XSession::waitFor(const std::function<bool(const QImage&)>& seen, int timeoutMs)
@@ -166,8 +176,8 @@ bool XSession::setDesktopKeyboard(const QByteArray& layout, const QByteArray& va
 
 void XSession::click(int x, int y)
 {
-    run(QStringLiteral("xdotool"), {"mousemove", "--window", windowId, QString::number(x),
-                                    QString::number(y + menuHeight), "click", "1"});
+    run(QStringLiteral("xdotool"), {"mousemove", "--window", windowId, QString::number(qRound(x * ratio)),
+                                    QString::number(qRound(y * ratio) + menuHeight), "click", "1"});
 }
 
 void XSession::type(const QString& text)

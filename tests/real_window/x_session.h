@@ -11,7 +11,8 @@ namespace kelvoro::testing {
 
 class XSession {
 public:
-    XSession();
+    // `scale` is the desktop scale the game is started at (QT_SCALE_FACTOR).
+    explicit XSession(int scale = 1);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -19,14 +20,17 @@ public:
     // Why the session could not start, or empty when it runs.
     QString failure() const { return problem; }
     // Starts `program` in a directory of its own (the same one each time); true once its window
-    // is on the screen.
+    // is on the screen with a client of 640 x 450 units at the session's scale.
     bool startGame(const QString& program);
     // Ends the game as closing its window would.
     void endGame();
     QString workDir() const { return gameDir.path(); }
 
-    // The game window's client area as the player sees it, 640 x 450.
+    // The game window's client area as the player sees it, 640 x 450 units: its device pixel
+    // ratio is the scale the window was measured at.
     QImage shot();
+    // Device pixels per unit of the game's window, measured on the screen.
+    qreal measuredRatio() const { return ratio; }
     // Polls the screen until `seen` holds; false after `timeoutMs`.
     bool waitFor(const std::function<bool(const QImage&)>& seen, int timeoutMs);
 
@@ -36,7 +40,7 @@ public:
     // Makes the X server name its keyboard as a desktop with this layout and variant does.
     bool setDesktopKeyboard(const QByteArray& layout, const QByteArray& variant);
 
-    // Client coordinates; the menu bar lies above the client at negative y.
+    // Client coordinates in units; the menu bar lies above the client at negative y.
     void click(int x, int y);
     void type(const QString& text);
     void key(const QString& keysym);
@@ -50,7 +54,9 @@ private:
     QProcess game;
     QTemporaryDir gameDir;
     QString windowId;
-    int menuHeight = 0;
+    int scale = 1;
+    int menuHeight = 0; // pixels
+    qreal ratio = 1;
 };
 
 } // namespace kelvoro::testing

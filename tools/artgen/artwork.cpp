@@ -15,19 +15,26 @@ namespace artgen {
 using namespace kelvoro;
 namespace {
 
-QImage shiftPicture()
+QImage shiftPicture(int scale)
 {
-    QImage image = canvas(shiftSize, QColor(slab));
+    QImage image = canvas(shiftSize, scale, QColor(slab));
     QPainter p(&image);
     prepare(p);
-    drawShiftKey(p, image.rect(), true);
+    drawShiftKey(p, QRect(QPoint(0, 0), shiftSize), true);
     return image;
+}
+
+// The block of a picture drawn at the scale that shows the given place of the game screen.
+QImage cut(const QImage &picture, const QRect &place, int scale)
+{
+    return picture.copy(QRect(place.topLeft() * scale, place.size() * scale));
 }
 
 QImage monoMask(const QImage &indexedMask)
 {
     QImage mono(indexedMask.size(), QImage::Format_Mono);
     mono.setColorTable(indexedMask.colorTable());
+    mono.setDevicePixelRatio(indexedMask.devicePixelRatio());
     for (int y = 0; y < mono.height(); ++y)
         for (int x = 0; x < mono.width(); ++x)
             mono.setPixel(x, y, indexedMask.pixelIndex(x, y));
@@ -36,20 +43,21 @@ QImage monoMask(const QImage &indexedMask)
 
 }  // namespace
 
-QList<Picture> makeArtwork()
+QList<Picture> makeArtwork(int scale)
 {
-    const QImage target = targetFigure(), right = rightFigure(), wrong = wrongFigure();
+    const QImage target = targetFigure(scale), right = rightFigure(scale), wrong = wrongFigure(scale);
 
     // The game cuts its live target and right sprites out of the background, so the
     // sprites are made from the background's own pixels.
     const BackgroundParts parts{spriteOf(target), spriteOf(right), false};
     BackgroundParts drooping = parts;
     drooping.earsDown = true;
-    const QImage back = renderBackground(parts);
-    const QImage earDown = renderBackground(drooping).copy(earArea);
-    const QImage shift = shiftPicture(), wrongSprite = spriteOf(wrong);
-    const QImage goDown = buttonPicture(Button::Go, true), abortDown = buttonPicture(Button::Abort, true),
-                 pauseDown = buttonPicture(Button::Pause, true);
+    const QImage back = renderBackground(parts, scale);
+    const QImage earDown = cut(renderBackground(drooping, scale), earArea, scale);
+    const QImage shift = shiftPicture(scale), wrongSprite = spriteOf(wrong);
+    const QImage goDown = buttonPicture(Button::Go, true, scale),
+                 abortDown = buttonPicture(Button::Abort, true, scale),
+                 pauseDown = buttonPicture(Button::Pause, true, scale);
 
     // One colour table for everything drawn on the game screen, so that pictures laid
     // over the background meet it without a seam.
@@ -58,28 +66,28 @@ QList<Picture> makeArtwork()
     const auto game = [&gamePalette](const QImage &image) { return toIndexed(image, gamePalette); };
 
     const QImage backIndexed = game(back);
-    const QImage title = renderTitle();
+    const QImage title = renderTitle(scale);
     const QImage wrongMask = maskOf(wrong);
 
     QList<Picture> pictures{
         {QString::fromLatin1(kelvoro::keyboardLayout(kelvoro::default_layout).background), backIndexed},
         {"title", toIndexed(title, buildPalette({title}, exactColours()))},
-        {"target", backIndexed.copy(QRect(targetSource, keySpriteSize))},
+        {"target", cut(backIndexed, QRect(targetSource, keySpriteSize), scale)},
         {"target_mk", maskOf(target)},
-        {"key_right", backIndexed.copy(QRect(rightSource, keySpriteSize))},
+        {"key_right", cut(backIndexed, QRect(rightSource, keySpriteSize), scale)},
         {"key_right_mk", maskOf(right)},
         {"key_wrong", game(wrongSprite)},
         {"key_wrong_mk", monoMask(wrongMask)},
         {"shift", game(shift)},
-        {"go", backIndexed.copy(QRect(goPlace, buttonSize))},
+        {"go", cut(backIndexed, QRect(goPlace, buttonSize), scale)},
         {"go_down", game(goDown)},
-        {"abort", backIndexed.copy(QRect(abortPlace, buttonSize))},
+        {"abort", cut(backIndexed, QRect(abortPlace, buttonSize), scale)},
         {"abort_down", game(abortDown)},
-        {"pause", backIndexed.copy(QRect(pausePlace, buttonSize))},
+        {"pause", cut(backIndexed, QRect(pausePlace, buttonSize), scale)},
         {"pause_down", game(pauseDown)},
         {"ear_down", game(earDown)},
-        {"testcur_left", renderCursor()},
-        {"testicon", renderIcon(64)},
+        {"testcur_left", renderCursor(scale)},
+        {"testicon", renderIcon(64 * scale)},
     };
     // The other layouts differ only in their legends; the default's colour table serves them,
     // so that everything around the keys stays the same pixels.
@@ -88,7 +96,7 @@ QList<Picture> makeArtwork()
             continue;
         BackgroundParts withLegends = parts;
         withLegends.layout = layout.id;
-        pictures.append({QString::fromLatin1(layout.background), game(renderBackground(withLegends))});
+        pictures.append({QString::fromLatin1(layout.background), game(renderBackground(withLegends, scale))});
     }
     return pictures;
 }

@@ -8,10 +8,11 @@
 namespace artgen {
 
 struct Picture {
-    QString name;  // the resource name in lower case; the file is name + ".png"
+    QString name;  // the resource name in lower case
     QImage image;
 };
 
-QList<Picture> makeArtwork();
+// Every picture drawn at the scale: scale x scale pixels for each pixel of the game screen.
+QList<Picture> makeArtwork(int scale);
 
 }  // namespace artgen

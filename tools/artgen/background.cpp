@@ -127,9 +127,9 @@ void drawControlPanel(QPainter &p)
 
 }  // namespace
 
-QImage renderBackground(const BackgroundParts &parts)
+QImage renderBackground(const BackgroundParts &parts, int scale)
 {
-    QImage image = canvas(screenSize);
+    QImage image = canvas(screenSize, scale);
     QPainter p(&image);
     prepare(p);
 

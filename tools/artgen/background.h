@@ -14,6 +14,6 @@ struct BackgroundParts {
     kelvoro::LayoutId layout = kelvoro::default_layout; // whose legends the keys show
 };
 
-QImage renderBackground(const BackgroundParts &parts);
+QImage renderBackground(const BackgroundParts &parts, int scale);
 
 }  // namespace artgen

@@ -62,12 +62,12 @@ void drawButton(QPainter &p, const QRect &place, Button button, bool pressed)
     p.restore();
 }
 
-QImage buttonPicture(Button button, bool pressed)
+QImage buttonPicture(Button button, bool pressed, int scale)
 {
-    QImage image = canvas(buttonSize, QColor(panel));
+    QImage image = canvas(buttonSize, scale, QColor(panel));
     QPainter p(&image);
     prepare(p);
-    drawButton(p, image.rect(), button, pressed);
+    drawButton(p, QRect(QPoint(0, 0), buttonSize), button, pressed);
     return image;
 }
 

@@ -12,6 +12,6 @@ enum class Button { Go, Abort, Pause, Exit };
 void drawButton(QPainter &p, const QRect &place, Button button, bool pressed);
 
 // A 60 x 30 button on the control panel's colour, as the game draws it opaque.
-QImage buttonPicture(Button button, bool pressed);
+QImage buttonPicture(Button button, bool pressed, int scale);
 
 }  // namespace artgen

@@ -33,9 +33,9 @@ QPainterPath handOutline()
 
 }  // namespace
 
-QImage renderCursor()
+QImage renderCursor(int scale)
 {
-    QImage image = canvas({32, 32});
+    QImage image = canvas({32, 32}, scale);
     QPainter p(&image);
     // Pixel-crisp like any desktop pointer: soft edges blur at this size.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -54,7 +54,7 @@ QImage renderCursor()
 
 QImage renderIcon(int size)
 {
-    QImage image = canvas({size, size});
+    QImage image = canvas({size, size}, 1);
     QPainter p(&image);
     prepare(p);
     // Every size is painted afresh from the shapes, laid out on a 64-unit square.

@@ -18,9 +18,9 @@ const QRectF spriteCap(0.5, 3.5, 39, 46);
 
 }  // namespace
 
-QImage targetFigure()
+QImage targetFigure(int scale)
 {
-    QImage image = canvas(keySpriteSize);
+    QImage image = canvas(keySpriteSize, scale);
     QPainter p(&image);
     prepare(p);
 
@@ -45,9 +45,9 @@ QImage targetFigure()
     return image;
 }
 
-QImage rightFigure()
+QImage rightFigure(int scale)
 {
-    QImage image = canvas(keySpriteSize);
+    QImage image = canvas(keySpriteSize, scale);
     QPainter p(&image);
     prepare(p);
 
@@ -68,9 +68,9 @@ QImage rightFigure()
     return image;
 }
 
-QImage wrongFigure()
+QImage wrongFigure(int scale)
 {
-    QImage image = canvas({40, 40});
+    QImage image = canvas({40, 40}, scale);
     QPainter p(&image);
     prepare(p);
 
@@ -91,10 +91,13 @@ QImage wrongFigure()
 QImage spriteOf(const QImage &figure)
 {
     const QImage source = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage matted = canvas(source.size(), QColor(slab));
+    QImage matted(source.size(), QImage::Format_ARGB32_Premultiplied);
+    matted.fill(QColor(slab));
+    matted.setDevicePixelRatio(source.devicePixelRatio());
     QPainter(&matted).drawImage(0, 0, source);
 
     QImage sprite(source.size(), QImage::Format_RGB32);
+    sprite.setDevicePixelRatio(source.devicePixelRatio());
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x)
             sprite.setPixel(x, y, covered(source.pixel(x, y)) ? matted.pixel(x, y) : black);
@@ -105,6 +108,7 @@ QImage maskOf(const QImage &figure)
 {
     QImage mask(figure.size(), QImage::Format_Indexed8);
     mask.setColorTable({black, white});
+    mask.setDevicePixelRatio(figure.devicePixelRatio());
     for (int y = 0; y < figure.height(); ++y)
         for (int x = 0; x < figure.width(); ++x)
             mask.setPixel(x, y, covered(figure.pixel(x, y)) ? 0 : 1);

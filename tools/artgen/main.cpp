@@ -1,5 +1,6 @@
-// Draws the game's pictures and writes them as PNG files into the given directory, and the
-// desktop icon at each given size into its icons/hicolor/SIZExSIZE/apps/kelvoro.png.
+// Draws the game's pictures at each given scale and writes them as PNG files into the given
+// directory (NAME.png at scale 1, NAME@2x.png at 2 and so on), and the desktop icon at each
+// given size into its icons/hicolor/SIZExSIZE/apps/kelvoro.png.
 #include "artwork.h"
 #include "cursor_icon.h"
 
@@ -24,15 +25,24 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: kelvoro_artgen OUTPUT_DIRECTORY [ICON_SIZE...]\n");
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: kelvoro_artgen OUTPUT_DIRECTORY SCALE[,SCALE...] [ICON_SIZE...]\n");
         return 2;
     }
     const QDir out(args[1]);
-    for (const artgen::Picture &picture : artgen::makeArtwork())
-        if (!save(picture.image, out, picture.name + QStringLiteral(".png")))
-            return 1;
-    for (const QString &arg : args.mid(2)) {
+    for (const QString &arg : args[2].split(QLatin1Char(','))) {
+        bool ok = false;
+        const int scale = arg.toInt(&ok);
+        if (!ok || scale < 1 || scale > 4) {
+            std::fprintf(stderr, "kelvoro_artgen: not a scale: %s\n", qPrintable(arg));
+            return 2;
+        }
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
+        for (const artgen::Picture &picture : artgen::makeArtwork(scale))
+            if (!save(picture.image, out, picture.name + suffix))
+                return 1;
+    }
+    for (const QString &arg : args.mid(3)) {
         bool ok = false;
         const int size = arg.toInt(&ok);
         if (!ok || size < 16 || size > 1024) {

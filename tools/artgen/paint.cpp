@@ -16,9 +16,10 @@ QFont artFont(Face face, qreal pixelSize, bool bold, bool italic)
     return font;
 }
 
-QImage canvas(QSize size, QColor fill)
+QImage canvas(QSize size, int scale, QColor fill)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }

@@ -14,8 +14,9 @@ enum class Face { Sans, Serif };
 
 QFont artFont(Face face, qreal pixelSize, bool bold = false, bool italic = false);
 
-// An ARGB picture cleared to the colour, ready to paint on.
-QImage canvas(QSize size, QColor fill = Qt::transparent);
+// An ARGB picture of size x scale pixels cleared to the colour, ready to paint on in the
+// game's coordinates: its device pixel ratio is the scale.
+QImage canvas(QSize size, int scale, QColor fill = Qt::transparent);
 
 // Anti-aliasing on, fonts hinted for small sizes.
 void prepare(QPainter &p);

@@ -7,13 +7,14 @@
 
 namespace artgen {
 
-QImage renderTitle()
+QImage renderTitle(int scale)
 {
-    QImage image = canvas({320, 240});
+    constexpr QSize size{320, 240};
+    QImage image = canvas(size, scale);
     QPainter p(&image);
     prepare(p);
 
-    const QRectF frame = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(QColor(label), 1));
     p.setBrush(verticalGradient(frame, QColor(0xff33408a), QColor(backdropTop)));
     p.drawRect(frame);

@@ -5,6 +5,6 @@
 
 namespace artgen {
 
-QImage renderTitle();  // 320 x 240
+QImage renderTitle(int scale);  // 320 x 240
 
 }  // namespace artgen

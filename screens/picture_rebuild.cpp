@@ -1,0 +1,95 @@
+// A new device pixel ratio: the window's pictures, fonts and screen, drawn again at it.
+#include "screens/game_window.h"
+
+#include "core/key_map.h"
+#include "screens/paint.h"
+#include "screens/screen_blocks.h"
+
+#include <algorithm>
+
+namespace kelvoro {
+
+namespace {
+// The screen at the new ratio before the game draws on it: the new background wherever the old
+// screen showed the old background, and elsewhere the old screen enlarged smoothly, so that
+// whatever the game keeps no record of (a panel, the high score after a game) stays in view.
+QImage carryOver(const QImage& before, const QImage& oldBackground, const QImage& newBackground)
+{
+    QImage after = before.scaled(newBackground.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    after.setDevicePixelRatio(newBackground.devicePixelRatio());
+    if (before.size() != oldBackground.size())
+        return after;
+    for (int y = 0; y < after.height(); ++y) {
+        const int oy = std::min(int(qint64(y) * before.height() / after.height()), before.height() - 1);
+        const auto* old = reinterpret_cast<const QRgb*>(before.constScanLine(oy));
+        const auto* oldBack = reinterpret_cast<const QRgb*>(oldBackground.constScanLine(oy));
+        const auto* back = reinterpret_cast<const QRgb*>(newBackground.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(after.scanLine(y));
+        for (int x = 0; x < after.width(); ++x) {
+            const int ox = std::min(int(qint64(x) * before.width() / after.width()), before.width() - 1);
+            if (old[ox] == oldBack[ox])
+                line[x] = back[x];
+        }
+    }
+    return after;
+}
+} // namespace
+
+void GameWindow::rebuildPicture(qreal ratio)
+{
+    if (ratio == pictureRatio())
+        return;
+    const QImage before = screen;
+    if (!background) {
+        // Not set up yet: nothing drawn but the window's colour.
+        screen = blankPicture(ratio);
+        update();
+        return;
+    }
+    const QImage oldBackground = *background;
+    screen = blankPicture(ratio);
+    loadResources();
+    if (title)
+        loadTitle();
+    if (state.play.titlePending) {
+        // The title screen has not been shown: the screen is the window's colour until then.
+        update();
+        return;
+    }
+    cutLiveSprites();
+    screen = carryOver(before, oldBackground, *background);
+    redrawGameFromState();
+    update();
+}
+
+void GameWindow::redrawGameFromState()
+{
+    // Panels of the high-score list, the game-over screen and the own key set entry lie over the
+    // figures; they stay as they were carried over.
+    const Play& play = state.play;
+    if (play.over || play.keyReceiver == KeyReceiver::OwnKeySetEntry || play.keyReceiver == KeyReceiver::HighScoreList)
+        return;
+    Canvas dc = surface();
+    DrawCP(dc, play.running, play.paused);
+    WriteScore(scoreAnchor.x(), scoreAnchor.y(), play.score);
+    WriteScore(levelAnchor.x(), levelAnchor.y(), play.level);
+    // The time-out bar is plain black and carries over as it was; in the bonus round its clock
+    // stands in the accuracy's field, and its line over the strip.
+    if (play.keyReceiver == KeyReceiver::BonusRound)
+        return;
+    drawAccuracy(dc, *textFont, play.accuracy);
+    if (!play.running || !hasKey(play.target) || play.shownTarget != play.target)
+        return;
+    const QColor colour = shownTargetColour(play.colourPhase);
+    restoreBlock(*this, dc, previewBox.topLeft(), previewBox.size());
+    showPreview(*this, dc, play.target, colour, colour);
+    showShiftKeys(*this, dc, keyMapOf(play.layout)[play.target].shifted);
+    // A target typed right shows the right sprite on its key instead, carried over.
+    if (!play.targetOpen)
+        return;
+    scratch = newScratchBitmap(pictureRatio());
+    showTargetSprite(*this, dc, *scratch, play.target, colour);
+    scratch.reset();
+}
+
+} // namespace kelvoro

@@ -1,0 +1,110 @@
+// The game at a device pixel ratio above 1: the picture has ratio x ratio pixels for each game
+// unit, drawn from the finer pictures and fonts, and a change of ratio keeps the game.
+#include "tests/game_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvoro {
+namespace {
+
+using namespace testing;
+
+class Density : public GameTest {
+protected:
+    QRgb device(int x, int y) const { return window->picture().pixel(x, y) & 0xffffff; }
+
+    // 2 x 2 blocks of a picture at ratio 2 inside `units` whose four pixels are not all alike: a
+    // picture merely enlarged from 1 has none.
+    int detailedBlocks(const QRect& units) const
+    {
+        int n = 0;
+        for (int y = units.top(); y <= units.bottom(); ++y)
+            for (int x = units.left(); x <= units.right(); ++x) {
+                const QRgb c = device(2 * x, 2 * y);
+                n += device(2 * x + 1, 2 * y) != c || device(2 * x, 2 * y + 1) != c || device(2 * x + 1, 2 * y + 1) != c;
+            }
+        return n;
+    }
+
+    bool showsScore(int32_t value) const
+    {
+        return showsFigure(scoreAnchor.x(), scoreAnchor.y(), QString::asprintf("%5d", value));
+    }
+};
+
+TEST_F(Density, AtRatioTwoThePictureHasTwiceThePixelsWithDetailInsideEachBlock)
+{
+    window->rebuildPicture(2);
+    EXPECT_EQ(window->picture().size(), QSize(1280, 900));
+    EXPECT_EQ(window->picture().devicePixelRatio(), 2);
+    EXPECT_EQ(window->background->size(), QSize(1280, 900));
+    EXPECT_EQ(window->targetMask->size(), QSize(80, 100));
+
+    Canvas dc = window->surface();
+    window->Paint(dc, true, window->rect());
+    EXPECT_EQ(region(QRect(QPoint(0, 0), screenSize)), region(*window->background, QRect(QPoint(0, 0), screenSize)));
+    // The keyboard's legends and edges are drawn for the finer pixels.
+    EXPECT_GT(detailedBlocks(QRect(0, 190, 640, 200)), 2000);
+
+    startGame();
+    tickTo('a');
+    type('a');
+    // The score's glyphs too: the font is chosen at twice the size, not enlarged.
+    EXPECT_TRUE(showsScore(5));
+    EXPECT_GT(detailedBlocks(QRect(scoreAnchor.x() - 50, scoreAnchor.y(), 50, 24)), 20);
+}
+
+TEST_F(Density, SpritesAndMasksLineUpPixelForPixelAtRatioTwo)
+{
+    window->rebuildPicture(2);
+    startGame();
+    tickTo('k');
+    ASSERT_EQ(window->targetMask->size(), QSize(80, 100));
+    ASSERT_EQ(window->target->size(), window->targetMask->size());
+    const QPoint corner = keySpriteCorner(keyIndex('k'));
+    // The character is written over the middle of the sprite; everything else is AND then OR.
+    const QRect glyph(corner + QPoint(spriteGlyph.x() - 12, spriteGlyph.y()), QSize(24, 20));
+    expectMaskedSprite(corner, keySpriteSize, *window->targetMask, *window->target, glyph);
+
+    type('j');
+    expectMaskedSprite(keySpriteCorner(keyIndex('j')), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
+}
+
+// A window moved to another screen, or a desktop whose scale changed, at each kind of ratio.
+class RatioChange : public Density, public ::testing::WithParamInterface<qreal> {};
+INSTANTIATE_TEST_SUITE_P(ToEachKind, RatioChange, ::testing::Values(1.5, 2.0, 3.0));
+
+TEST_P(RatioChange, MidGameKeepsTheScoreTheLevelAndTheRunningGame)
+{
+    const qreal ratio = GetParam();
+    startGame();
+    tickTo('f');
+    type('f');
+    tickTo('j');
+    type('j');
+    ASSERT_EQ(state.play.score, 10);
+    const Play before = state.play;
+
+    window->rebuildPicture(ratio);
+    EXPECT_EQ(window->picture().size(), pixelsOf(QRect(QPoint(0, 0), screenSize), ratio).size());
+    EXPECT_EQ(window->picture().devicePixelRatio(), ratio);
+    EXPECT_EQ(state.play.score, 10);
+    EXPECT_EQ(state.play.level, before.level);
+    EXPECT_EQ(state.play.accuracy, before.accuracy);
+    EXPECT_EQ(state.play.timeGauge, before.timeGauge);
+    EXPECT_TRUE(state.play.running);
+    EXPECT_FALSE(state.play.over);
+    // The screen is drawn again from the game: the score and the level at the new ratio.
+    EXPECT_TRUE(showsScore(10));
+    EXPECT_TRUE(showsFigure(levelAnchor.x(), levelAnchor.y(), QString::asprintf("%5d", before.level)));
+
+    // And the game goes on at the new ratio.
+    tickTo('d');
+    type('d');
+    EXPECT_EQ(state.play.score, 15);
+    EXPECT_TRUE(showsScore(15));
+    EXPECT_TRUE(state.play.running);
+}
+
+} // namespace
+} // namespace kelvoro
