@@ -20,5 +20,6 @@ inline constexpr uint16_t cm_sound_on = 128;
 inline constexpr uint16_t cm_sound_off = 129;
 inline constexpr uint16_t cm_high_scores = 130;
 inline constexpr uint16_t cm_reset_high_scores = 131;
+inline constexpr uint16_t cm_statistics = 132;
 
 } // namespace kelvoro

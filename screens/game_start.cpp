@@ -3,6 +3,7 @@
 
 #include "core/deck.h"
 #include "core/game_state.h"
+#include "core/played_layout.h"
 #include "platform/services.h"
 #include "platform/tone_player.h"
 #include "platform/wait.h"
@@ -30,6 +31,7 @@ constexpr Beep lamp_beep[lamp_count] = {{38, 8}, {38, 8}, {50, 4}};
 
 void GameWindow::playgame(Canvas& dc)
 {
+    endRecordedGame(GameEnding::NewGame);
     state.play.running = true;
     state.play.aborted = false;
     state.play.paused = false;
@@ -54,6 +56,8 @@ void GameWindow::playgame(Canvas& dc)
     StartDelay();
     WriteScore(levelAnchor.x(), levelAnchor.y(), state.settings.startLevel);
     platform().timers->start(target_timer, state.settings.targetPeriod);
+    state.recording.start(layoutOfPlayedGame(state), state.settings.targetPeriod, state.settings.startLevel,
+                          platform().clock->tickCount());
 }
 
 void GameWindow::StartDelay()

@@ -65,10 +65,12 @@ void targetTick(GameWindow& w)
             else
                 restoreBlock(w, dc, shift, shiftSize);
         play.shownTarget = play.target;
+        w.state.recording.showTarget(play.target + key_offset);
     } else {
         // An empty deck (a player's own set with no characters): the time still runs out, but no
         // target is shown and nothing can be typed right.
         play.targetOpen = false;
+        w.state.recording.showTarget(-1);
         if (hasKey(play.shownTarget))
             restoreBlock(w, dc, keySpriteCorner(play.shownTarget), keySpriteSize);
         for (const QPoint shift : shiftPlaces)
@@ -83,6 +85,7 @@ void targetTick(GameWindow& w)
         platform().timers->stop(target_timer);
         if (play.score > w.state.table.scores[9])
             play.awaitingName = true;
+        w.endRecordedGame(GameEnding::GameOver);
         w.PaintGameOver();
     }
 }

@@ -77,6 +77,8 @@ bool XSession::startGame(const QString& program)
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
     QDir(gameDir.path()).mkpath(QStringLiteral("run"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), gameDir.path() + QStringLiteral("/run"));
+    // The game's history goes here, never into the data of whoever runs the tests.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), gameDir.path() + QStringLiteral("/data"));
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(gameDir.path());
     game.start(program, {});
