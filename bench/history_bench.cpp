@@ -1,10 +1,13 @@
-// The history with 10,000 games: reading what the Statistics window shows, writing one more game,
-// and the counting a keystroke does during play.
+// The history with 10,000 games: opening the Statistics window, reading what it shows, writing
+// one more game, and the counting a keystroke does during play.
+#include "core/played_layout.h"
 #include "platform/history_queries.h"
 #include "platform/history_schema.h"
 #include "platform/sqlite_history.h"
+#include "screens/statistics_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -65,6 +68,24 @@ void OpenStatistics(benchmark::State& state)
 }
 BENCHMARK(OpenStatistics)->Unit(benchmark::kMillisecond);
 
+// What High Scores, Statistics does: the history opened afresh and read, the keyboard tinted, the
+// chart library loaded, the window built and drawn once.
+void OpenStatisticsWindow(benchmark::State& state)
+{
+    QImage background(screenSize, QImage::Format_RGB32);
+    background.fill(Qt::gray);
+    for (auto _ : state) {
+        SqliteHistory history(historyPath, {});
+        StatisticsView view = statisticsView(history.statistics(), background, usLegends);
+        view.chart = loadChartLibrary({QStringLiteral(KELVORO_CHART_LIBRARY_BUILD_DIR)});
+        if (!view.chart.make || view.history.gamesRecorded != recorded_games)
+            state.SkipWithError("the window would lack its chart or its games");
+        StatisticsWindow window(view, [](const std::vector<int>&) {});
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(OpenStatisticsWindow)->Unit(benchmark::kMillisecond);
+
 // Reading again on a store that is already open: the queries alone.
 void ReadStatistics(benchmark::State& state)
 {
@@ -110,7 +131,9 @@ BENCHMARK(CountKeystroke);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     historyPath = dir.path() + QStringLiteral("/history.sqlite");
     fillHistory(historyPath);
