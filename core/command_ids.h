@@ -30,4 +30,7 @@ inline constexpr uint16_t layoutCommand(LayoutId layout)
     return static_cast<uint16_t>(cm_layout_first + static_cast<int>(layout));
 }
 
+inline constexpr uint16_t cm_statistics = 136;
+static_assert(cm_layout_last < cm_statistics, "a new keyboard layout needs the ids above Statistics moved");
+
 } // namespace kelvoro

@@ -5,6 +5,7 @@
 
 #include "core/command_ids.h"
 #include "core/deck.h"
+#include "core/game_recorder.h"
 #include "core/high_score_table.h"
 #include "core/keyboard_layouts.h"
 #include "core/random.h"
@@ -90,6 +91,7 @@ struct GameState {
     NameEntry nameEntry;
     Melody melody;
     Random random;
+    GameRecorder recording; // the game in progress as the history of games will keep it
 };
 
 // The deck a new game starts with: the starting level's key set, or only a fresh pass over the

@@ -15,13 +15,14 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in libqt6widgets6 libqt6gui6 libpulse0 fonts-liberation2 qt6-wayland; do
+for p in libqt6widgets6 libqt6gui6 libqt6sql6 libqt6sql6-sqlite libqt6charts6 libpulse0 fonts-liberation2 qt6-wayland; do
   [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] || fail "Depends lacks $p"
 done
 
 files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 expected=(
   ./usr/bin/kelvoro
+  ./usr/lib/kelvoro/libkelvoro_history_chart.so
   ./usr/share/applications/kelvoro.desktop
   ./usr/share/metainfo/org.example.kelvoro.metainfo.xml
   ./usr/share/man/man6/kelvoro.6.gz

@@ -1,5 +1,6 @@
 // The platform services the game needs besides drawing: clock, timers, dialogs, the menu's
-// check marks and the tone output. The program installs the real ones; tests install doubles that never block.
+// check marks, the tone output and the history of games. The program installs the real ones;
+// tests install doubles that never block.
 #pragma once
 
 #include <QString>
@@ -42,6 +43,7 @@ public:
     virtual void check(uint16_t id, bool on) = 0;
 };
 
+class GameHistory;
 class ToneOutput;
 
 struct Platform {
@@ -50,6 +52,7 @@ struct Platform {
     Dialogs* dialogs = nullptr;
     MenuChecks* menu = nullptr;
     ToneOutput* tones = nullptr;
+    GameHistory* history = nullptr; // where finished games go; none keeps no history
 };
 
 // The services in force. Set once at start-up, or by a test.

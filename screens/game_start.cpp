@@ -30,6 +30,7 @@ constexpr Beep lamp_beep[lamp_count] = {{38, 8}, {38, 8}, {50, 4}};
 
 void GameWindow::playgame(Canvas& dc)
 {
+    endRecordedGame(GameEnding::NewGame);
     state.play.running = true;
     state.play.aborted = false;
     state.play.paused = false;
@@ -56,6 +57,9 @@ void GameWindow::playgame(Canvas& dc)
     StartDelay();
     WriteScore(levelAnchor.x(), levelAnchor.y(), state.settings.startLevel);
     platform().timers->start(target_timer, state.settings.targetPeriod);
+    const std::string_view layout = keyboardLayout(state.play.layout).shortId;
+    state.recording.start(QString::fromLatin1(layout.data(), qsizetype(layout.size())), state.settings.targetPeriod, state.settings.startLevel,
+                          platform().clock->tickCount());
 }
 
 void GameWindow::StartDelay()

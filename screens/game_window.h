@@ -3,6 +3,7 @@
 // handler or one close family of them per file.
 #pragma once
 
+#include "core/finished_game.h"
 #include "core/game_state.h"
 #include "core/geometry.h"
 #include "platform/canvas.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QMenuBar;
 
@@ -97,6 +99,13 @@ public:
     void PaintGameOver();
     void CmHighScores();
     void CmResetHighScores();
+
+    // The history of games and the Statistics window.
+    // Hands the game in progress, if it saw a keystroke, to the history.
+    void endRecordedGame(GameEnding ending);
+    void CmStatistics();
+    // Makes `codes` the player's own key set, exactly as typing them into User Key Set would.
+    void practiseKeys(const std::vector<int>& codes);
 
     // Settings and help (app/).
     void CmUserDefine();

@@ -43,6 +43,7 @@ void GameWindow::EvLButtonDown(uint16_t, QPoint pt)
     }
 
     if (!state.play.inBonusRound && abortClick.contains(pt)) {
+        endRecordedGame(GameEnding::Aborted);
         state.play.running = false;
         gameTimers.stop(target_timer);
         state.play.aborted = true;
@@ -56,10 +57,12 @@ void GameWindow::EvLButtonDown(uint16_t, QPoint pt)
         if (!state.play.paused) {
             gameTimers.stop(target_timer);
             state.play.paused = true;
+            state.recording.pause(platform().clock->tickCount());
         } else if (state.play.paused) {
             // The current period: a speed chosen during the pause applies from now on.
             gameTimers.start(target_timer, state.settings.targetPeriod);
             state.play.paused = false;
+            state.recording.resume(platform().clock->tickCount());
         }
     }
 
@@ -74,6 +77,7 @@ void GameWindow::EvLButtonDown(uint16_t, QPoint pt)
 
 void GameWindow::EvClose()
 {
+    endRecordedGame(GameEnding::ProgramEnd);
     if (state.play.running)
         platform().timers->stop(target_timer);
     // A score already earned is not lost because the program ends while its name is typed.

@@ -41,6 +41,7 @@ void GameWindow::keyin_game(uint16_t key)
         if (state.settings.soundOn)
             music_right(state.melody, static_cast<int16_t>(state.play.rightCount % notes[melodyOf(state.play.level)]));
         state.play.rightCount = state.play.rightCount + 1;
+        state.recording.countRight();
         state.play.typedRight = true;
         state.play.targetOpen = false;
         showAccuracy(*this, dc);
@@ -57,6 +58,7 @@ void GameWindow::keyin_game(uint16_t key)
         dc.drawPicture(earArea.x(), earArea.y(), *earDown);
         state.play.score = state.play.score - scoreunit;
         state.play.wrongCount = state.play.wrongCount + 1;
+        state.recording.countWrong();
         if (state.settings.soundOn)
             music_wrong();
         showAccuracy(*this, dc);

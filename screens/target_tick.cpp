@@ -44,10 +44,12 @@ void targetTick(GameWindow& w)
         showTargetSprite(w, dc, *w.scratch, play.target, colour);
         showShiftKeys(w, dc, keyMapOf(play.layout)[play.target].shifted);
         play.shownTarget = play.target;
+        w.state.recording.showTarget(play.target + key_offset);
     } else {
         // An empty deck (a player's own set with no characters): the time still runs out, but no
         // target is shown and nothing can be typed right.
         play.targetOpen = false;
+        w.state.recording.showTarget(-1);
         if (hasKey(play.shownTarget))
             restoreBlock(w, dc, keySpriteCorner(play.layout, play.shownTarget), keySpriteSize);
         showShiftKeys(w, dc, false);
@@ -61,6 +63,7 @@ void targetTick(GameWindow& w)
         platform().timers->stop(target_timer);
         if (play.score > w.state.table.scores[9])
             play.awaitingName = true;
+        w.endRecordedGame(GameEnding::GameOver);
         w.PaintGameOver();
     }
 }

@@ -33,6 +33,7 @@ void takeTypedSet(GameState& state)
 void GameWindow::CmUserKey()
 {
     leaveHighScoreList(*this);
+    endRecordedGame(GameEnding::KeySetChanged);
     stopGame(state);
 
     PaintRect(16, 118, 631, 188, 0, 0, 0);

@@ -29,6 +29,7 @@ void routeCommand(GameWindow& window, uint16_t id)
     case cm_sound_off: window.CmSoundOff(); break;
     case cm_high_scores: window.CmHighScores(); break;
     case cm_reset_high_scores: window.CmResetHighScores(); break;
+    case cm_statistics: window.CmStatistics(); break;
     default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/pulse_output.h"
 #include "platform/qt_services.h"
 #include "platform/quit_signals.h"
+#include "platform/sqlite_history.h"
 #include "screens/game_window.h"
 #include "screens/shortcut_keys.h"
 #include "shell/command_line.h"
@@ -62,7 +63,11 @@ void GameApplication::InitMainWindow()
     menuChecks = std::make_unique<QtMenuChecks>();
     tones = std::make_unique<PulseToneOutput>();
     window->attachTimers(timers.get());
-    platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get(), tones.get()};
+    // Made here, opened only at the first game's end or the first look at the Statistics.
+    history = std::make_unique<SqliteHistory>(SqliteHistory::defaultPath(), [d = dialogs.get()](const QString& text) {
+        d->messageBox(text, QStringLiteral("Game History"));
+    });
+    platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get(), tones.get(), history.get()};
     quitSignals = std::make_unique<QuitSignals>([window] { window->EvClose(); });
 
     buildMainMenu(*frame->menuBar(), *window, *menuChecks);

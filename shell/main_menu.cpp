@@ -66,6 +66,7 @@ void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks)
     QMenu* highScores = bar.addMenu(QStringLiteral("High Scores"));
     build.item(highScores, QStringLiteral("List"), cm_high_scores);
     build.item(highScores, QStringLiteral("Reset"), cm_reset_high_scores);
+    build.item(highScores, QStringLiteral("Statistics"), cm_statistics);
 
     QMenu* help = bar.addMenu(QStringLiteral("Help"));
     build.item(help, QStringLiteral("About this software"), cm_about);

@@ -67,7 +67,9 @@ protected:
 
     void command()
     {
-        const uint16_t id = chance(90) ? static_cast<uint16_t>(cm_user_define + pick(cm_layout_last - cm_user_define + 1)) : static_cast<uint16_t>(pick(300));
+        // Mostly the menu's own ids, Statistics included; now and then any id at all.
+        const uint16_t id = chance(90) ? static_cast<uint16_t>(cm_user_define + pick(cm_statistics - cm_user_define + 1))
+                                       : static_cast<uint16_t>(pick(300));
         if (id == cm_user_define)
             fake.dialogs.speedAnswers.push_back(chance(20) ? QString() : speedAnswer());
         routeCommand(*window, id);

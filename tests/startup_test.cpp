@@ -98,7 +98,7 @@ TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
     for (int n = 1; n <= 18; ++n)
         expected << QStringLiteral("LEVEL %1 (%2)%3").arg(n, 2).arg(108 + n).arg(n == 1 ? " *" : "");
     expected << "-" << "Keyboard Layout >" << "US QWERTY (132) *" << "Dvorak (133)" << "Colemak (134)" << "Workman (135)";
-    expected << "List (130)" << "Reset (131)" << "About this software (102)" << "-" << "Kelvoro's Help (127)";
+    expected << "List (130)" << "Reset (131)" << "Statistics (136)" << "About this software (102)" << "-" << "Kelvoro's Help (127)";
     EXPECT_EQ(items, expected);
     EXPECT_EQ(items.filter(QStringLiteral("LEVEL  9")).size(), 1); // two blanks below ten
 }

@@ -10,6 +10,9 @@ installed() {
 }
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libpulse-dev libxcb1-dev fonts-liberation2)
+# The history of games: SQLite through Qt SQL, and Qt Charts for its chart (cmake/QtCharts.cmake
+# finds it without the Qt OpenGL files its own CMake files ask for).
+packages+=(libqt6sql6-sqlite qt6-charts-dev)
 if [ "${1:-}" = --tests ]; then
   packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
              xvfb xdotool imagemagick x11-utils pulseaudio-utils sox

@@ -86,6 +86,8 @@ bool XSession::startGame(const QString& program)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), gameDir.path() + QStringLiteral("/run"));
     // The game's settings stay in the session, from one start to the next, never the player's own.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), gameDir.path() + QStringLiteral("/config"));
+    // The game's history goes here, never into the data of whoever runs the tests.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), gameDir.path() + QStringLiteral("/data"));
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(gameDir.path());
     game.start(program, {});

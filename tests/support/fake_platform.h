@@ -1,8 +1,10 @@
 // Doubles of the platform services: a virtual clock, recorded timers, scripted dialogs and
-// recorded check marks. Nothing here blocks, opens a window or makes a sound.
+// recorded check marks, a history kept in memory. Nothing here blocks, opens a window or makes
+// a sound.
 #pragma once
 
 #include "platform/services.h"
+#include "tests/support/recording_history.h"
 
 #include <deque>
 #include <functional>
@@ -101,13 +103,14 @@ public:
 
 // Installs the doubles for the lifetime of the object.
 struct FakePlatform {
-    FakePlatform() { platform() = Platform{&clock, &timers, &dialogs, &menu}; }
+    FakePlatform() { platform() = Platform{&clock, &timers, &dialogs, &menu, nullptr, &history}; }
     ~FakePlatform() { platform() = Platform{}; }
 
     FakeClock clock;
     FakeTimers timers;
     FakeDialogs dialogs;
     FakeMenuChecks menu;
+    RecordingHistory history;
 };
 
 } // namespace kelvoro::testing

@@ -1,0 +1,19 @@
+// The history of games as the game and the Statistics window use it. The program's history lives
+// in an SQLite file; tests put a recording double in its place.
+#pragma once
+
+#include "core/finished_game.h"
+#include "core/history_statistics.h"
+
+namespace kelvoro {
+
+class GameHistory {
+public:
+    virtual ~GameHistory() = default;
+    // Keeps one finished game. Returns at once whatever the storage does: a history that cannot
+    // be written is reported to the player once, and the game goes on.
+    virtual void save(const FinishedGame& game) = 0;
+    virtual HistoryStatistics statistics() = 0;
+};
+
+} // namespace kelvoro

@@ -1,0 +1,74 @@
+#include "platform/history_failure.h"
+
+#include <QSqlQuery>
+
+namespace kelvoro {
+
+namespace {
+// SQLite's primary result codes; the driver reports them as its native error code.
+enum SqliteCode {
+    permission = 3,
+    busy = 5,
+    locked = 6,
+    read_only = 8,
+    io_error = 10,
+    corrupt = 11,
+    full = 13,
+    cant_open = 14,
+    auth = 23,
+    not_a_database = 26,
+};
+} // namespace
+
+HistoryFailure HistoryFailure::fromSql(const QSqlError& error)
+{
+    const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+    if (!isNumber)
+        return {Kind::Other, detail};
+    switch (code) {
+    case busy:
+    case locked: return {Kind::Locked, detail};
+    case corrupt:
+    case not_a_database: return {Kind::Damaged, detail};
+    case full: return {Kind::DiskFull, detail};
+    case read_only:
+    case cant_open:
+    case permission:
+    case auth: return {Kind::NotWritable, detail};
+    case io_error: return {Kind::DiskError, detail};
+    default: return {Kind::Other, detail};
+    }
+}
+
+QString describeFailure(const HistoryFailure& failure, const QString& path)
+{
+    QString reason;
+    switch (failure.kind) {
+    case HistoryFailure::Kind::Locked: reason = QStringLiteral("another program is using the file"); break;
+    case HistoryFailure::Kind::Damaged: reason = QStringLiteral("the file is damaged or is not a game history"); break;
+    case HistoryFailure::Kind::DiskFull: reason = QStringLiteral("the disk is full"); break;
+    case HistoryFailure::Kind::NotWritable: reason = QStringLiteral("the file or its folder cannot be written"); break;
+    case HistoryFailure::Kind::DiskError: reason = QStringLiteral("the disk reported an error"); break;
+    case HistoryFailure::Kind::NewerVersion:
+        reason = QStringLiteral("it was written by a newer version of the game");
+        break;
+    case HistoryFailure::Kind::Other: reason = failure.detail; break;
+    }
+    return QStringLiteral("The history of your games in %1 cannot be used: %2.").arg(path, reason);
+}
+
+void run(QSqlQuery& query)
+{
+    if (!query.exec())
+        throw HistoryFailure::fromSql(query.lastError());
+}
+
+void run(QSqlQuery& query, const QString& statement)
+{
+    if (!query.exec(statement))
+        throw HistoryFailure::fromSql(query.lastError());
+}
+
+} // namespace kelvoro

@@ -1,0 +1,101 @@
+#include "platform/history_queries.h"
+
+#include "platform/history_failure.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace kelvoro {
+
+void insertGame(QSqlDatabase& db, const FinishedGame& game)
+{
+    QSqlQuery row(db);
+    row.prepare(QStringLiteral("INSERT INTO games (ended_at, layout, speed_ms, start_level, last_level, score,"
+                               " right_keys, wrong_keys, accuracy, duration_ms, ending)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    row.addBindValue(qint64(game.endedAt));
+    row.addBindValue(game.layout);
+    row.addBindValue(game.speed);
+    row.addBindValue(game.startLevel);
+    row.addBindValue(game.lastLevel);
+    row.addBindValue(game.score);
+    row.addBindValue(game.rightKeystrokes);
+    row.addBindValue(game.wrongKeystrokes);
+    row.addBindValue(game.accuracyPercent());
+    row.addBindValue(qint64(game.durationMs));
+    row.addBindValue(QString::fromLatin1(endingName(game.ending)));
+    run(row);
+    const qint64 gameId = row.lastInsertId().toLongLong();
+
+    QSqlQuery counts(db);
+    counts.prepare(QStringLiteral("INSERT INTO key_counts (game_id, character, right_keys, wrong_keys)"
+                                  " VALUES (?, ?, ?, ?)"));
+    for (int i = 0; i < history_code_count; ++i) {
+        const CharacterTally& tally = game.perCharacter[i];
+        if (tally.right == 0 && tally.wrong == 0)
+            continue;
+        counts.bindValue(0, gameId);
+        counts.bindValue(1, history_first_code + i);
+        counts.bindValue(2, tally.right);
+        counts.bindValue(3, tally.wrong);
+        run(counts);
+    }
+}
+
+namespace {
+std::vector<GamePoint> readRecentGames(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT ended_at, score, right_keys, wrong_keys, duration_ms"
+                                 " FROM games ORDER BY id DESC LIMIT ?"));
+    query.addBindValue(charted_games);
+    run(query);
+    std::vector<GamePoint> games;
+    while (query.next()) {
+        const double right = query.value(2).toDouble();
+        const double wrong = query.value(3).toDouble();
+        const double minutes = query.value(4).toDouble() / 60000.0;
+        games.push_back({query.value(0).toLongLong(), query.value(1).toInt(),
+                         right + wrong > 0 ? 100.0 * right / (right + wrong) : 0.0,
+                         minutes > 0 ? right / minutes : 0.0});
+    }
+    std::reverse(games.begin(), games.end());
+    return games;
+}
+
+std::vector<CharacterErrors> readRecentErrors(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT character, SUM(right_keys), SUM(wrong_keys) FROM key_counts"
+                                 " WHERE game_id IN (SELECT id FROM games ORDER BY id DESC LIMIT ?)"
+                                 " GROUP BY character ORDER BY character"));
+    query.addBindValue(error_rate_games);
+    run(query);
+    std::vector<CharacterErrors> errors;
+    while (query.next())
+        errors.push_back({query.value(0).toInt(), query.value(1).toLongLong(), query.value(2).toLongLong()});
+    return errors;
+}
+
+int64_t countGames(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    run(query, QStringLiteral("SELECT COUNT(*) FROM games"));
+    return query.next() ? query.value(0).toLongLong() : 0;
+}
+} // namespace
+
+HistoryStatistics readStatistics(QSqlDatabase& db)
+{
+    HistoryStatistics statistics;
+    statistics.gamesRecorded = countGames(db);
+    statistics.recentGames = readRecentGames(db);
+    statistics.recentErrors = readRecentErrors(db);
+    return statistics;
+}
+
+} // namespace kelvoro

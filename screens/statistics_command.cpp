@@ -1,0 +1,80 @@
+// High Scores, Statistics: the history of games in a window beside the game, and its button
+// that practises the weakest keys through the User Key Set entry.
+#include "screens/game_window.h"
+
+#include "core/game_history.h"
+#include "core/geometry.h"
+#include "core/key_map.h"
+#include "platform/services.h"
+#include "screens/statistics_window.h"
+
+#include <QScreen>
+#include <algorithm>
+
+namespace kelvoro {
+
+namespace {
+constexpr uint16_t enter_key = 13;
+const QString statistics_window_name = QStringLiteral("statistics");
+
+// The key cap that carries `code` on the picture, the space by its whole bar; nothing for a
+// character the layout puts on no key.
+std::optional<QRect> keyCapOf(int code, const KeyMap& map)
+{
+    const int k = keyIndex(code);
+    if (k < 0)
+        return std::nullopt;
+    return k == 0 ? spaceBar : keyCapAt(map[k].place());
+}
+} // namespace
+
+StatisticsView statisticsView(const HistoryStatistics& history, const QImage& background, LayoutId layout)
+{
+    const KeyMap& map = keyMapOf(layout);
+    QRect area;
+    for (int code = key_offset; code < key_offset + key_count; ++code)
+        area |= *keyCapOf(code, map);
+    area.adjust(-8, -8, 8, 8);
+
+    StatisticsView view;
+    view.history = history;
+    // The background has the window's device pixel ratio; the area is in game units.
+    const qreal ratio = background.devicePixelRatio();
+    view.keyboard = background.copy(QRect((QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()));
+    view.keyboard.setDevicePixelRatio(ratio);
+    view.keys = errorsByKey(history.recentErrors, [&](int code) -> std::optional<QRect> {
+        const std::optional<QRect> cap = keyCapOf(code, map);
+        return cap ? std::optional(cap->translated(-area.topLeft())) : std::nullopt;
+    });
+    return view;
+}
+
+void GameWindow::CmStatistics()
+{
+    if (!platform().history || !background)
+        return;
+    StatisticsView view = statisticsView(platform().history->statistics(), *background, state.play.layout);
+    view.chart = loadChartLibrary(chartLibraryDirs());
+
+    // One window at a time, always with the latest games.
+    delete findChild<QWidget*>(statistics_window_name, Qt::FindDirectChildrenOnly);
+    auto* statistics = new StatisticsWindow(view, [this](const std::vector<int>& codes) { practiseKeys(codes); }, this);
+    statistics->setObjectName(statistics_window_name);
+    statistics->setAttribute(Qt::WA_DeleteOnClose);
+    statistics->show();
+    // Beside the game where the screen has room, else as far right as it goes.
+    const QRect screen = window()->screen()->availableGeometry();
+    const QRect game = window()->frameGeometry();
+    statistics->move(std::max(screen.left(), std::min(game.right() + 8, screen.right() - statistics->frameGeometry().width())),
+                     game.top());
+}
+
+void GameWindow::practiseKeys(const std::vector<int>& codes)
+{
+    CmUserKey();
+    for (int code : codes)
+        keyin_user(static_cast<uint16_t>(code));
+    keyin_user(enter_key);
+}
+
+} // namespace kelvoro

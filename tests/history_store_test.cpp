@@ -1,0 +1,190 @@
+// The history file: what a game's rows hold, the schema and its upgrade, the statistics read back.
+#include "platform/history_schema.h"
+#include "tests/support/history_support.h"
+#include "tests/support/scoped_env.h"
+
+#include <QFileInfo>
+
+namespace kelvoro::testing {
+namespace {
+
+using HistoryStore = HistoryFileTest;
+
+TEST_F(HistoryStore, GameIsOneRowWithItsCountsPerTargetCharacter)
+{
+    FinishedGame game = gameWith(85, {{'f', 12, 1}, {'j', 9, 0}, {' ', 0, 3}});
+    game.countWrong(-1); // typed before the first target: in the totals only
+    game.endedAt = 1'765'000'000;
+    game.layout = QStringLiteral("dvorak");
+    game.speed = 750;
+    game.startLevel = 3;
+    game.lastLevel = 5;
+    game.durationMs = 95'500;
+    game.ending = GameEnding::Aborted;
+    store->save(game);
+    EXPECT_TRUE(told.empty());
+
+    RawHistory raw(path);
+    EXPECT_EQ(raw.one("SELECT COUNT(*) FROM games").toInt(), 1);
+    QSqlQuery row(QSqlDatabase::database("raw-history"));
+    ASSERT_TRUE(row.exec("SELECT ended_at, layout, speed_ms, start_level, last_level, score, right_keys,"
+                         " wrong_keys, accuracy, duration_ms, ending FROM games"));
+    ASSERT_TRUE(row.next());
+    EXPECT_EQ(row.value(0).toLongLong(), 1'765'000'000);
+    EXPECT_EQ(row.value(1).toString(), "dvorak");
+    EXPECT_EQ(row.value(2).toInt(), 750);
+    EXPECT_EQ(row.value(3).toInt(), 3);
+    EXPECT_EQ(row.value(4).toInt(), 5);
+    EXPECT_EQ(row.value(5).toInt(), 85);
+    EXPECT_EQ(row.value(6).toInt(), 21);
+    EXPECT_EQ(row.value(7).toInt(), 5);
+    EXPECT_EQ(row.value(8).toInt(), 80);
+    EXPECT_EQ(row.value(9).toLongLong(), 95'500);
+    EXPECT_EQ(row.value(10).toString(), "abort");
+
+    QSqlQuery counts(QSqlDatabase::database("raw-history"));
+    ASSERT_TRUE(counts.exec("SELECT character, right_keys, wrong_keys FROM key_counts ORDER BY character"));
+    std::vector<std::tuple<int, int, int>> found;
+    while (counts.next())
+        found.emplace_back(counts.value(0).toInt(), counts.value(1).toInt(), counts.value(2).toInt());
+    const std::vector<std::tuple<int, int, int>> expected{{' ', 0, 3}, {'f', 12, 1}, {'j', 9, 0}};
+    EXPECT_EQ(found, expected);
+}
+
+TEST_F(HistoryStore, TextIsStoredAsGivenNeverAsPartOfTheStatement)
+{
+    FinishedGame game = gameWith(5, {{'a', 1, 0}});
+    game.layout = QStringLiteral("x'); DROP TABLE games; --");
+    store->save(game);
+    RawHistory raw(path);
+    EXPECT_EQ(raw.one("SELECT layout FROM games").toString(), game.layout);
+}
+
+TEST_F(HistoryStore, NothingIsOpenedOrCreatedBeforeItIsNeeded)
+{
+    EXPECT_FALSE(QFileInfo::exists(path));
+    const HistoryStatistics empty = store->statistics();
+    EXPECT_FALSE(QFileInfo::exists(path)) << "looking at an empty history must not create the file";
+    EXPECT_EQ(empty.gamesRecorded, 0);
+    EXPECT_TRUE(empty.recentGames.empty());
+    EXPECT_TRUE(empty.problem.isEmpty());
+}
+
+TEST_F(HistoryStore, NewFileIsAtTheCurrentSchemaVersion)
+{
+    store->save(gameWith(5, {{'a', 1, 0}}));
+    RawHistory raw(path);
+    EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), history_schema_version);
+}
+
+// A history written before layouts could be chosen: its games keep their counts and are
+// marked as played on US QWERTY.
+TEST_F(HistoryStore, VersionOneFileIsUpgradedAndKeepsItsGames)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        RawHistory old(path);
+        old.exec("CREATE TABLE games (id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, speed_ms INTEGER NOT NULL,"
+                 " start_level INTEGER NOT NULL, last_level INTEGER NOT NULL, score INTEGER NOT NULL,"
+                 " right_keys INTEGER NOT NULL, wrong_keys INTEGER NOT NULL, accuracy INTEGER NOT NULL,"
+                 " duration_ms INTEGER NOT NULL, ending TEXT NOT NULL)");
+        old.exec("CREATE TABLE key_counts (game_id INTEGER NOT NULL REFERENCES games(id),"
+                 " character INTEGER NOT NULL, right_keys INTEGER NOT NULL, wrong_keys INTEGER NOT NULL,"
+                 " PRIMARY KEY (game_id, character)) WITHOUT ROWID");
+        old.exec("INSERT INTO games VALUES (1, 1700000000, 1000, 1, 2, 140, 30, 2, 93, 60000, 'game over')");
+        old.exec("INSERT INTO key_counts VALUES (1, 114, 5, 2)");
+        old.exec("PRAGMA user_version = 1");
+    }
+
+    FinishedGame game = gameWith(20, {{'r', 1, 3}});
+    game.layout = QStringLiteral("colemak");
+    store->save(game);
+    EXPECT_TRUE(told.empty());
+
+    RawHistory raw(path);
+    EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), history_schema_version);
+    std::vector<QString> layouts;
+    for (const QVariant& v : raw.exec("SELECT layout FROM games ORDER BY id"))
+        layouts.push_back(v.toString());
+    EXPECT_EQ(layouts, (std::vector<QString>{"us-qwerty", "colemak"}));
+
+    const HistoryStatistics statistics = store->statistics();
+    EXPECT_EQ(statistics.gamesRecorded, 2);
+    ASSERT_EQ(statistics.recentErrors.size(), 1u);
+    EXPECT_EQ(statistics.recentErrors[0].code, 'r');
+    EXPECT_EQ(statistics.recentErrors[0].right, 6);
+    EXPECT_EQ(statistics.recentErrors[0].wrong, 5);
+}
+
+TEST_F(HistoryStore, FileFromANewerVersionIsLeftAloneAndSaidOnce)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        RawHistory newer(path);
+        newer.exec("CREATE TABLE future (x)");
+        newer.exec("PRAGMA user_version = 99");
+    }
+    store->save(gameWith(5, {{'a', 1, 0}}));
+    store->save(gameWith(5, {{'a', 1, 0}}));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains("newer version")) << told[0].toStdString();
+    EXPECT_TRUE(store->statistics().problem.contains("newer version"));
+
+    RawHistory raw(path);
+    EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), 99);
+    EXPECT_EQ(raw.exec("SELECT name FROM sqlite_master").size(), 1u);
+}
+
+TEST_F(HistoryStore, ChartTakesTheLatestHundredGamesOldestFirst)
+{
+    for (int i = 1; i <= charted_games + 5; ++i) {
+        FinishedGame game = gameWith(i * 10, {{'a', 3 * i, i}});
+        game.endedAt = 1'800'000'000 + i;
+        game.durationMs = 30'000;
+        store->save(game);
+    }
+    const HistoryStatistics statistics = store->statistics();
+    EXPECT_EQ(statistics.gamesRecorded, charted_games + 5);
+    ASSERT_EQ(statistics.recentGames.size(), size_t(charted_games));
+    const GamePoint& first = statistics.recentGames.front();
+    EXPECT_EQ(first.endedAt, 1'800'000'006);
+    EXPECT_EQ(first.score, 60);
+    EXPECT_DOUBLE_EQ(first.accuracy, 75.0);         // 18 right, 6 wrong
+    EXPECT_DOUBLE_EQ(first.charsPerMinute, 36.0);   // 18 right in half a minute
+    EXPECT_EQ(statistics.recentGames.back().endedAt, 1'800'000'000 + charted_games + 5);
+}
+
+TEST_F(HistoryStore, ErrorRatesCoverOnlyTheLatestTwentyGames)
+{
+    store->save(gameWith(0, {{'q', 0, 50}})); // long ago: forgotten by the error rates
+    for (int i = 0; i < error_rate_games; ++i)
+        store->save(gameWith(10, {{'a', 4, 1}, {'s', 5, 0}}));
+    const HistoryStatistics statistics = store->statistics();
+    ASSERT_EQ(statistics.recentErrors.size(), 2u);
+    EXPECT_EQ(statistics.recentErrors[0].code, 'a');
+    EXPECT_EQ(statistics.recentErrors[0].right, 4 * error_rate_games);
+    EXPECT_EQ(statistics.recentErrors[0].wrong, error_rate_games);
+    EXPECT_EQ(statistics.recentErrors[1].code, 's');
+    EXPECT_EQ(weakestCharacters(statistics.recentErrors, practised_weak_keys), std::vector<int>{'a'});
+}
+
+TEST_F(HistoryStore, GamesSurviveARestart)
+{
+    store->save(gameWith(40, {{'k', 2, 1}}));
+    reopen();
+    store->save(gameWith(50, {{'k', 1, 0}}));
+    const HistoryStatistics statistics = store->statistics();
+    ASSERT_EQ(statistics.recentGames.size(), 2u);
+    EXPECT_EQ(statistics.recentGames[0].score, 40);
+    EXPECT_EQ(statistics.recentGames[1].score, 50);
+}
+
+TEST(HistoryPath, LivesInTheDesktopsDataDirectory)
+{
+    QTemporaryDir data;
+    ScopedEnv xdg("XDG_DATA_HOME", data.path().toStdString());
+    EXPECT_EQ(SqliteHistory::defaultPath(), data.path() + "/kelvoro/history.sqlite");
+}
+
+} // namespace
+} // namespace kelvoro::testing
