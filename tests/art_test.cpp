@@ -273,7 +273,7 @@ int channelDistance(QRgb a, QRgb b)
 // Every key of a layout must look like the default picture's key that carries the same
 // two characters: the legends are drawn alike, as crisp, only elsewhere. The colour table may round
 // a shade of the face a step differently at another place.
-TEST(ArtBackground, EachLayoutsKeysShowItsLegends)
+TEST_P(ArtBackground, EachLayoutsKeysShowItsLegends)
 {
     using namespace kelvoro;
     const QImage usBack = picture("back_bitmap");
@@ -287,8 +287,8 @@ TEST(ArtBackground, EachLayoutsKeysShowItsLegends)
             const KeyStroke us = *keyStrokeOf(default_layout, plain);
             ASSERT_EQ(characterAt(default_layout, {us.key, true}), characterAt(layout.id, {key, true}))
                 << "no US key carries the pair of key " << key;
-            const QRect mine = legendArea(anchorOfKey(key), hasHomeRidge(key) || hasHomeRidge(us.key));
-            const QRect theirs(legendArea(anchorOfKey(us.key), true).topLeft(), mine.size());
+            const QRect mine = scaled(legendArea(anchorOfKey(key), hasHomeRidge(key) || hasHomeRidge(us.key)));
+            const QRect theirs(scaled(legendArea(anchorOfKey(us.key), true)).topLeft(), mine.size());
             for (int y = 0; y < mine.height(); ++y)
                 for (int x = 0; x < mine.width(); ++x)
                     ASSERT_LE(channelDistance(rgb(back, mine.x() + x, mine.y() + y),
@@ -301,13 +301,13 @@ TEST(ArtBackground, EachLayoutsKeysShowItsLegends)
 
 // Sprites, the Shift looks and the mascot are cut from or laid over the default picture; the
 // other layouts' pictures may differ from it only on the character keys.
-TEST(ArtBackground, LayoutsDifferOnlyOnTheCharacterKeys)
+TEST_P(ArtBackground, LayoutsDifferOnlyOnTheCharacterKeys)
 {
     using namespace kelvoro;
     const QImage usBack = picture("back_bitmap");
     std::vector<QRect> caps;
     for (int key = 0; key < character_key_count; ++key)
-        caps.push_back(kelvoro::keyCapAt(kelvoro::keyPlaceOf(key)));
+        caps.push_back(scaled(kelvoro::keyCapAt(kelvoro::keyPlaceOf(key))));
     for (const KeyboardLayout &layout : keyboard_layouts) {
         SCOPED_TRACE(std::string(layout.name));
         const QImage back = picture(std::string(layout.background).c_str());
@@ -321,9 +321,11 @@ TEST(ArtBackground, LayoutsDifferOnlyOnTheCharacterKeys)
                     << x << "," << y;
             }
         if (layout.id != default_layout) {
-            EXPECT_GT(differing, 1000);
+            EXPECT_GT(differing, 1000 * s * s);
         }
     }
+}
+
 // A window picks the smallest set that is at least as fine as its screen; between two sets the
 // finer one is scaled down once, when it is loaded.
 TEST(ArtSets, EachRatioUsesTheNextLargerSetScaledOnce)
