@@ -18,21 +18,33 @@ using Checks = std::set<uint16_t>;
 
 class LevelCommands : public GameFixture {};
 
+// The box lists the level's characters on the chosen layout: the same keys, other characters.
 TEST_F(LevelCommands, ShowTheLevelsKeysInAKeySetBox)
 {
     struct Case {
+        LayoutId layout;
         int16_t level;
         const char* text;
     };
     const Case cases[] = {
-        {1, "Keys: rfvujm \n Suggestion: use index finger"},
-        {5, "Keys: fjqazp;/ "},
-        {10, "Keys: ~fj1234567890-=\\"},
-        {13, "Keys: vmTGBYHNQAZP:?{}\""},
-        {18, "Keys: All Keys "},
+        {LayoutId::UsQwerty, 1, "Keys: rfvujm \n Suggestion: use index finger"},
+        {LayoutId::UsQwerty, 5, "Keys: fjqazp;/ "},
+        {LayoutId::UsQwerty, 10, "Keys: ~fj1234567890-=\\"},
+        {LayoutId::UsQwerty, 13, "Keys: vmTGBYHNQAZP:?{}\""},
+        {LayoutId::UsQwerty, 18, "Keys: All Keys "},
+        {LayoutId::Dvorak, 1, "Keys: pukghm \n Suggestion: use index finger"},
+        {LayoutId::Dvorak, 5, "Keys: uh'a;lsz "},
+        {LayoutId::Dvorak, 10, "Keys: ~uh1234567890[]\\"},
+        {LayoutId::Dvorak, 13, "Keys: kmYIXFDB\"A:LSZ?+_"},
+        {LayoutId::Dvorak, 18, "Keys: All Keys "},
+        {LayoutId::Colemak, 1, "Keys: ptvlnm \n Suggestion: use index finger"},
+        {LayoutId::Workman, 1, "Keys: wtcfnl \n Suggestion: use index finger"},
     };
+    setUpWindow(); // a layout chosen between games goes on the keys at once
     for (const Case& c : cases) {
+        SCOPED_TRACE(keyboardLayout(c.layout).name);
         SCOPED_TRACE(c.level);
+        routeCommand(*window, layoutCommand(c.layout));
         fake.dialogs.boxes.clear();
         routeCommand(*window, static_cast<uint16_t>(cm_user_key + c.level));
         ASSERT_EQ(fake.dialogs.boxes.size(), 1u);

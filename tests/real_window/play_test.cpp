@@ -227,6 +227,23 @@ void typeCharacter(XSession& x, char c)
         x.type(QString(QLatin1Char(c)));
 }
 
+// Types a target and tells from the score it leaves whether the game judged it right, or nothing
+// when the score did not change in time; the screen it judged on is left in `judged`. A keystroke
+// that arrives after the next tick meets another target and is judged wrong.
+std::optional<bool> typedRight(XSession& x, const Expected& expected, char target, int score, int timeoutMs,
+                               QImage& judged)
+{
+    typeCharacter(x, target);
+    if (!x.waitFor(
+            [&](const QImage& s) {
+                judged = s;
+                return expected.showsScore(s, score + 5) || expected.showsScore(s, score - 5);
+            },
+            timeoutMs))
+        return std::nullopt;
+    return expected.showsScore(judged, score + 5);
+}
+
 class PlayInARealWindow : public ::testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(AtDesktopScale, PlayInARealWindow, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& scale) { return "Scale" + std::to_string(scale.param); });
@@ -265,16 +282,10 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
         const std::optional<char> target = expected.target(screen);
         if (!target)
             continue;
-        typeCharacter(x, *target);
         QImage judged;
-        ASSERT_TRUE(x.waitFor(
-            [&](const QImage& s) {
-                judged = s;
-                return expected.showsScore(s, score + 5) || expected.showsScore(s, score - 5);
-            },
-            3000))
-            << "typed '" << *target << "' but the score stayed at " << score;
-        if (expected.showsScore(judged, score + 5)) {
+        const std::optional<bool> judgedRight = typedRight(x, expected, *target, score, 3000, judged);
+        ASSERT_TRUE(judgedRight) << "typed '" << *target << "' but the score stayed at " << score;
+        if (*judgedRight) {
             score += 5;
             ++right;
             rightSpriteSeen |= expected.rightSpriteOn(judged, *target);
@@ -376,17 +387,10 @@ TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForThe
             continue;
         const KeyMapEntry& key = keyMapOf(LayoutId::Dvorak)[*target - key_offset];
         EXPECT_TRUE(indexFingers.count({key.x, key.y})) << "target '" << *target << "' off the index fingers' keys";
-        typeCharacter(x, *target);
         QImage judged;
-        ASSERT_TRUE(x.waitFor(
-            [&](const QImage& s) {
-                judged = s;
-                return dvorak.showsScore(s, score + 5) || dvorak.showsScore(s, score - 5);
-            },
-            6000))
-            << "typed '" << *target << "' but the score stayed at " << score;
-        // A keystroke that arrives after the next tick meets another target: at most one here.
-        if (dvorak.showsScore(judged, score + 5)) {
+        const std::optional<bool> judgedRight = typedRight(x, dvorak, *target, score, 6000, judged);
+        ASSERT_TRUE(judgedRight) << "typed '" << *target << "' but the score stayed at " << score;
+        if (*judgedRight) {
             score += 5;
             ++right;
             seen.insert(*target);
