@@ -98,6 +98,8 @@ public:
         rightMask = *loadMask(QStringLiteral("key_right_mk"), ratio);
         shift = *loadPicture(QStringLiteral("shift"), ratio);
         textFont = makeGameFont(24, 8, false, ratio);
+        shiftLitScreen = background.copy();
+        Canvas(shiftLitScreen).drawPicture(shiftPlaces[0].x(), shiftPlaces[0].y(), shift);
     }
 
     // The character whose key carries the target sprite, or nothing while no target is shown.
@@ -113,7 +115,7 @@ public:
         }
         if (best < 0)
             return std::nullopt;
-        const bool shiftLit = sameBlock(screen, shiftAt(), QRect(shiftPlaces[0], shiftSize));
+        const bool shiftLit = sameBlock(screen, shiftLitScreen, QRect(shiftPlaces[0], shiftSize));
         for (int i = 0; i < key_count; ++i)
             if (keyMap[i].x == keyMap[best].x && keyMap[i].y == keyMap[best].y && (keyMap[i].shifted != 0) == shiftLit)
                 return char(i + key_offset);
@@ -204,12 +206,8 @@ private:
     // The text cell's height in units: the font's cell is in device pixels.
     int cellUnits() const { return int(std::ceil(textFont.cellHeight / ratio)); }
 
-    const QImage& shiftAt() const { return shiftCanvas; }
-    QImage shiftCanvas = [this] {
-        QImage image = background.copy();
-        Canvas(image).drawPicture(shiftPlaces[0].x(), shiftPlaces[0].y(), shift);
-        return image;
-    }();
+    // The background with the left Shift key lit.
+    QImage shiftLitScreen;
 };
 
 void typeCharacter(XSession& x, char c)

@@ -108,10 +108,10 @@ bool XSession::startGame(const QString& program)
 
 QImage XSession::shot()
 {
-    QByteArray png;
-    if (!run(QStringLiteral("import"), {"-window", windowId, "png:-"}, &png))
+    QByteArray picture;
+    if (!run(QStringLiteral("import"), {"-window", windowId, "ppm:-"}, &picture))
         return {};
-    QImage client = QImage::fromData(png, "PNG")
+    QImage client = QImage::fromData(picture, "PPM")
                         .copy(0, menuHeight, qRound(screenSize.width() * ratio), qRound(screenSize.height() * ratio))
                         .convertToFormat(QImage::Format_RGB32);
     client.setDevicePixelRatio(ratio);
