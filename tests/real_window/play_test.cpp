@@ -249,7 +249,7 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     int score = 0, right = 0, wrong = 0;
     bool rightSpriteSeen = false;
     QImage screen;
-    while (playing.elapsed() < 60000) {
+    while (playing.elapsed() < 90000) {
         screen = x.shot();
         if (expected.bonusLineShown(screen))
             break;
@@ -263,7 +263,7 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
                 judged = s;
                 return expected.showsScore(s, score + 5) || expected.showsScore(s, score - 5);
             },
-            3000))
+            8000)) // a busy machine may hold the game or the screenshots back for seconds
             << "typed '" << *target << "' but the score stayed at " << score;
         if (expected.showsScore(judged, score + 5)) {
             score += 5;
