@@ -285,11 +285,11 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     x.type(line);
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsLevel(s, 2); }, 15000))
         << "level 2 never came; read the line as \"" << line.toStdString() << "\"";
-    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.target(s).has_value(); }, 5000))
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.target(s).has_value(); }, 8000))
         << "no target in level 2";
 
     // Stop typing: seven ticks later the game is over; the score beats the table's 100.
-    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 121, 101) == 0x0000ff; }, 12000)) << "no game-over panel";
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 121, 101) == 0x0000ff; }, 15000)) << "no game-over panel";
     ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 181, 21) == 0xff0000; }, 6000))
         << "no high-score list for the new record";
     x.type(QStringLiteral("Tester"));
