@@ -248,16 +248,18 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     playing.start();
     int score = 0, right = 0, wrong = 0;
     bool rightSpriteSeen = false;
-    QImage screen;
+    QImage screen, judged;
     while (playing.elapsed() < 90000) {
-        screen = x.shot();
+        // The screenshot that showed the last judgement may already show the next target: one
+        // screenshot less for each target keeps the test ahead of the ticks at any scale.
+        screen = judged.isNull() ? x.shot() : judged;
+        judged = QImage();
         if (expected.bonusLineShown(screen))
             break;
         const std::optional<char> target = expected.target(screen);
         if (!target)
             continue;
         typeCharacter(x, *target);
-        QImage judged;
         ASSERT_TRUE(x.waitFor(
             [&](const QImage& s) {
                 judged = s;
