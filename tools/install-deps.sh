@@ -15,7 +15,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland lib
 packages+=(libqt6sql6-sqlite qt6-charts-dev)
 if [ "${1:-}" = --tests ]; then
   packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-             xvfb xdotool imagemagick x11-utils pulseaudio-utils sox
+             xvfb xdotool imagemagick x11-utils libx11-dev pulseaudio-utils sox
              lintian desktop-file-utils appstream dpkg-dev fakeroot man-db)
   # The real-sound test runs a sound server of its own. PulseAudio comes only where no sound
   # server is installed: on a PipeWire desktop it would conflict with pipewire-audio, and the test

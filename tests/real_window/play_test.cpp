@@ -103,6 +103,8 @@ public:
         rightMask = *loadMask(QStringLiteral("key_right_mk"), ratio);
         shift = *loadPicture(QStringLiteral("shift"), ratio);
         textFont = makeGameFont(24, 8, false, ratio);
+        shiftLitScreen = background.copy();
+        Canvas(shiftLitScreen).drawPicture(shiftPlaces[0].x(), shiftPlaces[0].y(), shift);
     }
 
     // The character whose key carries the target sprite, or nothing while no target is shown.
@@ -118,7 +120,7 @@ public:
         }
         if (best < 0)
             return std::nullopt;
-        const bool shiftLit = sameBlock(screen, shiftAt(), QRect(shiftPlaces[0], shiftSize));
+        const bool shiftLit = sameBlock(screen, shiftLitScreen, QRect(shiftPlaces[0], shiftSize));
         const KeyMap& keyMap = keyMapOf(layout);
         for (int i = 0; i < key_count; ++i)
             if (keyMap[i].place() == keyMap[best].place() && keyMap[i].shifted == shiftLit)
@@ -211,12 +213,8 @@ private:
     // The text cell's height in units: the font's cell is in device pixels.
     int cellUnits() const { return int(std::ceil(textFont.cellHeight / ratio)); }
 
-    const QImage& shiftAt() const { return shiftCanvas; }
-    QImage shiftCanvas = [this] {
-        QImage image = background.copy();
-        Canvas(image).drawPicture(shiftPlaces[0].x(), shiftPlaces[0].y(), shift);
-        return image;
-    }();
+    // The background with the left Shift key lit.
+    QImage shiftLitScreen;
 };
 
 void typeCharacter(XSession& x, char c)
@@ -274,16 +272,19 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     playing.start();
     int score = 0, right = 0, wrong = 0;
     bool rightSpriteSeen = false;
-    QImage screen;
-    while (playing.elapsed() < 60000) {
-        screen = x.shot();
+    QImage screen, judged;
+    while (playing.elapsed() < 90000) {
+        // The screenshot that showed the last judgement may already show the next target: one
+        // screenshot less for each target keeps the test ahead of the ticks at any scale.
+        screen = judged.isNull() ? x.shot() : judged;
+        judged = QImage();
         if (expected.bonusLineShown(screen))
             break;
         const std::optional<char> target = expected.target(screen);
         if (!target)
             continue;
-        QImage judged;
-        const std::optional<bool> judgedRight = typedRight(x, expected, *target, score, 3000, judged);
+        // A busy machine may hold the game or the screenshots back for seconds.
+        const std::optional<bool> judgedRight = typedRight(x, expected, *target, score, 8000, judged);
         ASSERT_TRUE(judgedRight) << "typed '" << *target << "' but the score stayed at " << score;
         if (*judgedRight) {
             score += 5;
@@ -305,11 +306,11 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     x.type(line);
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsLevel(s, 2); }, 15000))
         << "level 2 never came; read the line as \"" << line.toStdString() << "\"";
-    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.target(s).has_value(); }, 5000))
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.target(s).has_value(); }, 8000))
         << "no target in level 2";
 
     // Stop typing: seven ticks later the game is over; the score beats the table's 100.
-    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 121, 101) == 0x0000ff; }, 12000)) << "no game-over panel";
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 121, 101) == 0x0000ff; }, 15000)) << "no game-over panel";
     ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 181, 21) == 0xff0000; }, 6000))
         << "no high-score list for the new record";
     x.type(QStringLiteral("Tester"));

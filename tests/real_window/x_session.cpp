@@ -12,6 +12,10 @@
 
 #include <cstdlib>
 
+// After Qt's headers: Xlib's macros would clash with them.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 namespace kelvoro::testing {
 
 namespace {
@@ -19,11 +23,17 @@ bool installed(const QString& program)
 {
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
+
+// A window that went away between two screenshots is no reason to end the test program.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
 } // namespace
 
 XSession::XSession(int desktopScale) : scale(desktopScale)
 {
-    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "import", "xdpyinfo"})
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xdpyinfo"})
         if (!installed(QString::fromLatin1(tool))) {
             problem = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
             return;
@@ -46,6 +56,8 @@ XSession::XSession(int desktopScale) : scale(desktopScale)
 XSession::~XSession()
 {
     endGame();
+    if (connection)
+        XCloseDisplay(connection);
     server.terminate();
     server.waitForFinished(2000);
 }
@@ -116,12 +128,25 @@ bool XSession::startGame(const QString& program)
 
 QImage XSession::shot()
 {
-    QByteArray png;
-    if (!run(QStringLiteral("import"), {"-window", windowId, "png:-"}, &png))
+    // Read straight from the X server: a grab through ImageMagick takes a second at scale 2 on a
+    // busy machine, as long as a target lasts.
+    if (!connection) {
+        connection = XOpenDisplay(display.toLatin1().constData());
+        XSetErrorHandler(ignoreXError);
+    }
+    if (!connection || windowId.isEmpty())
         return {};
-    QImage client = QImage::fromData(png, "PNG")
-                        .copy(0, menuHeight, qRound(screenSize.width() * ratio), qRound(screenSize.height() * ratio))
-                        .convertToFormat(QImage::Format_RGB32);
+    const int width = qRound(screenSize.width() * ratio), height = qRound(screenSize.height() * ratio);
+    XImage* grab = XGetImage(connection, windowId.toULong(), 0, menuHeight, width, height, AllPlanes, ZPixmap);
+    if (!grab)
+        return {};
+    QImage client;
+    // 24-bit colour in 32-bit pixels, as Xvfb's screen has it, is Qt's RGB32.
+    if (grab->bits_per_pixel == 32)
+        client = QImage(reinterpret_cast<const uchar*>(grab->data), width, height, grab->bytes_per_line,
+                        QImage::Format_RGB32)
+                     .copy();
+    XDestroyImage(grab);
     client.setDevicePixelRatio(ratio);
     return client;
 }

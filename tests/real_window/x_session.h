@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+struct _XDisplay;
+
 namespace kelvoro::testing {
 
 class XSession {
@@ -54,6 +56,7 @@ private:
     QProcess game;
     QTemporaryDir gameDir;
     QString windowId;
+    _XDisplay* connection = nullptr; // for screenshots
     int scale = 1;
     int menuHeight = 0; // pixels
     qreal ratio = 1;
