@@ -1,6 +1,7 @@
 #include "screens/game_window.h"
 
 #include "platform/qt_services.h"
+#include "platform/services.h"
 #include "screens/shortcut_keys.h"
 
 #include <QApplication>
@@ -87,6 +88,8 @@ void GameWindow::paintEvent(QPaintEvent* e)
     painter.drawImage(e->rect(), screen, e->rect());
     if (!exposed) {
         exposed = true;
+        if (titleInFirstFrame)
+            titleShownAt = platform().clock->tickCount();
         postRepaint();
     }
 }

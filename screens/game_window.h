@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QMenuBar;
 
@@ -128,7 +129,7 @@ public:
     std::array<std::unique_ptr<QImage>, 2> go, abort, pause;
     std::unique_ptr<QImage> earDown;
     std::unique_ptr<QImage> title;
-    std::unique_ptr<QImage> storedBackground, storedTitle;
+    std::unique_ptr<QImage> storedTitle;
     std::unique_ptr<Palette> backgroundPalette, titlePalette;
     std::unique_ptr<QCursor> cursorPicture;
     // The five text styles, by their use: characters on the keys and the own key set entry;
@@ -147,7 +148,9 @@ protected:
 private:
     void loadTitle();
     void releaseTitle();
+    void drawTitle(Canvas& dc);
     void showTitleOnce(Canvas& dc);
+    int titleTimeLeft() const;
     void holdRepaints(bool hold);
     void postRepaint();
 
@@ -158,6 +161,10 @@ private:
     bool repaintPosted = false;
     bool repaintsHeld = false;
     bool exposed = false;
+    // The tick count at which the title went on the screen, from which its three seconds are
+    // counted: the window's first frame when that already carried the title.
+    bool titleInFirstFrame = false;
+    std::optional<uint32_t> titleShownAt;
 };
 
 } // namespace kelvoro

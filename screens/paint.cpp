@@ -1,7 +1,11 @@
 #include "screens/paint.h"
 
+#include "platform/services.h"
+#include "platform/tone_output.h"
 #include "platform/wait.h"
 #include "screens/game_window.h"
+
+#include <algorithm>
 
 namespace kelvoro {
 
@@ -15,6 +19,27 @@ constexpr QRect target_source{targetSource, keySpriteSize};
 constexpr QRect right_source{rightSource, keySpriteSize};
 constexpr QRect target_patch{target_source.adjusted(-1, -1, 0, 0)};
 constexpr QRect right_patch{right_source.adjusted(-1, -1, 0, 0)};
+
+constexpr int title_time = 3000; // ms
+
+// The background stays in its stored 8 bits, a quarter of a 32-bit copy; its colour table holds
+// the cyan of the stage around the sprite sources, so filling with cyan is writing that index.
+// Other art (a table without the cyan, a picture of another format or pixel ratio) makes the
+// background a 32-bit picture first.
+void fillCyan(QImage& background, const QRect& area)
+{
+    if (background.format() == QImage::Format_Indexed8 && background.devicePixelRatio() == 1.0) {
+        const qsizetype index = background.colorTable().indexOf(cyan.rgb());
+        if (index >= 0) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                std::fill_n(background.scanLine(y) + area.left(), area.width(), static_cast<uchar>(index));
+            return;
+        }
+    }
+    if (background.format() != QImage::Format_RGB32)
+        background = background.convertToFormat(QImage::Format_RGB32);
+    Canvas(background).fill(area.left(), area.top(), area.right() + 1, area.bottom() + 1, cyan);
+}
 } // namespace
 
 void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap)
@@ -47,21 +72,36 @@ void GameWindow::PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int16
     surface().box(lx, ly, rx, ry, QColor(cr & 0xff, cg & 0xff, cb & 0xff));
 }
 
-void GameWindow::showTitleOnce(Canvas& dc)
+void GameWindow::drawTitle(Canvas& dc)
 {
     // The about screen loads and releases the title too, and may come first.
     if (!title)
         loadTitle();
     dc.drawPicture(title_place.x(), title_place.y(), *title);
-    wait(3000);
+}
+
+int GameWindow::titleTimeLeft() const
+{
+    const uint32_t shownFor = platform().clock->tickCount() - *titleShownAt;
+    return title_time - static_cast<int>(std::min<uint32_t>(shownFor, title_time));
+}
+
+void GameWindow::showTitleOnce(Canvas& dc)
+{
+    drawTitle(dc);
+    if (!titleShownAt)
+        titleShownAt = platform().clock->tickCount();
+    // The sound's library opens inside the title's time, not before its frame.
+    if (ToneOutput* tones = platform().tones)
+        tones->prepare();
+    wait(static_cast<int16_t>(titleTimeLeft()));
     state.play.titlePending = false;
     releaseTitle();
 
     *target = background->copy(target_source);
     *rightSprite = background->copy(right_source);
-    Canvas stage(*background);
     for (const QRect& patch : {target_patch, right_patch})
-        stage.fill(patch.x(), patch.y(), patch.x() + patch.width(), patch.y() + patch.height(), cyan);
+        fillCyan(*background, patch);
 }
 
 void GameWindow::Paint(Canvas& dc, bool, const QRect&)

@@ -56,9 +56,10 @@ void GameWindow::SetupWindow()
     headlineFont = newFont(48, 20, true);
     listTitleFont = newFont(36, 16, true);
 
-    storedBackground = loadStoredPicture(QStringLiteral("back_bitmap"));
-    backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
-    background = std::make_unique<QImage>(storedBackground->convertToFormat(QImage::Format_RGB32));
+    // Block copies read the 8-bit picture as it is; the first paint's cyan fill is its only change,
+    // so no second copy of it is kept.
+    background = loadStoredPicture(QStringLiteral("back_bitmap"));
+    backgroundPalette = std::make_unique<Palette>(background->colorTable());
 
     loadTitle();
 
@@ -68,6 +69,14 @@ void GameWindow::SetupWindow()
 
     if (ReadRecord())
         WriteRecord();
+    // Unless a message box has already shown the window, its first frame carries the title: the
+    // display then needs no second frame before the title is seen, which on a busy X server
+    // costs a round trip of up to a tenth of a second.
+    if (!exposed) {
+        Canvas unseen(screen);
+        drawTitle(unseen);
+        titleInFirstFrame = true;
+    }
     holdRepaints(false);
 }
 

@@ -3,6 +3,8 @@
 #include "tests/game_test_support.h"
 #include "tests/support/game_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRect>
 #include <algorithm>
 
@@ -50,10 +52,12 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
 {
     window->SetupWindow();
     ASSERT_TRUE(window->title);
+    EXPECT_EQ(tones.preparations, 0); // the sound's library waits for the title
     const QImage stored = *loadPicture(QStringLiteral("title"));
     fake.clock.sleeps.clear();
     paint();
     EXPECT_EQ(fake.clock.sleeps, std::vector<uint32_t>{3000});
+    EXPECT_EQ(tones.preparations, 1);
     EXPECT_FALSE(state.play.titlePending);
     EXPECT_FALSE(window->title);
     EXPECT_FALSE(window->storedTitle);
@@ -66,10 +70,49 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
     EXPECT_FALSE(stored.isNull());
 }
 
+// Until the window is on the screen, the set-up draws the title into its picture, so the first
+// frame the player sees is the title; its three seconds are still the first paint's.
+TEST_F(Painting, WindowNotYetOnScreenGetsTheTitleInItsFirstFrame)
+{
+    window->SetupWindow();
+    ASSERT_TRUE(window->title);
+    EXPECT_EQ(window->picture().copy(160, 120, 320, 240), *window->title);
+    EXPECT_TRUE(state.play.titlePending);
+}
+
+// The title's three seconds run from the frame that showed it, not from the later first paint.
+TEST_F(Painting, TheTitlesThreeSecondsCountFromTheFrameThatShowedIt)
+{
+    // 1200 ms pass between the moment the first frame is stamped and the first paint.
+    struct SlowToPaint : FakeClock {
+        uint32_t tickCount() override
+        {
+            const uint32_t read = now;
+            if (!stamped)
+                now += 1200;
+            stamped = true;
+            return read;
+        }
+        bool stamped = false;
+    } clock;
+    window->SetupWindow();
+    platform().clock = &clock;
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (state.play.titlePending && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    platform().clock = &fake.clock;
+    EXPECT_TRUE(clock.stamped);
+    EXPECT_EQ(clock.sleeps, std::vector<uint32_t>{1800});
+    EXPECT_FALSE(state.play.titlePending);
+    EXPECT_TRUE(showsBackground(window->rect()));
+}
+
 TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlaceCyan)
 {
     window->SetupWindow();
-    const QImage original = window->background->copy();
+    const QImage original = *loadStoredPicture(QStringLiteral("back_bitmap"));
     paint();
     EXPECT_EQ(*window->target, original.copy(230, 54, 40, 50));
     EXPECT_EQ(*window->rightSprite, original.copy(366, 54, 40, 50));
@@ -77,6 +120,9 @@ TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlac
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
                 ASSERT_EQ(window->background->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
+    // The art's colour table has the cyan, so the background keeps its 8 bits (a 32-bit copy
+    // would hold 0.9 MB more for the whole run).
+    EXPECT_EQ(window->background->format(), QImage::Format_Indexed8);
 }
 
 // The cyan patch ends where the cut-out figure ends: the column to its right and the row below
@@ -84,20 +130,26 @@ TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlac
 TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
 {
     window->SetupWindow();
-    const QColor marker(Qt::magenta);
-    {
-        Canvas background(*window->background);
-        for (int left : {229, 365}) {
-            background.fill(left + 41, 53, left + 42, 105, marker); // the column right of the patch
-            background.fill(left, 104, left + 42, 105, marker);     // the row below it
-        }
+    // The background is an 8-bit picture: any colour of its table but cyan marks the pixels.
+    QImage& background = *window->background;
+    ASSERT_EQ(background.format(), QImage::Format_Indexed8);
+    const QList<QRgb> table = background.colorTable();
+    const auto notCyan = std::find_if(table.begin(), table.end(), [](QRgb c) { return (c & 0xffffff) != cyan; });
+    ASSERT_NE(notCyan, table.end());
+    const QRgb marker = *notCyan;
+    const int markerIndex = int(notCyan - table.begin());
+    for (int left : {229, 365}) {
+        for (int y = 53; y <= 104; ++y)
+            background.setPixel(left + 41, y, markerIndex); // the column right of the patch
+        for (int x = left; x <= left + 41; ++x)
+            background.setPixel(x, 104, markerIndex); // the row below it
     }
     paint();
     for (int left : {229, 365}) {
         for (int y = 53; y <= 104; ++y)
-            EXPECT_EQ(window->background->pixel(left + 41, y), marker.rgb()) << left + 41 << "," << y;
+            EXPECT_EQ(window->background->pixel(left + 41, y), marker) << left + 41 << "," << y;
         for (int x = left; x <= left + 41; ++x)
-            EXPECT_EQ(window->background->pixel(x, 104), marker.rgb()) << x << ",104";
+            EXPECT_EQ(window->background->pixel(x, 104), marker) << x << ",104";
         EXPECT_EQ(window->background->pixel(left + 40, 103) & 0xffffff, cyan) << "the patch's last pixel";
     }
 }
