@@ -75,6 +75,10 @@ public:
         rightMask = *loadPicture(QStringLiteral("key_right_mk"));
         shift = *loadPicture(QStringLiteral("shift"));
         textFont = makeGameFont(24, 8, false);
+        // Built here, after the background is loaded: as a member's initializer it ran before
+        // the constructor's body, on an empty picture, and no lit Shift key was ever recognised.
+        shiftLit = background.copy();
+        Canvas(shiftLit).drawPicture(shiftPlaces[0].x(), shiftPlaces[0].y(), shift);
     }
 
     // The character whose key carries the target sprite, or nothing while no target is shown.
@@ -90,9 +94,9 @@ public:
         }
         if (best < 0)
             return std::nullopt;
-        const bool shiftLit = sameBlock(screen, shiftAt(), QRect(75, 360, 40, 40));
+        const bool shifted = sameBlock(screen, shiftLit, QRect(shiftPlaces[0], shiftSize));
         for (int i = 0; i < key_count; ++i)
-            if (keyMap[i].x == keyMap[best].x && keyMap[i].y == keyMap[best].y && (keyMap[i].shifted != 0) == shiftLit)
+            if (keyMap[i].x == keyMap[best].x && keyMap[i].y == keyMap[best].y && (keyMap[i].shifted != 0) == shifted)
                 return char(i + key_offset);
         return std::nullopt;
     }
@@ -168,14 +172,7 @@ public:
     QImage rightFigure, rightMask;
     QImage shift;
     GameFont textFont;
-
-private:
-    const QImage& shiftAt() const { return shiftCanvas; }
-    QImage shiftCanvas = [this] {
-        QImage image = background.copy();
-        Canvas(image).drawPicture(75, 360, shift);
-        return image;
-    }();
+    QImage shiftLit; // the background with the left Shift key lit, as a target that needs it shows
 };
 
 void typeCharacter(XSession& x, char c)
