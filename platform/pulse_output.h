@@ -16,6 +16,8 @@ public:
 
     // Without a reachable server this returns at once and silently; the next phrase tries again.
     void play(const Phrase& phrase) override;
+    // Opens PulseAudio's client library, once per run.
+    void prepare() override;
 
 private:
     bool connect();

@@ -11,6 +11,9 @@ public:
     virtual ~ToneOutput() = default;
     // Returns once the whole phrase has sounded, or at once when it cannot be sounded.
     virtual void play(const Phrase& phrase) = 0;
+    // Readies what the first phrase would otherwise wait for (a library to open); the title
+    // screen calls it while the player looks at the title.
+    virtual void prepare() {}
 };
 
 } // namespace kelvoro

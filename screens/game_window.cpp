@@ -1,6 +1,7 @@
 #include "screens/game_window.h"
 
 #include "platform/qt_services.h"
+#include "platform/services.h"
 #include "screens/shortcut_keys.h"
 
 #include <QApplication>
@@ -123,6 +124,8 @@ void GameWindow::paintEvent(QPaintEvent* e)
     followDevicePixelRatio();
     if (!exposed) {
         exposed = true;
+        if (titleInFirstFrame)
+            titleShownAt = platform().clock->tickCount();
         postRepaint();
     }
 }

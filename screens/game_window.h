@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMenuBar;
@@ -143,7 +144,7 @@ public:
     std::array<std::unique_ptr<QImage>, 2> go, abort, pause;
     std::unique_ptr<QImage> earDown;
     std::unique_ptr<QImage> title;
-    std::unique_ptr<QImage> storedBackground, storedTitle;
+    std::unique_ptr<QImage> storedTitle;
     std::unique_ptr<Palette> backgroundPalette, titlePalette;
     std::unique_ptr<QCursor> cursorPicture;
     // The five text styles, by their use: characters on the keys and the own key set entry;
@@ -163,11 +164,13 @@ private:
     void loadResources();
     void loadTitle();
     void releaseTitle();
+    void drawTitle(Canvas& dc);
     void showTitleOnce(Canvas& dc);
     void cutLiveSprites();
     void followDevicePixelRatio();
     QImage blankPicture(qreal ratio) const;
     void redrawGameFromState();
+    int titleTimeLeft() const;
     void holdRepaints(bool hold);
     void postRepaint();
 
@@ -179,6 +182,10 @@ private:
     bool repaintsHeld = false;
     bool exposed = false;
     bool rebuildPosted = false;
+    // The tick count at which the title went on the screen, from which its three seconds are
+    // counted: the window's first frame when that already carried the title.
+    bool titleInFirstFrame = false;
+    std::optional<uint32_t> titleShownAt;
 };
 
 } // namespace kelvoro

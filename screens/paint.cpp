@@ -1,7 +1,11 @@
 #include "screens/paint.h"
 
+#include "platform/services.h"
+#include "platform/tone_output.h"
 #include "platform/wait.h"
 #include "screens/game_window.h"
+
+#include <algorithm>
 
 namespace kelvoro {
 
@@ -15,6 +19,9 @@ constexpr QRect target_source{targetSource, keySpriteSize};
 constexpr QRect right_source{rightSource, keySpriteSize};
 constexpr QRect target_patch{target_source.adjusted(-1, -1, 0, 0)};
 constexpr QRect right_patch{right_source.adjusted(-1, -1, 0, 0)};
+
+constexpr int title_time = 3000; // ms
+
 } // namespace
 
 void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap)
@@ -47,13 +54,29 @@ void GameWindow::PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int16
     surface().box(lx, ly, rx, ry, QColor(cr & 0xff, cg & 0xff, cb & 0xff));
 }
 
-void GameWindow::showTitleOnce(Canvas& dc)
+void GameWindow::drawTitle(Canvas& dc)
 {
     // The about screen loads and releases the title too, and may come first.
     if (!title)
         loadTitle();
     dc.drawPicture(title_place.x(), title_place.y(), *title);
-    wait(3000);
+}
+
+int GameWindow::titleTimeLeft() const
+{
+    const uint32_t shownFor = platform().clock->tickCount() - *titleShownAt;
+    return title_time - static_cast<int>(std::min<uint32_t>(shownFor, title_time));
+}
+
+void GameWindow::showTitleOnce(Canvas& dc)
+{
+    drawTitle(dc);
+    if (!titleShownAt)
+        titleShownAt = platform().clock->tickCount();
+    // The sound's library opens inside the title's time, not before its frame.
+    if (ToneOutput* tones = platform().tones)
+        tones->prepare();
+    wait(static_cast<int16_t>(titleTimeLeft()));
     state.play.titlePending = false;
     releaseTitle();
 

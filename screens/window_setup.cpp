@@ -59,7 +59,8 @@ void GameWindow::loadResources()
     headlineFont = newFont(48, 20, true, ratio);
     listTitleFont = newFont(36, 16, true, ratio);
 
-    storedBackground = loadStoredPicture(QStringLiteral("back_bitmap"), ratio);
+    // Only the screen's copy is kept: the stored picture is not read again.
+    const std::unique_ptr<QImage> storedBackground = loadStoredPicture(QStringLiteral("back_bitmap"), ratio);
     backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
     background = std::make_unique<QImage>(screenPicture(*storedBackground, ratio));
     if (state.play.layout != default_layout)
@@ -80,6 +81,14 @@ void GameWindow::SetupWindow()
 
     if (ReadRecord())
         WriteRecord();
+    // Unless a message box has already shown the window, its first frame carries the title: the
+    // display then needs no second frame before the title is seen, which on a busy X server
+    // costs a round trip of up to a tenth of a second.
+    if (!exposed) {
+        Canvas unseen(screen);
+        drawTitle(unseen);
+        titleInFirstFrame = true;
+    }
     holdRepaints(false);
 }
 

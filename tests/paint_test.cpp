@@ -3,6 +3,8 @@
 #include "tests/game_test_support.h"
 #include "tests/support/game_fixture.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRect>
 #include <algorithm>
 
@@ -50,10 +52,12 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
 {
     window->SetupWindow();
     ASSERT_TRUE(window->title);
+    EXPECT_EQ(tones.preparations, 0); // the sound's library waits for the title
     const QImage stored = *loadPicture(QStringLiteral("title"));
     fake.clock.sleeps.clear();
     paint();
     EXPECT_EQ(fake.clock.sleeps, std::vector<uint32_t>{3000});
+    EXPECT_EQ(tones.preparations, 1);
     EXPECT_FALSE(state.play.titlePending);
     EXPECT_FALSE(window->title);
     EXPECT_FALSE(window->storedTitle);
@@ -64,6 +68,45 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
     paint();
     EXPECT_TRUE(fake.clock.sleeps.empty()); // only once
     EXPECT_FALSE(stored.isNull());
+}
+
+// Until the window is on the screen, the set-up draws the title into its picture, so the first
+// frame the player sees is the title; its three seconds are still the first paint's.
+TEST_F(Painting, WindowNotYetOnScreenGetsTheTitleInItsFirstFrame)
+{
+    window->SetupWindow();
+    ASSERT_TRUE(window->title);
+    EXPECT_EQ(window->picture().copy(160, 120, 320, 240), *window->title);
+    EXPECT_TRUE(state.play.titlePending);
+}
+
+// The title's three seconds run from the frame that showed it, not from the later first paint.
+TEST_F(Painting, TheTitlesThreeSecondsCountFromTheFrameThatShowedIt)
+{
+    // 1200 ms pass between the moment the first frame is stamped and the first paint.
+    struct SlowToPaint : FakeClock {
+        uint32_t tickCount() override
+        {
+            const uint32_t read = now;
+            if (!stamped)
+                now += 1200;
+            stamped = true;
+            return read;
+        }
+        bool stamped = false;
+    } clock;
+    window->SetupWindow();
+    platform().clock = &clock;
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (state.play.titlePending && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    platform().clock = &fake.clock;
+    EXPECT_TRUE(clock.stamped);
+    EXPECT_EQ(clock.sleeps, std::vector<uint32_t>{1800});
+    EXPECT_FALSE(state.play.titlePending);
+    EXPECT_TRUE(showsBackground(window->rect()));
 }
 
 TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlaceCyan)

@@ -67,6 +67,7 @@ TEST(PulseOutputTest, NoServerCostsNoTime)
 {
     testing::ScopedEnv server("PULSE_SERVER", "unix:/nonexistent/kelvoro-test/native");
     PulseToneOutput output;
+    output.prepare(); // as the title screen does: the library's one-time opening is not a phrase's
     // Every attempt finds no server within about 2 ms. On a busy machine one of them may still lose
     // its processor for longer; a player that waits for a server is slow in every attempt.
     std::vector<double> ms;
@@ -104,6 +105,7 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
         return;
     testing::ScopedEnv address("PULSE_SERVER", server.address());
     PulseToneOutput output;
+    output.prepare(); // as the title screen does before the first phrase
     Installed installed(output);
 
     const struct {
@@ -182,6 +184,7 @@ TEST_F(RealSoundTest, ServerThatStartsLaterIsUsed)
     testing::PrivatePulseServer server;
     testing::ScopedEnv address("PULSE_SERVER", server.address());
     PulseToneOutput output;
+    output.prepare();
     const Phrase wrong{gameAccent, {{40, 32}, {38, 32}}};
     EXPECT_LT(timedMs([&] { output.play(wrong); }), 20.0);
 

@@ -17,8 +17,10 @@ public:
     RecordingTones& operator=(const RecordingTones&) = delete;
 
     void play(const Phrase& phrase) override { phrases.push_back(phrase); }
+    void prepare() override { ++preparations; }
 
     std::vector<Phrase> phrases;
+    int preparations = 0;
 };
 
 } // namespace kelvoro::testing

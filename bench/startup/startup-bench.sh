@@ -1,0 +1,134 @@
+#!/bin/bash
+# Start-up benchmark, run by hand: the built game against a bare Qt 6 window (the floor), both
+# started N times on a private Xvfb, interleaved so that the machine's load falls on both alike.
+#
+#   bench/startup/startup-bench.sh [-n N] [-b BUILD_DIR] [-g GAME] [-k]
+#     -n N    starts of each program (default 10)
+#     -b DIR  the build directory (default build); the script builds what it needs there
+#     -g GAME the game program to measure (default DIR/kelvoro), e.g. a copy built from another
+#             commit, so that two versions are measured with the same probe and floor
+#     -k      keep the raw figures of every start (printed, and left in the work directory)
+#
+# The game starts in an empty directory holding an empty record file, so no box appears, with
+# its own HOME and XDG directories. Both programs get a session bus address that refuses at once:
+# without one, Qt would spend a fork on starting a bus that this private display does not have.
+# Each start takes 10 s (memory at 5 s, idle CPU over 5 s).
+set -euo pipefail
+
+runs=10
+build=build
+game=
+keep=0
+while getopts "n:b:g:k" opt; do
+    case $opt in
+    n) runs=$OPTARG ;;
+    b) build=$OPTARG ;;
+    g) game=$(realpath "$OPTARG") ;;
+    k) keep=1 ;;
+    *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+    esac
+done
+cd "$(dirname "$0")/../.."
+
+for tool in Xvfb cmake; do
+    command -v "$tool" >/dev/null || { echo "startup-bench: $tool is missing" >&2; exit 2; }
+done
+[ -f "$build/CMakeCache.txt" ] || { echo "startup-bench: configure $build first (with KELVORO_BENCH on)" >&2; exit 2; }
+cmake --build "$build" -j2 --target kelvoro startup_floor startup_probe >/dev/null
+[ -n "$game" ] || game=$(realpath "$build/kelvoro")
+floor=$(realpath "$(find "$build" -name startup_floor -type f -perm -u+x | head -n1)")
+probe=$(realpath "$(find "$build" -name startup_probe -type f -perm -u+x | head -n1)")
+title=$(realpath "$(find "$build" -path '*art*' -name title.png | head -n1)")
+
+work=$(mktemp -d)
+server=
+cleanup() {
+    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    [ "$keep" = 1 ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -br: a black root, so an unpainted window reads black; no window manager, as in the tests.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+server=$!
+for ((i = 0; i < 100; i++)); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "startup-bench: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# One start of a program in a fresh home; prints the probe's line prefixed with the kind.
+start() {
+    local kind=$1 dir
+    dir=$(mktemp -d "$work/$kind.XXXX")
+    mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache" "$dir/run"
+    chmod 700 "$dir/run"
+    : >"$dir/kelvoro.rec"
+    local expect=()
+    [ "$kind" = game ] && expect=(--expect "$title" 160 120 450)
+    local line
+    line=$(cd "$dir" && env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$dir/home" \
+        XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
+        XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$dir/run/no-sound-server" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/run/no-session-bus" \
+        "$probe" "${expect[@]}" -- "$([ "$kind" = game ] && echo "$game" || echo "$floor")" 2>"$dir/stderr")
+    if [ "$kind" = game ]; then
+        local size
+        size=$(stat -c %s "$dir/kelvoro.rec")
+        line+=$'\t'$size
+    else
+        line+=$'\t-'
+    fi
+    printf '%s\t%s\n' "$kind" "$line"
+}
+
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores" >&2
+raw="$work/raw.tsv"
+for ((i = 1; i <= runs; i++)); do
+    # Alternate who goes first, so neither always starts on a warmer cache.
+    if ((i % 2)); then order=(game floor); else order=(floor game); fi
+    for kind in "${order[@]}"; do start "$kind" >>"$raw"; done
+    printf '.' >&2
+done
+echo >&2
+echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+if [ "$keep" = 1 ]; then
+    printf 'kind\tmap_ms\tframe_ms\trss_kB\tpss_kB\tidle_cpu%%\thold_cpu%%\twindows\trecord_bytes\n'
+    cat "$raw"
+    echo "raw figures and each start's stderr: $work"
+fi
+
+# Medians of each column per program, then the game's ratio to the floor.
+awk -F'\t' -v runs="$runs" '
+function median(kind, col,   n, i, j, v, t) {
+    n = 0
+    for (i = 1; i <= count[kind]; i++) if (val[kind, i, col] != "NA") v[++n] = val[kind, i, col] + 0
+    if (n == 0) return "NA"
+    for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
+    return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+}
+{ count[$1]++; for (c = 2; c <= NF; c++) val[$1, count[$1], c] = $c }
+END {
+    split("map to window (ms)|title / first frame (ms)|resident after 5 s (MB)|proportional after 5 s (MB)|CPU idle 5-10 s (%)|CPU in title wait (%)", name, "|")
+    printf "medians of %d starts each\n", runs
+    printf "%-30s %10s %10s %12s\n", "", "game", "floor", "game/floor"
+    for (c = 2; c <= 7; c++) {
+        g = median("game", c); f = median("floor", c)
+        scale = (c == 4 || c == 5) ? 1024 : 1
+        gs = (g == "NA") ? "NA" : sprintf("%.*f", (c >= 6) ? 2 : 1, g / scale)
+        fs = (f == "NA") ? "NA" : sprintf("%.*f", (c >= 6) ? 2 : 1, f / scale)
+        if (g == "NA" || f == "NA" || f == 0) r = "-"
+        else if (c == 4 || c == 5) r = sprintf("%.2f (%+.1f MB)", g / f, (g - f) / 1024)
+        else if (c >= 6) r = "-"
+        else r = sprintf("%.3f", g / f)
+        printf "%-30s %10s %10s %12s\n", name[c - 1], gs, fs, r
+    }
+    boxes = 0; missing = 0; badrec = 0
+    for (i = 1; i <= count["game"]; i++) {
+        if (val["game", i, 8] != 1) boxes++
+        if (val["game", i, 3] == "NA") missing++
+        if (val["game", i, 9] != 223) badrec++
+    }
+    printf "game starts with a box: %d; without a title frame: %d; record file not rewritten to 223 bytes: %d\n", boxes, missing, badrec
+}' "$raw"
