@@ -61,13 +61,13 @@ TEST_F(Density, SpritesAndMasksLineUpPixelForPixelAtRatioTwo)
     tickTo('k');
     ASSERT_EQ(window->targetMask->size(), QSize(80, 100));
     ASSERT_EQ(window->target->size(), window->targetMask->size());
-    const QPoint corner = keySpriteCorner(keyIndex('k'));
+    const QPoint corner = keySpriteCorner(default_layout, keyIndex('k'));
     // The character is written over the middle of the sprite; everything else is AND then OR.
     const QRect glyph(corner + QPoint(spriteGlyph.x() - 12, spriteGlyph.y()), QSize(24, 20));
     expectMaskedSprite(corner, keySpriteSize, *window->targetMask, *window->target, glyph);
 
     type('j');
-    expectMaskedSprite(keySpriteCorner(keyIndex('j')), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
+    expectMaskedSprite(keySpriteCorner(default_layout, keyIndex('j')), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
 }
 
 // A window moved to another screen, or a desktop whose scale changed, at each kind of ratio.
