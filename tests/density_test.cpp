@@ -1,5 +1,6 @@
 // The game at a device pixel ratio above 1: the picture has ratio x ratio pixels for each game
 // unit, drawn from the finer pictures and fonts, and a change of ratio keeps the game.
+#include "platform/pictures.h"
 #include "tests/game_test_support.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,19 @@ TEST_F(Density, AtRatioTwoThePictureHasTwiceThePixelsWithDetailInsideEachBlock)
     // The score's glyphs too: the font is chosen at twice the size, not enlarged.
     EXPECT_TRUE(showsScore(5));
     EXPECT_GT(detailedBlocks(QRect(scoreAnchor.x() - 50, scoreAnchor.y(), 50, 24)), 20);
+}
+
+// The picture is loaded again at a new ratio; the keys keep the legends of the layout in force.
+TEST_F(Density, ANewRatioKeepsTheKeyboardLayoutOnTheKeys)
+{
+    window->CmKeyboardLayout(LayoutId::Dvorak);
+    window->rebuildPicture(2);
+    EXPECT_EQ(state.play.layout, LayoutId::Dvorak);
+    const std::unique_ptr<QImage> dvorak = loadPicture(QStringLiteral("back_bitmap_dvorak"), 2);
+    for (int key = 0; key < character_key_count; ++key) {
+        const QRect cap = keyCapAt(keyPlaceOf(key));
+        EXPECT_EQ(region(*window->background, cap), region(*dvorak, cap)) << "key " << key;
+    }
 }
 
 TEST_F(Density, SpritesAndMasksLineUpPixelForPixelAtRatioTwo)
