@@ -57,9 +57,8 @@ void GameWindow::playgame(Canvas& dc)
     StartDelay();
     WriteScore(levelAnchor.x(), levelAnchor.y(), state.settings.startLevel);
     platform().timers->start(target_timer, state.settings.targetPeriod);
-    const std::string_view layout = keyboardLayout(state.play.layout).shortId;
-    state.recording.start(QString::fromLatin1(layout.data(), qsizetype(layout.size())), state.settings.targetPeriod, state.settings.startLevel,
-                          platform().clock->tickCount());
+    state.recording.start(QString::fromLatin1(keyboardLayout(state.play.layout).shortId), state.settings.targetPeriod,
+                          state.settings.startLevel, platform().clock->tickCount());
 }
 
 void GameWindow::StartDelay()

@@ -13,9 +13,8 @@ namespace kelvoro {
 // the live background: the rest keeps what the first paint made of it.
 void GameWindow::showLayoutOnKeys(LayoutId layout)
 {
-    const std::string_view name = keyboardLayout(layout).background;
     const std::unique_ptr<QImage> legends =
-        loadPicture(QString::fromLatin1(name.data(), qsizetype(name.size())), pictureRatio());
+        loadPicture(QString::fromLatin1(keyboardLayout(layout).background), pictureRatio());
     Canvas keys(*background);
     for (int key = 0; key < character_key_count; ++key) {
         const QRect cap = keyCapAt(keyPlaceOf(key));

@@ -59,20 +59,19 @@ void GameWindow::loadResources()
     headlineFont = newFont(48, 20, true, ratio);
     listTitleFont = newFont(36, 16, true, ratio);
 
-    // Only the screen's copy is kept: the stored picture is not read again.
-    const std::unique_ptr<QImage> storedBackground = loadStoredPicture(QStringLiteral("back_bitmap"), ratio);
+    // The background of the layout the keys show; only the screen's copy is kept, the stored
+    // picture is not read again.
+    const std::unique_ptr<QImage> storedBackground =
+        loadStoredPicture(QString::fromLatin1(keyboardLayout(state.play.layout).background), ratio);
     backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
     background = std::make_unique<QImage>(screenPicture(*storedBackground, ratio));
-    if (state.play.layout != default_layout)
-        showLayoutOnKeys(state.play.layout);
 }
 
 void GameWindow::SetupWindow()
 {
     holdRepaints(true);
+    state.play.layout = state.settings.keyboardLayout;
     loadResources();
-    if (state.settings.keyboardLayout != state.play.layout)
-        showLayoutOnKeys(state.settings.keyboardLayout);
     loadTitle();
 
     if (auto* frame = qobject_cast<QMainWindow*>(window()))

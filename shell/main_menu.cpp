@@ -60,8 +60,8 @@ void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks)
     keySets->addSeparator();
     QMenu* layouts = keySets->addMenu(QStringLiteral("Keyboard Layout"));
     for (const KeyboardLayout& layout : keyboard_layouts)
-        build.checkable(layouts, QString::fromLatin1(layout.name.data(), qsizetype(layout.name.size())),
-                        layoutCommand(layout.id), layout.id == window.state.settings.keyboardLayout);
+        build.checkable(layouts, QString::fromLatin1(layout.name), layoutCommand(layout.id),
+                        layout.id == window.state.settings.keyboardLayout);
 
     QMenu* highScores = bar.addMenu(QStringLiteral("High Scores"));
     build.item(highScores, QStringLiteral("List"), cm_high_scores);

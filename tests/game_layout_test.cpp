@@ -21,8 +21,7 @@ protected:
     // Whether the character keys of the screen show this layout's legends.
     bool keysShow(LayoutId layout) const
     {
-        const std::string_view name = keyboardLayout(layout).background;
-        const std::unique_ptr<QImage> legends = loadPicture(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        const std::unique_ptr<QImage> legends = loadPicture(QString::fromLatin1(keyboardLayout(layout).background));
         for (int key = 0; key < character_key_count; ++key) {
             const QRect cap = keyCapAt(keyPlaceOf(key));
             if (region(cap) != region(*legends, cap))

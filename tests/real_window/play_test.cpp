@@ -94,8 +94,7 @@ class Expected {
 public:
     explicit Expected(qreal ratio, LayoutId keys = default_layout) : ratio(ratio), layout(keys)
     {
-        const std::string_view picture = keyboardLayout(layout).background;
-        background = *loadPicture(QString::fromLatin1(picture.data(), qsizetype(picture.size())), ratio);
+        background = *loadPicture(QString::fromLatin1(keyboardLayout(layout).background), ratio);
         targetColour = mostFrequentColour(*loadPicture(QStringLiteral("target"), ratio));
         // The game cuts its live sprite from here.
         rightFigure = background.copy(pixelsOf(QRect(rightSource, keySpriteSize), ratio));
