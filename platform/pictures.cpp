@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <algorithm>
 #include <cmath>
 
@@ -25,10 +26,17 @@ QString pictureResource(const QString& name, int set)
     return set == 1 ? QStringLiteral(":/art/%1.png").arg(name) : QStringLiteral(":/art/%1@%2x.png").arg(name).arg(set);
 }
 
+QImage readPicture(const QString& resource)
+{
+    QImageReader reader(resource, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 std::unique_ptr<QImage> loadStoredPicture(const QString& name, qreal ratio)
 {
     const int set = pictureSetFor(ratio);
-    auto picture = std::make_unique<QImage>(pictureResource(name, set));
+    auto picture = std::make_unique<QImage>(readPicture(pictureResource(name, set)));
     picture->setDevicePixelRatio(set);
     return picture;
 }

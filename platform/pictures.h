@@ -14,6 +14,9 @@ namespace kelvoro {
 int pictureSetFor(qreal ratio);
 // The resource of the picture in a stored set.
 QString pictureResource(const QString& name, int set = 1);
+// A stored picture read as it is. Qt is told its format and not to guess, so it reads PNG itself
+// instead of first loading each image format plug-in to ask whether it reads PNG better.
+QImage readPicture(const QString& resource);
 
 // The stored picture as it is: 8-bit with its colour table, or 1-bit for a mask, in the set
 // for the ratio, whose scale is its device pixel ratio.

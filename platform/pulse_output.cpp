@@ -10,8 +10,8 @@ namespace kelvoro {
 namespace {
 
 // The sound server's client library and the codecs it brings (a dozen libraries) are opened on
-// the first need, not when the program starts: the title screen asks for them (prepare), so
-// neither the title's first frame nor the first note waits for them.
+// the first need, not when the program starts: a game's countdown asks for them (prepare), so
+// neither the title nor the first note waits for them.
 struct PulseLibrary {
     decltype(&pa_simple_new) open = nullptr;
     decltype(&pa_simple_free) close = nullptr;

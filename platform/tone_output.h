@@ -11,8 +11,8 @@ public:
     virtual ~ToneOutput() = default;
     // Returns once the whole phrase has sounded, or at once when it cannot be sounded.
     virtual void play(const Phrase& phrase) = 0;
-    // Readies what the first phrase would otherwise wait for (a library to open); the title
-    // screen calls it while the player looks at the title.
+    // Readies what the first phrase would otherwise wait for (a library to open); a game's
+    // countdown calls it before its first beep.
     virtual void prepare() {}
 };
 

@@ -4,6 +4,7 @@
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "platform/services.h"
+#include "platform/tone_output.h"
 #include "platform/tone_player.h"
 #include "platform/wait.h"
 #include "screens/paint.h"
@@ -78,6 +79,10 @@ void GameWindow::StartDelay()
 
     dc.text(320, 150, QStringLiteral("PLACE YOUR FINGERS"), *textFont, prompt_blue, Align::Centre);
     dc.text(320, 200, QStringLiteral("ON THE KEYBOARD"), *textFont, prompt_blue, Align::Centre);
+    // The sound's library opens behind the first lamp, not at start-up: only a game sounds.
+    if (state.settings.soundOn)
+        if (ToneOutput* tones = platform().tones)
+            tones->prepare();
 
     for (int i = 0; i < lamp_count; ++i) {
         wait(lamp_second);

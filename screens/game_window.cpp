@@ -132,6 +132,7 @@ void GameWindow::paintEvent(QPaintEvent* e)
 
 void GameWindow::keyPressEvent(QKeyEvent* e)
 {
+    finishStart();
     if (const std::optional<QPoint> press = buttonPressForKey(e->key())) {
         // A held mouse button clicks once; a held function key presses its button once too.
         if (!e->isAutoRepeat())
@@ -152,6 +153,7 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
 
 void GameWindow::mousePressEvent(QMouseEvent* e)
 {
+    finishStart();
     if (e->button() == Qt::LeftButton)
         EvLButtonDown(0, e->position().toPoint());
 }

@@ -40,6 +40,8 @@ public:
 
     // Set-up, painting and drawing (ui/).
     void SetupWindow();
+    // The rest of the start, after the title's frame; the first input brings it forward.
+    void finishStart();
     void Paint(Canvas& dc, bool erase, const QRect& rect);
     void DrawCP(Canvas& dc, bool running, bool paused);
     void PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int16_t cr, int16_t cg, int16_t cb);
@@ -186,6 +188,7 @@ private:
     // counted: the window's first frame when that already carried the title.
     bool titleInFirstFrame = false;
     std::optional<uint32_t> titleShownAt;
+    bool started = false; // finishStart() has run
 };
 
 } // namespace kelvoro

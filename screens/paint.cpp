@@ -1,7 +1,6 @@
 #include "screens/paint.h"
 
 #include "platform/services.h"
-#include "platform/tone_output.h"
 #include "platform/wait.h"
 #include "screens/game_window.h"
 
@@ -73,9 +72,8 @@ void GameWindow::showTitleOnce(Canvas& dc)
     drawTitle(dc);
     if (!titleShownAt)
         titleShownAt = platform().clock->tickCount();
-    // The sound's library opens inside the title's time, not before its frame.
-    if (ToneOutput* tones = platform().tones)
-        tones->prepare();
+    // What the game needs beyond the title loads inside the title's time, not before its frame.
+    finishStart();
     wait(static_cast<int16_t>(titleTimeLeft()));
     state.play.titlePending = false;
     releaseTitle();

@@ -40,17 +40,16 @@ void GameWindow::rebuildPicture(qreal ratio)
     if (ratio == pictureRatio())
         return;
     const QImage before = screen;
+    screen = blankPicture(ratio);
+    if (title)
+        loadTitle();
     if (!background) {
-        // Not set up yet: nothing drawn but the window's colour.
-        screen = blankPicture(ratio);
+        // The rest of the start has not run yet; it will load at the new ratio.
         update();
         return;
     }
     const QImage oldBackground = *background;
-    screen = blankPicture(ratio);
     loadResources();
-    if (title)
-        loadTitle();
     if (state.play.titlePending) {
         // The title screen has not been shown: the screen is the window's colour until then.
         update();

@@ -10,16 +10,25 @@
 namespace kelvoro {
 
 namespace {
-// Without Alt navigation the menu bar also never keeps the focus after Escape closed one of
-// its menus, so the next typed letter goes to the game.
-class NoAltMenuStyle : public QProxyStyle {
+class MenuBarStyle : public QProxyStyle {
 public:
+    // Without Alt navigation the menu bar also never keeps the focus after Escape closed one of
+    // its menus, so the next typed letter goes to the game.
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
         if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    // The menus always fit the fixed window, so the menu bar's extension button is never seen;
+    // reading its icon would load every image format plug-in (and libjpeg) at start-up.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
 } // namespace
@@ -55,7 +64,7 @@ void openMenuBar(QMenuBar& bar)
 
 void keepLoneAltFromMenuBar()
 {
-    QApplication::setStyle(new NoAltMenuStyle);
+    QApplication::setStyle(new MenuBarStyle);
 }
 
 } // namespace kelvoro

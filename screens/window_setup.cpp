@@ -1,6 +1,9 @@
 #include "screens/game_window.h"
 
+#include "core/command_ids.h"
+#include "platform/layout_memory.h"
 #include "platform/pictures.h"
+#include "platform/services.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -33,7 +36,7 @@ void GameWindow::loadResources()
 {
     const qreal ratio = pictureRatio();
     const int set = pictureSetFor(ratio);
-    QPixmap cursor(pictureResource(QStringLiteral("testcur_left"), set));
+    QPixmap cursor = QPixmap::fromImage(readPicture(pictureResource(QStringLiteral("testcur_left"), set)));
     cursor.setDevicePixelRatio(set);
     cursorPicture = std::make_unique<QCursor>(cursor, 0, 0);
     setCursor(*cursorPicture);
@@ -70,8 +73,6 @@ void GameWindow::loadResources()
 void GameWindow::SetupWindow()
 {
     holdRepaints(true);
-    state.play.layout = state.settings.keyboardLayout;
-    loadResources();
     loadTitle();
 
     if (auto* frame = qobject_cast<QMainWindow*>(window()))
@@ -89,6 +90,23 @@ void GameWindow::SetupWindow()
         titleInFirstFrame = true;
     }
     holdRepaints(false);
+}
+
+// The title's frame needs only the title and the menu bar; the keyboard's layout, the sprites,
+// fonts and background are loaded while the title is up, or at once when the player acts first.
+void GameWindow::finishStart()
+{
+    if (started)
+        return;
+    started = true;
+    const LayoutId layout = layoutForThisRun();
+    if (layout != state.settings.keyboardLayout) {
+        platform().menu->check(layoutCommand(state.settings.keyboardLayout), false);
+        platform().menu->check(layoutCommand(layout), true);
+        state.settings.keyboardLayout = layout;
+    }
+    state.play.layout = layout;
+    loadResources();
 }
 
 } // namespace kelvoro

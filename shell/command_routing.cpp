@@ -7,6 +7,8 @@ namespace kelvoro {
 
 void routeCommand(GameWindow& window, uint16_t id)
 {
+    // A command chosen before the title's first paint still finds the game's pictures loaded.
+    window.finishStart();
     if (id >= cm_level1 && id <= cm_level18) {
         window.CmLevel(static_cast<int16_t>(id - cm_user_key));
         return;

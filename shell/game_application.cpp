@@ -1,6 +1,6 @@
 #include "shell/game_application.h"
 
-#include "platform/layout_memory.h"
+#include "platform/pictures.h"
 #include "platform/pulse_output.h"
 #include "platform/qt_services.h"
 #include "platform/quit_signals.h"
@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPixmap>
 #include <ctime>
 
 namespace kelvoro {
@@ -48,7 +49,6 @@ void GameApplication::InitMainWindow()
 {
     state.random.seed(static_cast<uint32_t>(std::time(nullptr)) & 0xffff);
 
-    state.settings.keyboardLayout = layoutForThisRun();
     auto* window = new GameWindow(state);
     frame = std::make_unique<MainFrame>(*window);
     frame->setWindowTitle(QStringLiteral("Welcome to Kelvoro's Typing Class"));
@@ -72,7 +72,7 @@ void GameApplication::InitMainWindow()
 
     buildMainMenu(*frame->menuBar(), *window, *menuChecks);
     window->attachMenuBar(frame->menuBar());
-    frame->setWindowIcon(QIcon(QStringLiteral(":/art/testicon.png")));
+    frame->setWindowIcon(QIcon(QPixmap::fromImage(readPicture(pictureResource(QStringLiteral("testicon"))))));
 }
 
 int GameApplication::Run()

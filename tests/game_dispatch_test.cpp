@@ -102,6 +102,7 @@ TEST_F(Buttons, TheCountdownLampsTurnGreenOneSecondApart)
     const uint32_t start = clock.now;
     startGame();
     EXPECT_TRUE(tones.phrases.empty());
+    EXPECT_EQ(tones.preparations, 0); // a silent game needs no sound library
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(when, (std::vector<uint32_t>{start, start + 1000, start + 2000}));
     EXPECT_EQ(seen[0], (std::vector<QRgb>{red, red, red}));
@@ -112,9 +113,14 @@ TEST_F(Buttons, TheCountdownLampsTurnGreenOneSecondApart)
 TEST_F(Buttons, WithTheSoundOnEachLampBeepsBeforeTheNextSecond)
 {
     std::vector<size_t> heard;
-    clock.onSleep = [&](uint32_t) { heard.push_back(tones.phrases.size()); };
+    std::vector<int> prepared;
+    clock.onSleep = [&](uint32_t) {
+        heard.push_back(tones.phrases.size());
+        prepared.push_back(tones.preparations);
+    };
     startGame();
     EXPECT_EQ(heard, (std::vector<size_t>{0, 1, 2}));
+    EXPECT_EQ(prepared, (std::vector<int>{1, 1, 1})); // the library opens before the first lamp
     ASSERT_EQ(tones.phrases.size(), 3u);
     EXPECT_EQ(tones.phrases[0].tones, (std::vector<Tone>{{38, 8}}));
     EXPECT_EQ(tones.phrases[1].tones, (std::vector<Tone>{{38, 8}}));

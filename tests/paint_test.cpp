@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRect>
 #include <algorithm>
 
@@ -52,12 +54,20 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
 {
     window->SetupWindow();
     ASSERT_TRUE(window->title);
-    EXPECT_EQ(tones.preparations, 0); // the sound's library waits for the title
+    // The title's frame waits for nothing else: the game's pictures and fonts come behind it.
+    EXPECT_FALSE(window->background);
+    EXPECT_FALSE(window->target);
+    EXPECT_FALSE(window->textFont);
     const QImage stored = *loadPicture(QStringLiteral("title"));
-    fake.clock.sleeps.clear();
+    WatchedClock watched;
+    std::vector<bool> loadedInTheWait;
+    watched.onSleep = [&](uint32_t) { loadedInTheWait.push_back(window->background && window->textFont); };
+    platform().clock = &watched;
     paint();
-    EXPECT_EQ(fake.clock.sleeps, std::vector<uint32_t>{3000});
-    EXPECT_EQ(tones.preparations, 1);
+    platform().clock = &fake.clock;
+    EXPECT_EQ(watched.sleeps, std::vector<uint32_t>{3000});
+    EXPECT_EQ(loadedInTheWait, std::vector<bool>{true});
+    EXPECT_EQ(tones.preparations, 0); // the sound's library waits for a game
     EXPECT_FALSE(state.play.titlePending);
     EXPECT_FALSE(window->title);
     EXPECT_FALSE(window->storedTitle);
@@ -68,6 +78,23 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
     paint();
     EXPECT_TRUE(fake.clock.sleeps.empty()); // only once
     EXPECT_FALSE(stored.isNull());
+}
+
+// A key or a click that comes before the title's first paint finds the game's pictures loaded.
+TEST_F(Painting, InputBeforeTheTitlesFirstPaintFindsTheGameLoaded)
+{
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(30, 313), QPointF(30, 313), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    for (QEvent* go : std::initializer_list<QEvent*>{&f2, &click}) {
+        state = GameState{};
+        window = std::make_unique<GameWindow>(state);
+        window->SetupWindow();
+        QCoreApplication::sendEvent(window.get(), go);
+        EXPECT_TRUE(state.play.running) << go->type();
+        EXPECT_TRUE(fake.timers.isRunning(target_timer)) << go->type();
+        EXPECT_TRUE(window->background && window->textFont) << go->type();
+    }
 }
 
 // Until the window is on the screen, the set-up draws the title into its picture, so the first
@@ -112,6 +139,7 @@ TEST_F(Painting, TheTitlesThreeSecondsCountFromTheFrameThatShowedIt)
 TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlaceCyan)
 {
     window->SetupWindow();
+    window->finishStart();
     const QImage original = window->background->copy();
     paint();
     EXPECT_EQ(*window->target, original.copy(230, 54, 40, 50));
@@ -127,6 +155,7 @@ TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlac
 TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
 {
     window->SetupWindow();
+    window->finishStart();
     const QColor marker(Qt::magenta);
     {
         Canvas background(*window->background);
@@ -150,6 +179,7 @@ TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
 TEST_F(Painting, TheTitleScreenFollowsAnAboutScreenThatCameFirst)
 {
     window->SetupWindow();
+    window->finishStart(); // as the menu command that brings the about screen does
     window->CmAbout();
     ASSERT_FALSE(window->title);
     const QImage stored = *loadPicture(QStringLiteral("title"));

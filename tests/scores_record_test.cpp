@@ -245,6 +245,7 @@ TEST_F(RecordFile, StartUpAfterAFailedReadOfAnExistingFileWritesNothing)
         EXPECT_EQ(describeRecordEntry(), before);
         EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"kelvoro.rec"});
+        state = GameState{}; // the next case is another first start
         window = std::make_unique<GameWindow>(state);
     }
 }

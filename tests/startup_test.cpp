@@ -1,7 +1,9 @@
+#include "core/command_ids.h"
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "core/high_score_table.h"
 #include "core/record_image.h"
+#include "platform/layout_memory.h"
 #include "screens/game_window.h"
 #include "shell/game_application.h"
 
@@ -104,9 +106,10 @@ TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
 }
 
 // The real application, its window set up in a directory of its own with a valid table, so
-// that no message box opens.
+// that no message box opens: up to the title's frame, or also with what its first paint loads.
 struct RunningApp {
-    RunningApp()
+    enum Stage { UpToTheTitle, Started };
+    explicit RunningApp(Stage stage = Started)
     {
         QDir::setCurrent(dir.path());
         const HighScoreTable defaults;
@@ -118,6 +121,8 @@ struct RunningApp {
         app.InitMainWindow();
         app.mainWindow()->show();
         app.gameWindow()->SetupWindow();
+        if (stage == Started)
+            app.gameWindow()->finishStart();
     }
     ~RunningApp() { QDir::setCurrent(previousDir); }
 
@@ -125,6 +130,41 @@ struct RunningApp {
     QTemporaryDir dir;
     GameApplication app;
 };
+
+// The first frame shows the title alone; the rest of the start comes behind it, or at once when
+// the player chooses a command first.
+TEST(StartUp, TakesTheRememberedLayoutBehindTheTitle)
+{
+    rememberLayout(LayoutId::Dvorak);
+    RunningApp running(RunningApp::UpToTheTitle);
+    GameApplication& app = running.app;
+    GameWindow& window = *app.gameWindow();
+    EXPECT_EQ(app.gameState().play.layout, LayoutId::UsQwerty);
+    window.finishStart();
+    EXPECT_EQ(app.gameState().settings.keyboardLayout, LayoutId::Dvorak);
+    EXPECT_EQ(app.gameState().play.layout, LayoutId::Dvorak);
+    QStringList checked;
+    for (QAction* action : app.mainWindow()->menuBar()->findChildren<QAction*>())
+        if (action->isChecked() && action->data().toInt() >= cm_layout_first && action->data().toInt() <= cm_layout_last)
+            checked << action->text();
+    EXPECT_EQ(checked, QStringList{"Dvorak"});
+}
+
+TEST(StartUp, ACommandChosenBeforeTheTitlesFirstPaintFindsTheGameLoaded)
+{
+    RunningApp running(RunningApp::UpToTheTitle);
+    GameApplication& app = running.app;
+    GameWindow& window = *app.gameWindow();
+    ASSERT_FALSE(window.background);
+    QAction* list = nullptr;
+    for (QAction* action : app.mainWindow()->menuBar()->findChildren<QAction*>())
+        if (action->data().toInt() == cm_high_scores)
+            list = action;
+    ASSERT_NE(list, nullptr);
+    list->trigger();
+    EXPECT_TRUE(window.background);
+    EXPECT_EQ(app.gameState().play.keyReceiver, KeyReceiver::HighScoreList);
+}
 
 TEST(Quitting, TheCloseBoxAndSigtermDuringTheNameEntryStoreTheNameTyped)
 {

@@ -110,7 +110,7 @@ function median(kind, col,   n, i, j, v, t) {
 }
 { count[$1]++; for (c = 2; c <= NF; c++) val[$1, count[$1], c] = $c }
 END {
-    split("map to window (ms)|title / first frame (ms)|resident after 5 s (MB)|proportional after 5 s (MB)|CPU idle 5-10 s (%)|CPU in title wait (%)", name, "|")
+    split("map to window (ms)|title / first frame (ms)|resident after 5 s (MB)|proportional after 5 s (MB)|CPU idle 5-10 s (%)|CPU in title wait 0.5-2.5 s (%)", name, "|")
     printf "medians of %d starts each\n", runs
     printf "%-30s %10s %10s %12s\n", "", "game", "floor", "game/floor"
     for (c = 2; c <= 7; c++) {

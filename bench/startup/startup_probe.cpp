@@ -2,7 +2,7 @@
 // screen would: when its first top-level window is mapped, when its first wanted frame reaches
 // the screen, its memory 5 s after the start and the CPU it spends while it should be idle.
 //
-//   startup_probe [--expect PICTURE X Y CLIENT_HEIGHT] [--hold MS] -- PROGRAM ARGS...
+//   startup_probe [--expect PICTURE X Y CLIENT_HEIGHT] [--settle MS] [--hold MS] -- PROGRAM ARGS...
 //
 // Without --expect the wanted frame is the first in which the window is painted all over (no
 // sampled pixel still black, the colour of the unpainted window on an Xvfb started with -br).
@@ -16,8 +16,9 @@
 //
 // Prints one tab-separated line: map_ms frame_ms rss_kb pss_kb idle_cpu_pct hold_cpu_pct windows
 //   idle_cpu_pct  CPU time over 5 s to 10 s after the start, in % of one core
-//   hold_cpu_pct  CPU time from the wanted frame for --hold ms (default 2500), in % of one core:
-//                 for the game, inside the title screen's blocking wait
+//   hold_cpu_pct  CPU time over --hold ms (default 2000) from --settle ms (default 500) after the
+//                 wanted frame, in % of one core: for the game, inside the title screen's
+//                 blocking wait, once the rest of its start, loaded behind the title, is done
 //   windows       top-level windows mapped (a message box makes it 2)
 // A figure that could not be taken prints as NA.
 
@@ -93,7 +94,8 @@ struct Expected {
 
 struct Options {
     std::optional<Expected> expected;
-    int holdMs = 2500;
+    int settleMs = 500;
+    int holdMs = 2000;
     std::vector<char*> command;
 };
 
@@ -130,6 +132,8 @@ Options readOptions(int argc, char* argv[])
             e.clientHeight = std::atoi(argv[i + 4]);
             options.expected = e;
             i += 4;
+        } else if (arg == "--settle" && i + 1 < argc) {
+            options.settleMs = std::atoi(argv[++i]);
         } else if (arg == "--hold" && i + 1 < argc) {
             options.holdMs = std::atoi(argv[++i]);
         } else {
@@ -139,7 +143,7 @@ Options readOptions(int argc, char* argv[])
     for (++i; i < argc; ++i)
         options.command.push_back(argv[i]);
     if (options.command.empty())
-        fail("usage: startup_probe [--expect PICTURE X Y CLIENT_HEIGHT] [--hold MS] -- PROGRAM ARGS...");
+        fail("usage: startup_probe [--expect PICTURE X Y CLIENT_HEIGHT] [--settle MS] [--hold MS] -- PROGRAM ARGS...");
     options.command.push_back(nullptr);
     return options;
 }
@@ -293,13 +297,13 @@ int main(int argc, char* argv[])
     std::optional<double> mapMs, frameMs, idleCpu, holdCpu;
     Memory memory;
     std::optional<long long> idleStartNs, holdStartNs;
-    std::optional<Clock::time_point> holdEnd;
+    std::optional<Clock::time_point> holdStart, holdEnd;
 
     const auto percent = [](long long ns, double ms) { return 100.0 * double(ns) / (ms * 1e6); };
     const auto noteFrame = [&](Clock::time_point now) {
         frameMs = msSince(start, now);
-        holdStartNs = cpuNs(pid);
-        holdEnd = now + std::chrono::milliseconds(options.holdMs);
+        holdStart = now + std::chrono::milliseconds(options.settleMs);
+        holdEnd = *holdStart + std::chrono::milliseconds(options.holdMs);
     };
 
     for (;;) {
@@ -327,9 +331,11 @@ int main(int argc, char* argv[])
         }
 
         const Clock::time_point now = Clock::now();
+        if (holdStart && now >= *holdStart && !holdStartNs)
+            holdStartNs = cpuNs(pid);
         if (holdEnd && now >= *holdEnd && !holdCpu) {
             if (const std::optional<long long> ns = cpuNs(pid); ns && holdStartNs)
-                holdCpu = percent(*ns - *holdStartNs, msSince(*holdEnd - std::chrono::milliseconds(options.holdMs), now));
+                holdCpu = percent(*ns - *holdStartNs, msSince(*holdStart, now));
         }
         if (now >= memoryAt && !idleStartNs) {
             memory = memoryKb(pid);
@@ -342,7 +348,9 @@ int main(int argc, char* argv[])
         }
 
         Clock::time_point next = idleStartNs ? end : memoryAt;
-        if (holdEnd && !holdCpu && *holdEnd < next)
+        if (holdStart && !holdStartNs && *holdStart < next)
+            next = *holdStart;
+        else if (holdEnd && !holdCpu && *holdEnd < next)
             next = *holdEnd;
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
