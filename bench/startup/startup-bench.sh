@@ -1,6 +1,7 @@
 #!/bin/bash
-# Start-up benchmark, run by hand: the built game against a bare Qt 6 window (the floor), both
-# started N times on a private Xvfb, interleaved so that the machine's load falls on both alike.
+# Start-up benchmark, run by hand: the built game against a bare Qt 6 window (the floor) and
+# against that window with a menu bar of five menus and the title picture (the menu floor), all
+# started N times on a private Xvfb, interleaved so that the machine's load falls on each alike.
 #
 #   bench/startup/startup-bench.sh [-n N] [-b BUILD_DIR] [-g GAME] [-k]
 #     -n N    starts of each program (default 10)
@@ -10,7 +11,7 @@
 #     -k      keep the raw figures of every start (printed, and left in the work directory)
 #
 # The game starts in an empty directory holding an empty record file, so no box appears, with
-# its own HOME and XDG directories. Both programs get a session bus address that refuses at once:
+# its own HOME and XDG directories. All programs get a session bus address that refuses at once:
 # without one, Qt would spend a fork on starting a bus that this private display does not have.
 # Each start takes 10 s (memory at 5 s, idle CPU over 5 s).
 set -euo pipefail
@@ -34,9 +35,10 @@ for tool in Xvfb cmake; do
     command -v "$tool" >/dev/null || { echo "startup-bench: $tool is missing" >&2; exit 2; }
 done
 [ -f "$build/CMakeCache.txt" ] || { echo "startup-bench: configure $build first (with KELVORO_BENCH on)" >&2; exit 2; }
-cmake --build "$build" -j2 --target kelvoro startup_floor startup_probe >/dev/null
+cmake --build "$build" -j2 --target kelvoro startup_floor startup_menu_floor startup_probe >/dev/null
 [ -n "$game" ] || game=$(realpath "$build/kelvoro")
 floor=$(realpath "$(find "$build" -name startup_floor -type f -perm -u+x | head -n1)")
+menu_floor=$(realpath "$(find "$build" -name startup_menu_floor -type f -perm -u+x | head -n1)")
 probe=$(realpath "$(find "$build" -name startup_probe -type f -perm -u+x | head -n1)")
 title=$(realpath "$(find "$build" -path '*art*' -name title.png | head -n1)")
 
@@ -65,14 +67,19 @@ start() {
     mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache" "$dir/run"
     chmod 700 "$dir/run"
     : >"$dir/kelvoro.rec"
-    local expect=()
-    [ "$kind" = game ] && expect=(--expect "$title" 160 120 450)
+    local expect=() command
+    case $kind in
+    game) command=("$game") ;;
+    floor) command=("$floor") ;;
+    menu) command=("$menu_floor" "$title") ;;
+    esac
+    [ "$kind" = floor ] || expect=(--expect "$title" 160 120 450)
     local line
     line=$(cd "$dir" && env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$dir/home" \
         XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
         XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$dir/run/no-sound-server" \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/run/no-session-bus" \
-        "$probe" "${expect[@]}" -- "$([ "$kind" = game ] && echo "$game" || echo "$floor")" 2>"$dir/stderr")
+        "$probe" "${expect[@]}" -- "${command[@]}" 2>"$dir/stderr")
     if [ "$kind" = game ]; then
         local size
         size=$(stat -c %s "$dir/kelvoro.rec")
@@ -86,8 +93,12 @@ start() {
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores" >&2
 raw="$work/raw.tsv"
 for ((i = 1; i <= runs; i++)); do
-    # Alternate who goes first, so neither always starts on a warmer cache.
-    if ((i % 2)); then order=(game floor); else order=(floor game); fi
+    # Rotate who goes first, so no one always starts on a warmer cache.
+    case $((i % 3)) in
+    1) order=(game floor menu) ;;
+    2) order=(floor menu game) ;;
+    *) order=(menu game floor) ;;
+    esac
     for kind in "${order[@]}"; do start "$kind" >>"$raw"; done
     printf '.' >&2
 done
@@ -99,7 +110,8 @@ if [ "$keep" = 1 ]; then
     echo "raw figures and each start's stderr: $work"
 fi
 
-# Medians of each column per program, then the game's ratio to the floor.
+# Medians of each column per program, then the ratios of the game and the menu floor to the floor,
+# and of the game to the menu floor.
 awk -F'\t' -v runs="$runs" '
 function median(kind, col,   n, i, j, v, t) {
     n = 0
@@ -108,21 +120,21 @@ function median(kind, col,   n, i, j, v, t) {
     for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
     return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
 }
+function shown(v, c) { return (v == "NA") ? "NA" : sprintf("%.*f", (c >= 6) ? 2 : 1, (c == 4 || c == 5) ? v / 1024 : v) }
+function ratio(a, b, c) {
+    if (a == "NA" || b == "NA" || b == 0 || c >= 6) return "-"
+    if (c == 4 || c == 5) return sprintf("%.2f (%+.1f MB)", a / b, (a - b) / 1024)
+    return sprintf("%.3f", a / b)
+}
 { count[$1]++; for (c = 2; c <= NF; c++) val[$1, count[$1], c] = $c }
 END {
     split("map to window (ms)|title / first frame (ms)|resident after 5 s (MB)|proportional after 5 s (MB)|CPU idle 5-10 s (%)|CPU in title wait 0.5-2.5 s (%)", name, "|")
     printf "medians of %d starts each\n", runs
-    printf "%-30s %10s %10s %12s\n", "", "game", "floor", "game/floor"
+    printf "%-32s %8s %8s %8s %17s %17s %17s\n", "", "game", "floor", "menu", "game/floor", "menu/floor", "game/menu"
     for (c = 2; c <= 7; c++) {
-        g = median("game", c); f = median("floor", c)
-        scale = (c == 4 || c == 5) ? 1024 : 1
-        gs = (g == "NA") ? "NA" : sprintf("%.*f", (c >= 6) ? 2 : 1, g / scale)
-        fs = (f == "NA") ? "NA" : sprintf("%.*f", (c >= 6) ? 2 : 1, f / scale)
-        if (g == "NA" || f == "NA" || f == 0) r = "-"
-        else if (c == 4 || c == 5) r = sprintf("%.2f (%+.1f MB)", g / f, (g - f) / 1024)
-        else if (c >= 6) r = "-"
-        else r = sprintf("%.3f", g / f)
-        printf "%-30s %10s %10s %12s\n", name[c - 1], gs, fs, r
+        g = median("game", c); f = median("floor", c); m = median("menu", c)
+        printf "%-32s %8s %8s %8s %17s %17s %17s\n", name[c - 1], shown(g, c), shown(f, c), shown(m, c),
+            ratio(g, f, c), ratio(m, f, c), ratio(g, m, c)
     }
     boxes = 0; missing = 0; badrec = 0
     for (i = 1; i <= count["game"]; i++) {
