@@ -22,8 +22,9 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
-    // The menus always fit the fixed window, so the menu bar's extension button is never seen;
-    // reading its icon would load every image format plug-in (and libjpeg) at start-up.
+    // The menus fit the fixed window at any usual font size, so the menu bar's extension button
+    // is not seen (were it needed, it would still open the rest, without its arrow); reading its
+    // icon would load every image format plug-in, and libjpeg, at start-up.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
     {
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
