@@ -76,6 +76,7 @@ void QtDialogs::quit()
     // first makes the end visible at once.
     if (owner)
         owner->hide();
+    quitting = true;
     QCoreApplication::exit(0);
 }
 

@@ -53,9 +53,12 @@ public:
     void showHelp() override;
     void beep() override;
     void quit() override;
+    // Whether quit() was called: one called inside a box's own event loop ended only that loop.
+    bool quitRequested() const { return quitting; }
 
 private:
     QWidget* owner;
+    bool quitting = false;
     QPointer<HelpViewer> helpViewer; // the one viewer of this owner, while it is open
 };
 

@@ -81,6 +81,9 @@ int GameApplication::Run()
     frame->show();
     client->setFocus();
     client->SetupWindow();
+    // A quit signal or a closed window while the set-up's box was open ended only the box's loop.
+    if (dialogs->quitRequested())
+        return 0;
     return QApplication::exec();
 }
 

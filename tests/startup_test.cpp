@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -164,6 +165,32 @@ TEST(StartUp, ACommandChosenBeforeTheTitlesFirstPaintFindsTheGameLoaded)
     list->trigger();
     EXPECT_TRUE(window.background);
     EXPECT_EQ(app.gameState().play.keyReceiver, KeyReceiver::HighScoreList);
+}
+
+// Without a record file the start reports it in a box; SIGTERM then ends the program, not only
+// the box, which would leave it running without a window.
+TEST(Quitting, SigtermWhileTheStartsBoxIsOpenEndsTheProgram)
+{
+    const QString previousDir = QDir::currentPath();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    int status = -1;
+    {
+        GameApplication app;
+        QTimer signal;
+        signal.setSingleShot(true);
+        QObject::connect(&signal, &QTimer::timeout, [] { std::raise(SIGTERM); });
+        signal.start(300);
+        // Were the program to go on, this ends it with a status the test does not accept.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        giveUp.start(10000);
+        status = app.Run();
+        EXPECT_FALSE(signal.isActive()); // the signal came, inside the box
+    }
+    QDir::setCurrent(previousDir);
+    EXPECT_EQ(status, 0);
 }
 
 TEST(Quitting, TheCloseBoxAndSigtermDuringTheNameEntryStoreTheNameTyped)
