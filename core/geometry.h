@@ -13,6 +13,8 @@
 namespace kelvoro {
 
 inline constexpr QSize screenSize{640, 450};
+// Where the title picture shows, on the title screen and the about screen.
+inline constexpr QRect titleArea{160, 120, 320, 240};
 
 // --- Key places -------------------------------------------------------------------------------
 // A key place is the anchor of one key of the keyboard picture. Which character a key carries

@@ -6,12 +6,12 @@ namespace kelvoro {
 
 void GameWindow::CmAbout()
 {
-    constexpr QRect middle{160, 120, 320, 240};
     Canvas dc = surface();
     loadTitle();
-    dc.drawPicture(middle.x(), middle.y(), *title);
+    dc.drawPicture(titleArea.x(), titleArea.y(), *title);
     wait(5000);
-    dc.copyBlock(middle.x(), middle.y(), middle.width(), middle.height(), *background, middle.x(), middle.y());
+    dc.copyBlock(titleArea.x(), titleArea.y(), titleArea.width(), titleArea.height(), *background, titleArea.x(),
+                 titleArea.y());
     releaseTitle();
 }
 

@@ -9,7 +9,6 @@
 namespace kelvoro {
 
 namespace {
-constexpr QPoint title_place{160, 120};
 const QColor cyan{0, 255, 255};
 
 // Where the background carries the live target and right-key figures, and the cyan patch
@@ -58,7 +57,7 @@ void GameWindow::drawTitle(Canvas& dc)
     // The about screen loads and releases the title too, and may come first.
     if (!title)
         loadTitle();
-    dc.drawPicture(title_place.x(), title_place.y(), *title);
+    dc.drawPicture(titleArea.x(), titleArea.y(), *title);
 }
 
 int GameWindow::titleTimeLeft() const

@@ -1,5 +1,7 @@
 // The floor of the start-up benchmark: the least a Qt Widgets program can start with, a
 // QApplication and one fixed-size window the size of the game's client area.
+#include "core/geometry.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -7,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(640, 450);
+    window.setFixedSize(kelvoro::screenSize);
     window.show();
     return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 // game's own share of the start is the difference from it.
 //
 //   startup_menu_floor PICTURE
+#include "core/geometry.h"
+
 #include <QApplication>
 #include <QImageReader>
 #include <QLayout>
@@ -20,7 +22,7 @@ public:
         QImageReader reader(file, "png");
         reader.setAutoDetectImageFormat(false);
         picture = reader.read();
-        setFixedSize(640, 450);
+        setFixedSize(kelvoro::screenSize);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -29,7 +31,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::darkCyan);
-        painter.drawImage(160, 120, picture);
+        painter.drawImage(kelvoro::titleArea.topLeft(), picture);
     }
 
 private:

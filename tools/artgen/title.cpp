@@ -5,11 +5,13 @@
 #include "mascot.h"
 #include "paint.h"
 
+#include "core/geometry.h"
+
 namespace artgen {
 
 QImage renderTitle(int scale)
 {
-    constexpr QSize size{320, 240};
+    constexpr QSize size = kelvoro::titleArea.size();
     QImage image = canvas(size, scale);
     QPainter p(&image);
     prepare(p);
