@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <span>
 #include <sstream>
 #include <vector>
@@ -71,12 +74,19 @@ TEST_F(TunesTest, LevelChoosesMelodyInACycleOfFour)
     }
 }
 
-TEST_F(TunesTest, SoundHoldsZerosUntilTheFirstSong)
+TEST(Tunes, TheMelodyHoldsZerosUntilTheFirstSong)
 {
-    state.play.level = 4;
-    loadMelody(state.melody, state.play.level);
-    state.melody = Melody{};
-    EXPECT_TRUE(std::ranges::all_of(state.melody.notes, [](int16_t n) { return n == 0; }));
+    // A game state made on memory that held something else, so that a melody left without its
+    // start value shows.
+    struct alignas(GameState) Memory {
+        unsigned char bytes[sizeof(GameState)];
+    };
+    const auto memory = std::make_unique<Memory>();
+    std::memset(memory->bytes, 0x5a, sizeof memory->bytes);
+    GameState* fresh = new (memory->bytes) GameState;
+    EXPECT_TRUE(std::ranges::all_of(fresh->melody.notes, [](int16_t n) { return n == 0; }))
+        << ::testing::PrintToString(fresh->melody.notes);
+    fresh->~GameState();
 }
 
 TEST_F(TunesTest, ShorterMelodyLeavesTheRestOfALongerOne)
