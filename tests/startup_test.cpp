@@ -199,7 +199,7 @@ TEST(Quitting, SigtermWhileTheStartsBoxIsOpenEndsTheProgram)
         status = app.Run();
     }
     QDir::setCurrent(previousDir);
-    EXPECT_EQ(boxText, QStringLiteral("Error in reading file")) << "the signal came without the start's box";
+    EXPECT_EQ(boxText.toStdString(), "Error in reading file") << "the signal came without the start's box";
     EXPECT_EQ(status, 0);
 }
 

@@ -123,7 +123,7 @@ bool XSession::startGame(const QString& program)
     QByteArray found;
     for (int i = 0; i < 200 && windowId.isEmpty(); ++i) {
         run(QStringLiteral("xdotool"),
-            {"search", "--onlyvisible", "--pid", QString::number(game.processId()), "--name", "^Welcome to "}, &found);
+            {"search", "--all", "--onlyvisible", "--pid", QString::number(game.processId()), "--name", "^Welcome to "}, &found);
         windowId = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
         if (windowId.isEmpty())
             QThread::msleep(50);
@@ -184,7 +184,7 @@ bool XSession::answerBox(const QString& caption)
     QByteArray found;
     for (int i = 0; i < 100 && found.trimmed().isEmpty(); ++i) {
         run(QStringLiteral("xdotool"),
-            {"search", "--onlyvisible", "--pid", QString::number(game.processId()), "--name",
+            {"search", "--all", "--onlyvisible", "--pid", QString::number(game.processId()), "--name",
              QStringLiteral("^%1$").arg(caption)},
             &found);
         if (found.trimmed().isEmpty())
