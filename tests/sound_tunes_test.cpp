@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -82,7 +81,10 @@ TEST(Tunes, TheMelodyHoldsZerosUntilTheFirstSong)
         unsigned char bytes[sizeof(GameState)];
     };
     const auto memory = std::make_unique<Memory>();
-    std::memset(memory->bytes, 0x5a, sizeof memory->bytes);
+    // Volatile, so that the compiler keeps the stores although a constructor follows them.
+    volatile unsigned char* bytes = memory->bytes;
+    for (size_t i = 0; i < sizeof memory->bytes; ++i)
+        bytes[i] = 0x5a;
     GameState* fresh = new (memory->bytes) GameState;
     EXPECT_TRUE(std::ranges::all_of(fresh->melody.notes, [](int16_t n) { return n == 0; }))
         << ::testing::PrintToString(fresh->melody.notes);
