@@ -157,9 +157,10 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
         const double expectedMs = phraseMs(c.phrase);
         // A take measured late (a starved stream, a late onset, tail or return) measures the
         // machine's load, not the player: it is taken again. A player that is late every time fails.
+        // On a busy machine the 2.5-second fanfare has starved in four takes running.
         std::optional<Take> take;
         std::string late;
-        for (int attempt = 1; attempt <= 5 && !take; ++attempt) {
+        for (int attempt = 1; attempt <= 8 && !take; ++attempt) {
             testing::MonitorRecording recording(server);
             ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
             const size_t samplesAtStart = recording.samplesSoFar();
