@@ -188,7 +188,8 @@ TEST_P(FailingHistoryFile, GameGoesOnAndThePlayerIsToldOnce)
     EXPECT_TRUE(fake.dialogs.boxes[0].text.contains(cause.reason)) << fake.dialogs.boxes[0].text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCause, FailingHistoryFile, ::testing::Range<size_t>(0, std::size(unusableHistories)));
+INSTANTIATE_TEST_SUITE_P(EachCause, FailingHistoryFile, ::testing::Range<size_t>(0, std::size(unusableHistories)),
+                         nameOfUnusableHistory);
 
 } // namespace
 } // namespace kelvoro::testing

@@ -219,10 +219,14 @@ TEST_F(RecordPlace, ConcurrentWritersAllSucceedAndReadersOnlyEverSeeWholeTables)
         images.push_back(imageWithScore(1000 + w));
     putRecordBytes(images[0]);
 
-    std::atomic<int> failedWrites = 0, badReads = 0, running = writers;
+    std::atomic<int> failedWrites = 0, reads = 0, badReads = 0, running = writers;
+    std::atomic<bool> readerStarted = false;
     std::vector<std::thread> threads;
+    // The writers wait for the reader, so that its reads fall among their writes.
     for (int w = 0; w < writers; ++w)
         threads.emplace_back([&, w] {
+            while (!readerStarted)
+                std::this_thread::yield();
             const auto* bytes = reinterpret_cast<const uint8_t*>(images[w].constData());
             for (int i = 0; i < rounds; ++i)
                 failedWrites += !replaceFile(record_file_name, bytes, std::size_t(images[w].size()));
@@ -230,15 +234,18 @@ TEST_F(RecordPlace, ConcurrentWritersAllSucceedAndReadersOnlyEverSeeWholeTables)
         });
     threads.emplace_back([&] {
         uint8_t buffer[record_size + 1];
+        readerStarted = true;
         while (running > 0) {
             const FileStart read = readFileStart(record_file_name, buffer, sizeof buffer);
             const QByteArray seen(reinterpret_cast<const char*>(buffer), qsizetype(read.size));
             badReads += read.status != FileStart::Status::read || std::find(images.begin(), images.end(), seen) == images.end();
+            ++reads;
         }
     });
     for (std::thread& t : threads)
         t.join();
     EXPECT_EQ(failedWrites, 0);
+    EXPECT_GT(reads, 0) << "the reader never read while the writers wrote";
     EXPECT_EQ(badReads, 0);
     EXPECT_EQ(entries(), QStringList{"kelvoro.rec"});
 }
@@ -252,16 +259,23 @@ TEST_F(RecordPlace, WritesAndReadsWaitWhileAnotherCopyHoldsTheLock)
     ASSERT_GE(directory, 0);
     ASSERT_EQ(::flock(directory, LOCK_EX), 0);
 
-    std::atomic<bool> written = false, read = false;
+    std::atomic<bool> writing = false, reading = false, written = false, read = false;
     std::thread writer([&] {
+        writing = true;
         replaceFile(record_file_name, reinterpret_cast<const uint8_t*>(newer.constData()), std::size_t(newer.size()));
         written = true;
     });
     std::thread reader([&] {
         uint8_t buffer[record_size];
+        reading = true;
         readFileStart(record_file_name, buffer, sizeof buffer);
         read = true;
     });
+    // Both threads are in their calls before the wait is judged: a busy machine may start them late.
+    const auto started = std::chrono::steady_clock::now();
+    while (!(writing && reading) && std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(writing && reading) << "the threads did not start";
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(written);
     EXPECT_FALSE(read);
