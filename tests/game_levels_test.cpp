@@ -2,7 +2,6 @@
 #include "tests/game_test_support.h"
 
 #include "core/key_sets.h"
-#include "platform/tone_player.h"
 
 namespace kelvoro::testing {
 namespace {
@@ -117,20 +116,10 @@ TEST_F(Levels, ALevelChangeShowsTheNewLevelAndResetsTheCounts)
     EXPECT_TRUE(showsFigure(levelAnchor.x(), levelAnchor.y(), QStringLiteral("    2")));
 }
 
-// The tones of one tune as the tone player sounds it.
-std::vector<Tone> tunePlayed(RecordingTones& tones, void (*tune)())
-{
-    const size_t before = tones.phrases.size();
-    tune();
-    std::vector<Tone> played = tones.phrases.at(before).tones;
-    tones.phrases.resize(before);
-    return played;
-}
-
 TEST_F(Levels, TheFanfaresPlayOnlyWithTheSoundOn)
 {
-    const std::vector<Tone> levelFanfare = tunePlayed(tones, music_changelevel);
-    const std::vector<Tone> bonusFanfare = tunePlayed(tones, music_bonus);
+    const std::vector<Tone> levelFanfare{{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}};
+    const std::vector<Tone> bonusFanfare{{50, 8}, {45, 16}, {42, 16}, {38, 8}, {50, 8}, {45, 4}};
     for (bool sound : {true, false}) {
         startGame();
         state.settings.soundOn = sound;

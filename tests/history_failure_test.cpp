@@ -14,38 +14,36 @@ namespace {
 
 using HistoryFailures = HistoryFileTest;
 
-TEST_F(HistoryFailures, EachCauseIsToldOnceAndNeverWaitedFor)
+class EachUnusableHistory : public HistoryFileTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(EachUnusableHistory, IsToldAndNeverWaitedFor)
 {
-    for (const UnusableHistory& cause : unusableHistories) {
-        SCOPED_TRACE(cause.what);
-        reopen(); // lets go of the previous file before it is replaced
-        QFile::remove(path);
-        store->save(gameWith(5, {{'a', 1, 0}}));
-        reopen();
-        told.clear();
+    const UnusableHistory& cause = unusableHistories[GetParam()];
+    store->save(gameWith(5, {{'a', 1, 0}}));
+    reopen();
+    told.clear();
 
-        const std::optional<Release> release = cause.block(path);
-        if (!release) {
-            std::printf("not checked here: %s\n", cause.what);
-            continue;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        store->save(gameWith(10, {{'b', 2, 1}}));
-        store->save(gameWith(15, {{'c', 3, 0}}));
-        EXPECT_LT(clock.elapsed(), 3000) << "a save must not wait for the file (Qt alone would wait 5 s for each)";
-        // Games kept beside the file are told once; games that cannot be kept at all, each time.
-        const bool keptAside = QFileInfo::exists(journalPath(path));
-        (*release)();
+    const std::optional<Release> release = cause.block(path);
+    if (!release)
+        GTEST_SKIP() << "not checked here: " << cause.what;
+    QElapsedTimer clock;
+    clock.start();
+    store->save(gameWith(10, {{'b', 2, 1}}));
+    store->save(gameWith(15, {{'c', 3, 0}}));
+    EXPECT_LT(clock.elapsed(), 3000) << "a save must not wait for the file (Qt alone would wait 5 s for each)";
+    // Games kept beside the file are told once; games that cannot be kept at all, each time.
+    const bool keptAside = QFileInfo::exists(journalPath(path));
+    (*release)();
 
-        ASSERT_EQ(told.size(), keptAside ? 1u : 2u);
-        for (const QString& message : told) {
-            EXPECT_TRUE(message.contains(cause.reason)) << message.toStdString();
-            EXPECT_TRUE(message.contains(path)) << message.toStdString();
-        }
-        QFile::remove(journalPath(path)); // the next cause starts without games kept aside
+    ASSERT_EQ(told.size(), keptAside ? 1u : 2u);
+    for (const QString& message : told) {
+        EXPECT_TRUE(message.contains(cause.reason)) << message.toStdString();
+        EXPECT_TRUE(message.contains(path)) << message.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(HistoryFailures, EachUnusableHistory,
+                         ::testing::Range<size_t>(0, std::size(unusableHistories)), nameOfUnusableHistory);
 
 TEST_F(HistoryFailures, LockedFileTakesTheNextGameOnceItIsFree)
 {

@@ -193,7 +193,8 @@ TEST_P(FailingHistoryFile, GameGoesOnAndThePlayerIsToldOnce)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCause, FailingHistoryFile, ::testing::Range<size_t>(0, std::size(unusableHistories)));
+INSTANTIATE_TEST_SUITE_P(EachCause, FailingHistoryFile, ::testing::Range<size_t>(0, std::size(unusableHistories)),
+                         nameOfUnusableHistory);
 
 } // namespace
 } // namespace kelvoro::testing

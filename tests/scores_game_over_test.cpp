@@ -39,17 +39,19 @@ protected:
         fake.dialogs.boxes.clear();
     }
 
-    // What the target tick does when the bar has run out, then the screen.
+    // A game at level 3 with 87 % that has reached `finalScore` and is then left alone: the ticks
+    // run the bar out and end it.
     void endGame(int32_t finalScore)
     {
+        window->EvLButtonDown(0, QPoint(30, 313)); // GO
+        ASSERT_TRUE(state.play.running);
         state.play.score = finalScore;
         state.play.level = 3;
         state.play.accuracy = 87;
-        state.play.over = true;
-        state.play.running = false;
-        if (state.play.score > state.table.scores[9])
-            state.play.awaitingName = true;
-        window->PaintGameOver();
+        clock.sleeps.clear(); // the countdown's
+        for (int ticks = 0; ticks < 10 && !state.play.over; ++ticks)
+            window->EvTimer(target_timer);
+        ASSERT_TRUE(state.play.over) << "the bar never ran out";
     }
 
     int count(const QRect& area, QRgb colour) const { return countPixels(window->picture(), area, colour); }
@@ -61,7 +63,6 @@ TEST_F(GameOver, ScoreThatDoesNotBeatPlaceTenAsksForAKeyAtOnce)
 {
     for (int32_t finalScore : {10, -40}) {
         SCOPED_TRACE(finalScore);
-        state.play.keyReceiver = KeyReceiver::Game;
         endGame(finalScore);
         EXPECT_TRUE(clock.sleeps.empty());
         EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
@@ -75,11 +76,11 @@ TEST_F(GameOver, ScoreThatDoesNotBeatPlaceTenAsksForAKeyAtOnce)
         EXPECT_GT(count(gameOverBand, red), 200);
         EXPECT_GT(count(pressAnyKeyBand, yellow), 100);
         EXPECT_GT(count(QRect(530, 413, 62, 24), green), 20); // 87%
-    }
 
-    window->keyin_highscore(' ');
-    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
-    EXPECT_EQ(count(QRect(120, 100, 400, 250), scenery), 400 * 250);
+        window->keyin_highscore(' ');
+        EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+        EXPECT_EQ(count(QRect(120, 100, 400, 250), scenery), 400 * 250);
+    }
 }
 
 TEST_F(GameOver, NewHighScorePausesThenAsksForTheName)
@@ -89,7 +90,6 @@ TEST_F(GameOver, NewHighScorePausesThenAsksForTheName)
         pausedRed = count(gameOverBand, red);
         pausedYellow = count(pressAnyKeyBand, yellow);
     };
-    state.play.keyReceiver = KeyReceiver::Game;
     endGame(95);
     EXPECT_EQ(clock.sleeps, std::vector<uint32_t>{3000});
     EXPECT_GT(pausedRed, 200);

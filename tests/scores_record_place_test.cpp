@@ -224,24 +224,31 @@ TEST_F(RecordPlace, ConcurrentWritersAllSucceedAndReadersOnlyEverSeeWholeTables)
         images.push_back(imageWithScore(1000 + w));
     putRecordBytes(images[0]);
 
-    std::atomic<int> failedWrites = 0, badReads = 0, running = writers;
+    std::atomic<int> failedWrites = 0, reads = 0, badReads = 0, running = writers;
+    std::atomic<bool> readerStarted = false;
     std::vector<std::thread> threads;
+    // The writers wait for the reader, so that its reads fall among their writes.
     for (int w = 0; w < writers; ++w)
         threads.emplace_back([&, w] {
+            while (!readerStarted)
+                std::this_thread::yield();
             for (int i = 0; i < rounds; ++i)
                 failedWrites += !replaceRecord(images[w]);
             --running;
         });
     threads.emplace_back([&] {
+        readerStarted = true;
         while (running > 0) {
             const FixedFile read = readFixedFile(record_file_name, record_size);
             const QByteArray seen(reinterpret_cast<const char*>(read.bytes.data()), qsizetype(read.bytes.size()));
             badReads += read.status != FixedFile::Status::read || std::find(images.begin(), images.end(), seen) == images.end();
+            ++reads;
         }
     });
     for (std::thread& t : threads)
         t.join();
     EXPECT_EQ(failedWrites, 0);
+    EXPECT_GT(reads, 0) << "the reader never read while the writers wrote";
     EXPECT_EQ(badReads, 0);
     EXPECT_EQ(entries(), QStringList{"kelvoro.rec"});
 }
@@ -255,15 +262,22 @@ TEST_F(RecordPlace, WritesAndReadsWaitWhileAnotherCopyHoldsTheLock)
     ASSERT_GE(directory, 0);
     ASSERT_EQ(::flock(directory, LOCK_EX), 0);
 
-    std::atomic<bool> written = false, read = false;
+    std::atomic<bool> writing = false, reading = false, written = false, read = false;
     std::thread writer([&] {
+        writing = true;
         replaceRecord(newer);
         written = true;
     });
     std::thread reader([&] {
+        reading = true;
         readFixedFile(record_file_name, record_size);
         read = true;
     });
+    // Both threads are in their calls before the wait is judged: a busy machine may start them late.
+    const auto started = std::chrono::steady_clock::now();
+    while (!(writing && reading) && std::chrono::steady_clock::now() - started < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(writing && reading) << "the threads did not start";
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(written);
     EXPECT_FALSE(read);

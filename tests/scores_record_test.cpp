@@ -255,7 +255,8 @@ TEST_F(RecordFile, StartUpAfterAFailedReadOfAnExistingFileWritesNothing)
 
 // Ways to make the write fail; each returns false when it cannot take effect here.
 struct WriteBlocker {
-    const char* what;
+    const char* name;
+    const char* whyNotHere; // why block() may fail to take effect
     std::function<bool()> block;
     std::function<void()> unblock;
 };
@@ -263,13 +264,13 @@ struct WriteBlocker {
 rlimit savedFileSize;
 
 const WriteBlocker writeBlockers[] = {
-    {"read-only directory",
+    {"ReadOnlyDirectory", "root writes through a read-only directory",
      [] {
          ::chmod(".", 0555);
          return ::access(".", W_OK) != 0; // root may write anyway
      },
      [] { ::chmod(".", 0755); }},
-    {"file size limit that cuts the write short",
+    {"FileSizeLimitThatCutsTheWriteShort", "the file size limit cannot be lowered",
      [] {
          std::signal(SIGXFSZ, SIG_IGN);
          ::getrlimit(RLIMIT_FSIZE, &savedFileSize);
@@ -283,26 +284,27 @@ const WriteBlocker writeBlockers[] = {
      }},
 };
 
-TEST_F(RecordFile, FailedWriteKeepsTheOldFileAndTheTableAndSaysSo)
+class FailedWrite : public RecordFile, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(FailedWrite, KeepsTheOldFileAndTheTableAndSaysSo)
 {
-    for (const WriteBlocker& blocker : writeBlockers) {
-        SCOPED_TRACE(blocker.what);
-        state.table = kelvoro::HighScoreTable{};
-        const QByteArray old = writeDefaults();
-        state.table.scores[0] = 5000;
-        const bool blocked = blocker.block();
-        window->WriteRecord();
+    const WriteBlocker& blocker = writeBlockers[GetParam()];
+    const QByteArray old = writeDefaults();
+    state.table.scores[0] = 5000;
+    if (!blocker.block()) {
         blocker.unblock();
-        if (!blocked) {
-            std::printf("not checked here: %s\n", blocker.what);
-            continue;
-        }
-        EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
-        EXPECT_EQ(recordBytes(), old);
-        EXPECT_EQ(state.table.scores[0], 5000);
-        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kelvoro.rec"});
+        GTEST_SKIP() << "not checked here: " << blocker.whyNotHere;
     }
+    window->WriteRecord();
+    blocker.unblock();
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
+    EXPECT_EQ(recordBytes(), old);
+    EXPECT_EQ(state.table.scores[0], 5000);
+    EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kelvoro.rec"});
 }
+
+INSTANTIATE_TEST_SUITE_P(RecordFile, FailedWrite, ::testing::Range<size_t>(0, std::size(writeBlockers)),
+                         [](const ::testing::TestParamInfo<size_t>& info) { return writeBlockers[info.param].name; });
 
 TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
 {

@@ -8,11 +8,10 @@
 #include "platform/tone_player.h"
 #include "tests/support/pcm_measure.h"
 #include "tests/support/private_pulse.h"
+#include "tests/support/real_environment.h"
 #include "tests/support/scoped_env.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -61,20 +60,44 @@ double longestGapMs(std::span<const int16_t> pcm, testing::Loud loud, int thresh
     return static_cast<double>(longest) * 1000.0 / synthRate;
 }
 
+size_t samplesIn(double ms)
+{
+    return static_cast<size_t>(ms * synthRate / 1000);
+}
+
 const Phrase fanfare{gameAccent, {{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}}};
+const Phrase wrongKey{gameAccent, {{40, 32}, {38, 32}}};
+
+// The latest a phrase's first note may reach the recording after the call.
+constexpr double onsetLimitMs = 80.0;
+// What the monitor may still hold back of a phrase's tail: a little more than a block of parec's.
+constexpr double deliveryMs = 150.0;
+
+// Waits until the recording holds a phrase's tail: its samples, counted from those recorded when
+// it was started, with the onset's allowance and the monitor's delivery.
+bool waitForTail(const testing::MonitorRecording& recording, size_t samplesAtStart, const Phrase& phrase)
+{
+    return recording.waitForSamples(samplesAtStart + samplesIn(phraseMs(phrase) + onsetLimitMs + deliveryMs),
+                                    std::chrono::seconds(5));
+}
+
+// Plays where no server answers: each finds none within about 2 ms. On a busy machine one of five
+// may still lose its processor for longer; a player that waits for a server is slow in every one.
+void expectNoWaitForAServer(PulseToneOutput& output, const Phrase& phrase)
+{
+    std::vector<double> ms;
+    for (int attempt = 0; attempt < 5; ++attempt)
+        ms.push_back(timedMs([&] { output.play(phrase); }));
+    EXPECT_LE(std::ranges::count_if(ms, [](double m) { return m >= 20.0; }), 1)
+        << "attempts took " << ::testing::PrintToString(ms) << " ms";
+}
 
 TEST(PulseOutputTest, NoServerCostsNoTime)
 {
     testing::ScopedEnv server("PULSE_SERVER", "unix:/nonexistent/kelvoro-test/native");
     PulseToneOutput output;
     output.prepare(); // as the title screen does: the library's one-time opening is not a phrase's
-    // Every attempt finds no server within about 2 ms. On a busy machine one of them may still lose
-    // its processor for longer; a player that waits for a server is slow in every attempt.
-    std::vector<double> ms;
-    for (int attempt = 0; attempt < 5; ++attempt)
-        ms.push_back(timedMs([&] { output.play(fanfare); }));
-    EXPECT_LE(std::ranges::count_if(ms, [](double m) { return m >= 20.0; }), 1)
-        << "attempts took " << ::testing::PrintToString(ms) << " ms";
+    expectNoWaitForAServer(output, fanfare);
 }
 
 class RealSoundTest : public ::testing::Test {
@@ -82,17 +105,18 @@ protected:
     void SetUp() override
     {
         if (const std::string why = testing::whyNoPrivateServer(); !why.empty())
-            GTEST_SKIP() << why;
+            KELVORO_NO_REAL_ENVIRONMENT(why);
     }
 
     // A private PipeWire that cannot be had is this machine's limit, not the player's: the test is
-    // skipped. PulseAudio's own server always comes up, so there it is a failure.
+    // skipped, unless the test command installed the tools. PulseAudio's own server always comes
+    // up, so there it is a failure.
     void start(testing::PrivatePulseServer& server)
     {
         if (server.start())
             return;
         if (server.pipeWire())
-            GTEST_SKIP() << "the private PipeWire with its PulseAudio service did not come up";
+            KELVORO_NO_REAL_ENVIRONMENT("the private PipeWire with its PulseAudio service did not come up");
         FAIL() << "the private PulseAudio server did not come up";
     }
 };
@@ -119,7 +143,7 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
              loadMelody(melody, 1);
              music_right(melody, 1);
          }, {gameAccent, {{40, 16}}}},
-        {"wrong key", music_wrong, {gameAccent, {{40, 32}, {38, 32}}}},
+        {"wrong key", music_wrong, wrongKey},
         {"level change", music_changelevel, fanfare},
     };
     struct Take {
@@ -130,28 +154,43 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // A starved stream measures the machine's load, not the player: such a take is retried.
+        const double expectedMs = phraseMs(c.phrase);
+        // A take measured late (a starved stream, a late onset, tail or return) measures the
+        // machine's load, not the player: it is taken again. A player that is late every time fails.
+        // On a busy machine the 2.5-second fanfare has starved in four takes running.
         std::optional<Take> take;
-        for (int attempt = 1; attempt <= 5 && !take; ++attempt) {
+        std::string late;
+        for (int attempt = 1; attempt <= 8 && !take; ++attempt) {
             testing::MonitorRecording recording(server);
             ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
+            const size_t samplesAtStart = recording.samplesSoFar();
             const auto start = Clock::now();
             c.call();
             const double callMs = msSince(start, Clock::now());
-            usleep(150'000);  // the monitor delivers the phrase's tail a little after the sink played it
+            const bool tailArrived = waitForTail(recording, samplesAtStart, c.phrase);
             std::vector<int16_t> pcm = recording.stop();
             const auto loud = testing::findLoud(pcm, 150);
             ASSERT_TRUE(loud.has_value()) << "nothing reached the sink";
             const double gapMs = longestGapMs(pcm, *loud, 150);
-            if (gapMs < 5.0)
-                take = Take{std::move(pcm), *loud, callMs, msSince(start, recording.arrivedBy(loud->begin))};
+            const double onsetMs = msSince(start, recording.arrivedBy(loud->begin));
+            char why[120] = "";
+            if (!tailArrived || loud->end + samplesIn(5) > pcm.size())
+                std::snprintf(why, sizeof why, "the recording ended before the phrase's tail");
+            else if (gapMs >= 5.0)
+                std::snprintf(why, sizeof why, "%.1f ms of silence inside the phrase", gapMs);
+            else if (onsetMs >= onsetLimitMs)
+                std::snprintf(why, sizeof why, "the first note started after %.1f ms", onsetMs);
+            else if (callMs >= expectedMs + 100.0)
+                std::snprintf(why, sizeof why, "the call returned %.1f ms after the phrase's length", callMs - expectedMs);
+            late = why;
+            if (late.empty())
+                take = Take{std::move(pcm), *loud, callMs, onsetMs};
             else
-                std::printf("[ starved  ] %s, take %d: %.1f ms of silence inside the phrase\n", c.name, attempt, gapMs);
+                std::printf("[ late     ] %s, take %d: %s\n", c.name, attempt, why);
         }
-        ASSERT_TRUE(take.has_value()) << "the stream starved in every take";
+        ASSERT_TRUE(take.has_value()) << "every take was late, the last: " << late;
         const auto& [pcm, loud, callMs, onsetMs] = *take;
 
-        const double expectedMs = phraseMs(c.phrase);
         const double soundedMs = static_cast<double>(loud.end - loud.begin) * 1000.0 / synthRate;
         EXPECT_NEAR(soundedMs, expectedMs, 3.0);
 
@@ -169,10 +208,8 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
             startMs += ms;
         }
 
-        EXPECT_LT(onsetMs, 80.0) << "the first note starts late";
         // The null sink renders a block ahead of the clock, so a drain may end a few ms early.
         EXPECT_GE(callMs, expectedMs - 20.0) << "returned before the phrase had sounded";
-        EXPECT_LT(callMs, expectedMs + 100.0) << "returned long after the phrase had sounded";
         std::printf("[ measured ] %-14s length %.1f ms (expected %.1f), pitch error up to %.3f cents, "
                     "onset within %.1f ms, call %.1f ms\n",
                     c.name, soundedMs, expectedMs, worstCents, onsetMs, callMs);
@@ -185,16 +222,16 @@ TEST_F(RealSoundTest, ServerThatStartsLaterIsUsed)
     testing::ScopedEnv address("PULSE_SERVER", server.address());
     PulseToneOutput output;
     output.prepare();
-    const Phrase wrong{gameAccent, {{40, 32}, {38, 32}}};
-    EXPECT_LT(timedMs([&] { output.play(wrong); }), 20.0);
+    expectNoWaitForAServer(output, wrongKey);
 
     start(server);
     if (IsSkipped() || HasFatalFailure())
         return;
     testing::MonitorRecording recording(server);
     ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
-    output.play(wrong);
-    usleep(150'000);
+    const size_t samplesAtStart = recording.samplesSoFar();
+    output.play(wrongKey);
+    ASSERT_TRUE(waitForTail(recording, samplesAtStart, wrongKey)) << "the recording stalled";
     EXPECT_TRUE(testing::findLoud(recording.stop(), 150).has_value());
 }
 

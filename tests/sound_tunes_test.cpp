@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <span>
 #include <sstream>
 #include <vector>
@@ -71,12 +73,22 @@ TEST_F(TunesTest, LevelChoosesMelodyInACycleOfFour)
     }
 }
 
-TEST_F(TunesTest, SoundHoldsZerosUntilTheFirstSong)
+TEST(Tunes, TheMelodyHoldsZerosUntilTheFirstSong)
 {
-    state.play.level = 4;
-    loadMelody(state.melody, state.play.level);
-    state.melody = Melody{};
-    EXPECT_TRUE(std::ranges::all_of(state.melody.notes, [](int16_t n) { return n == 0; }));
+    // A game state made on memory that held something else, so that a melody left without its
+    // start value shows.
+    struct alignas(GameState) Memory {
+        unsigned char bytes[sizeof(GameState)];
+    };
+    const auto memory = std::make_unique<Memory>();
+    // Volatile, so that the compiler keeps the stores although a constructor follows them.
+    volatile unsigned char* bytes = memory->bytes;
+    for (size_t i = 0; i < sizeof memory->bytes; ++i)
+        bytes[i] = 0x5a;
+    GameState* fresh = new (memory->bytes) GameState;
+    EXPECT_TRUE(std::ranges::all_of(fresh->melody.notes, [](int16_t n) { return n == 0; }))
+        << ::testing::PrintToString(fresh->melody.notes);
+    fresh->~GameState();
 }
 
 TEST_F(TunesTest, ShorterMelodyLeavesTheRestOfALongerOne)

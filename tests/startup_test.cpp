@@ -7,6 +7,7 @@
 #include "screens/game_window.h"
 #include "shell/game_application.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -175,21 +177,29 @@ TEST(Quitting, SigtermWhileTheStartsBoxIsOpenEndsTheProgram)
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
     int status = -1;
+    QString boxText;
     {
         GameApplication app;
+        // The signal comes once the box is open, however long a busy machine takes to open it.
         QTimer signal;
-        signal.setSingleShot(true);
-        QObject::connect(&signal, &QTimer::timeout, [] { std::raise(SIGTERM); });
-        signal.start(300);
+        QObject::connect(&signal, &QTimer::timeout, [&] {
+            const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            signal.stop();
+            boxText = box->text();
+            std::raise(SIGTERM);
+        });
+        signal.start(20);
         // Were the program to go on, this ends it with a status the test does not accept.
         QTimer giveUp;
         giveUp.setSingleShot(true);
         QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(7); });
         giveUp.start(10000);
         status = app.Run();
-        EXPECT_FALSE(signal.isActive()); // the signal came, inside the box
     }
     QDir::setCurrent(previousDir);
+    EXPECT_EQ(boxText.toStdString(), "Error in reading file") << "the signal came without the start's box";
     EXPECT_EQ(status, 0);
 }
 

@@ -1,9 +1,20 @@
 #!/bin/bash
-# tools/install-deps.sh [--tests]: installs the Debian packages that building and running the game
-# need, with --tests also those of the test suite; quick when they are there.
+# tools/install-deps.sh [--tests] [--list]: installs the Debian packages that building and running
+# the game need, with --tests also those of the test suite; quick when they are there. With --list
+# it installs nothing and prints the packages it would see to, one a line.
 # It never removes a package, and keeps apt's output in build/install-deps.log, shown on failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+tests=0
+list=0
+for arg in "$@"; do
+  case $arg in
+    --tests) tests=1 ;;
+    --list) list=1 ;;
+    *) echo "usage: tools/install-deps.sh [--tests] [--list]" >&2; exit 2 ;;
+  esac
+done
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
@@ -13,14 +24,20 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland lib
 # The history of games: SQLite through Qt SQL, and Qt Charts for its chart (cmake/QtCharts.cmake
 # finds it without the Qt OpenGL files its own CMake files ask for).
 packages+=(libqt6sql6-sqlite qt6-charts-dev)
-if [ "${1:-}" = --tests ]; then
+if [ $tests -eq 1 ]; then
+  # libxfixes-dev: the start-up benchmark's probe watches the window's first frame through XFixes.
   packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-             xvfb xdotool imagemagick x11-utils libx11-dev pulseaudio-utils sox
+             xvfb xdotool imagemagick x11-utils libx11-dev libxfixes-dev pulseaudio-utils sox
              lintian desktop-file-utils appstream dpkg-dev fakeroot man-db)
   # The real-sound test runs a sound server of its own. PulseAudio comes only where no sound
   # server is installed: on a PipeWire desktop it would conflict with pipewire-audio, and the test
   # runs a private PipeWire there instead.
   installed pulseaudio || installed pipewire-pulse || installed pipewire-audio || packages+=(pulseaudio)
+fi
+
+if [ $list -eq 1 ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
 fi
 
 missing=()

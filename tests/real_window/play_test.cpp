@@ -10,6 +10,7 @@
 #include "platform/game_font.h"
 #include "platform/pictures.h"
 #include "tests/real_window/x_session.h"
+#include "tests/support/real_environment.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -251,7 +252,7 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     const int scale = GetParam();
     XSession x(scale);
     if (!x.failure().isEmpty())
-        GTEST_SKIP() << x.failure().toStdString();
+        KELVORO_NO_REAL_ENVIRONMENT(x.failure().toStdString());
     const Expected expected(scale);
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)))
         << "no game window of 640 x 450 units at scale " << scale << " (measured " << x.measuredRatio() << ")";
@@ -261,6 +262,13 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsKeyboard(s); }, 10000))
         << "the title screen never gave way to the keyboard";
 
+    // Slow: a target stays two seconds, so a keystroke that costs a screenshot, a key scan and an
+    // xdotool process still meets its target on a busy machine. The level needs 28 right ones.
+    x.click(25, -10); // the Speed menu
+    x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("Return")); // Slow
+    constexpr int periodMs = 2000;
     x.click(30, 313); // GO
     ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 109, 89) == 0x808080 || atUnit(s, 240, 270) == 0x00ff00; },
                           3000))
@@ -273,7 +281,7 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     int score = 0, right = 0, wrong = 0;
     bool rightSpriteSeen = false;
     QImage screen, judged;
-    while (playing.elapsed() < 90000) {
+    while (playing.elapsed() < 40 * periodMs) {
         // The screenshot that showed the last judgement may already show the next target: one
         // screenshot less for each target keeps the test ahead of the ticks at any scale.
         screen = judged.isNull() ? x.shot() : judged;
@@ -281,10 +289,12 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
         if (expected.bonusLineShown(screen))
             break;
         const std::optional<char> target = expected.target(screen);
-        if (!target)
+        if (!target) {
+            QThread::msleep(XSession::pollPauseMs);
             continue;
+        }
         // A busy machine may hold the game or the screenshots back for seconds.
-        const std::optional<bool> judgedRight = typedRight(x, expected, *target, score, 8000, judged);
+        const std::optional<bool> judgedRight = typedRight(x, expected, *target, score, 4 * periodMs, judged);
         ASSERT_TRUE(judgedRight) << "typed '" << *target << "' but the score stayed at " << score;
         if (*judgedRight) {
             score += 5;
@@ -306,11 +316,12 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     x.type(line);
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsLevel(s, 2); }, 15000))
         << "level 2 never came; read the line as \"" << line.toStdString() << "\"";
-    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.target(s).has_value(); }, 8000))
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.target(s).has_value(); }, 4 * periodMs))
         << "no target in level 2";
 
     // Stop typing: seven ticks later the game is over; the score beats the table's 100.
-    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 121, 101) == 0x0000ff; }, 15000)) << "no game-over panel";
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 121, 101) == 0x0000ff; }, 12 * periodMs))
+        << "no game-over panel";
     ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 181, 21) == 0xff0000; }, 6000))
         << "no high-score list for the new record";
     x.type(QStringLiteral("Tester"));
@@ -391,7 +402,7 @@ TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForThe
 {
     XSession x;
     if (!x.failure().isEmpty())
-        GTEST_SKIP() << x.failure().toStdString();
+        KELVORO_NO_REAL_ENVIRONMENT(x.failure().toStdString());
     const Expected us(1, LayoutId::UsQwerty), dvorak(1, LayoutId::Dvorak);
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
     ASSERT_TRUE(x.answerBox(QStringLiteral("Error"))) << "no message about the missing record file";
@@ -418,8 +429,10 @@ TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForThe
     playing.start();
     while (right < 10 && playing.elapsed() < 100000) {
         const std::optional<char> target = dvorak.target(x.shot());
-        if (!target)
+        if (!target) {
+            QThread::msleep(XSession::pollPauseMs);
             continue;
+        }
         const KeyMapEntry& key = keyMapOf(LayoutId::Dvorak)[*target - key_offset];
         EXPECT_TRUE(indexFingers.count({key.x, key.y})) << "target '" << *target << "' off the index fingers' keys";
         QImage judged;
@@ -451,7 +464,7 @@ TEST(LayoutsInARealWindow, TheFirstStartTakesTheDesktopsLayoutAndKeepsItAfterwar
 {
     XSession x;
     if (!x.failure().isEmpty())
-        GTEST_SKIP() << x.failure().toStdString();
+        KELVORO_NO_REAL_ENVIRONMENT(x.failure().toStdString());
     ASSERT_TRUE(x.setDesktopKeyboard("us", "colemak"));
     const Expected colemak(1, LayoutId::Colemak);
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
@@ -38,19 +37,34 @@ XSession::XSession(int desktopScale) : scale(desktopScale)
             problem = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
             return;
         }
-    int n = 150;
-    while (n < 200 && (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) ||
-                       QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))))
-        ++n;
-    display = QStringLiteral(":%1").arg(n);
+    // The server picks a free display itself and names it on its standard output once it takes
+    // connections: no other server's display can be mistaken for this one.
     // No reset when the last client leaves: what a test set on the root window stays for the game.
-    server.start(QStringLiteral("Xvfb"), {display, "-screen", "0", "2048x1536x24", "-nolisten", "tcp", "-noreset"});
-    for (int i = 0; i < 100; ++i) {
-        if (run(QStringLiteral("xdpyinfo"), {}))
-            return;
-        QThread::msleep(50);
+    server.start(QStringLiteral("Xvfb"),
+                 {"-displayfd", "1", "-screen", "0", "2048x1536x24", "-nolisten", "tcp", "-noreset"});
+    QByteArray announced;
+    QElapsedTimer waited;
+    waited.start();
+    while (!announced.contains('\n') && server.state() != QProcess::NotRunning && waited.elapsed() < 10000)
+        if (server.waitForReadyRead(100))
+            announced += server.readAllStandardOutput();
+    bool isNumber = false;
+    const int number = announced.trimmed().toInt(&isNumber);
+    if (!isNumber) {
+        problem = QStringLiteral("Xvfb named no display within 10 s: %1")
+                      .arg(QString::fromLocal8Bit(server.readAllStandardError()).trimmed());
+        return;
     }
-    problem = QStringLiteral("Xvfb did not start on %1").arg(display);
+    display = QStringLiteral(":%1").arg(number);
+    if (!run(QStringLiteral("xdpyinfo"), {}))
+        problem = QStringLiteral("xdpyinfo finds no X server on %1, the display Xvfb named").arg(display);
+}
+
+QString XSession::failure() const
+{
+    if (problem.isEmpty() && server.state() != QProcess::Running)
+        return QStringLiteral("the session's Xvfb on %1 is no longer running").arg(display);
+    return problem;
 }
 
 XSession::~XSession()
@@ -121,7 +135,7 @@ bool XSession::startGame(const QString& program)
     QByteArray found;
     for (int i = 0; i < 200 && windowId.isEmpty(); ++i) {
         run(QStringLiteral("xdotool"),
-            {"search", "--onlyvisible", "--pid", QString::number(game.processId()), "--name", "^Welcome to "}, &found);
+            {"search", "--all", "--onlyvisible", "--pid", QString::number(game.processId()), "--name", "^Welcome to "}, &found);
         windowId = QString::fromLatin1(found).section(QLatin1Char('\n'), 0, 0).trimmed();
         if (windowId.isEmpty())
             QThread::msleep(50);
@@ -171,6 +185,8 @@ bool XSession::waitFor(const std::function<bool(const QImage&)>& seen, int timeo
         const QImage screen = shot();
         if (!screen.isNull() && seen(screen))
             return true;
+        // A short pause leaves the processor to the game on a busy machine.
+        QThread::msleep(pollPauseMs);
     } while (clock.elapsed() < timeoutMs);
     return false;
 }
@@ -179,7 +195,10 @@ bool XSession::answerBox(const QString& caption)
 {
     QByteArray found;
     for (int i = 0; i < 100 && found.trimmed().isEmpty(); ++i) {
-        run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", QStringLiteral("^%1$").arg(caption)}, &found);
+        run(QStringLiteral("xdotool"),
+            {"search", "--all", "--onlyvisible", "--pid", QString::number(game.processId()), "--name",
+             QStringLiteral("^%1$").arg(caption)},
+            &found);
         if (found.trimmed().isEmpty())
             QThread::msleep(50);
     }

@@ -19,8 +19,8 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // Why the session could not start, or empty when it runs.
-    QString failure() const { return problem; }
+    // Why the session could not start or its server has gone, or empty while it runs.
+    QString failure() const;
     // Starts `program` in a directory of its own (the same one each time); true once its window
     // is on the screen with a client of 640 x 450 units at the session's scale.
     bool startGame(const QString& program);
@@ -36,10 +36,13 @@ public:
     QImage shot();
     // Device pixels per unit of the game's window, measured on the screen.
     qreal measuredRatio() const { return ratio; }
+    // The pause between two screenshots of a poll.
+    static constexpr int pollPauseMs = 20;
     // Polls the screen until `seen` holds; false after `timeoutMs`.
     bool waitFor(const std::function<bool(const QImage&)>& seen, int timeoutMs);
 
-    // Waits for a message box with this caption and closes it with Enter; false if none came.
+    // Waits for a message box of the game's with this caption and closes it with Enter; false if
+    // none came.
     bool answerBox(const QString& caption);
 
     // Makes the X server name its keyboard as a desktop with this layout and variant does.

@@ -243,6 +243,22 @@ bool MonitorRecording::running() const
     return bytesRead.load() > 0;
 }
 
+size_t MonitorRecording::samplesSoFar() const
+{
+    return bytesRead.load() / 2;
+}
+
+bool MonitorRecording::waitForSamples(size_t count, std::chrono::milliseconds limit) const
+{
+    const auto until = Clock::now() + limit;
+    while (samplesSoFar() < count) {
+        if (Clock::now() >= until)
+            return false;
+        usleep(5'000);
+    }
+    return true;
+}
+
 void MonitorRecording::readAll()
 {
     char block[4096];

@@ -56,6 +56,9 @@ public:
     MonitorRecording& operator=(const MonitorRecording&) = delete;
 
     bool running() const;  // parec is delivering samples
+    size_t samplesSoFar() const;
+    // Waits until the recording holds `count` samples; false if they do not arrive within `limit`.
+    bool waitForSamples(size_t count, std::chrono::milliseconds limit) const;
     // Ends the recording and returns its samples, mono, 44100 Hz.
     std::vector<int16_t> stop();
     // By when sample i had reached the recording, valid after stop(): a bound on when the sink

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cctype>
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <string>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -146,5 +148,21 @@ inline const UnusableHistory unusableHistories[] = {
          }};
      }},
 };
+
+// A test name for a parameter that indexes unusableHistories: its words run together.
+inline std::string nameOfUnusableHistory(const ::testing::TestParamInfo<size_t>& info)
+{
+    std::string name;
+    bool capital = true;
+    for (const char* c = unusableHistories[info.param].what; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            capital = true;
+            continue;
+        }
+        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        capital = false;
+    }
+    return name;
+}
 
 } // namespace kelvoro::testing
