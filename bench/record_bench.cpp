@@ -1,5 +1,6 @@
 // Reading and writing the record file, as start-up and every confirmed name do.
 #include "screens/game_window.h"
+#include "screens/record_file.h"
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>
@@ -21,15 +22,36 @@ void ReadRecord(benchmark::State& state)
 }
 BENCHMARK(ReadRecord);
 
-// Each write is flushed to the disk before it replaces the file, so this measures the disk too.
+// Each write reads the file under the lock, and is flushed to the disk before it replaces the
+// file, so this measures the disk too. The table changes every time: a file that holds the table
+// already is left as it is.
 void WriteRecord(benchmark::State& state)
 {
     kelvoro::GameState game;
     GameWindow window(game);
-    for (auto _ : state)
+    for (auto _ : state) {
+        ++game.table.scores[1];
         window.WriteRecord();
+    }
 }
 BENCHMARK(WriteRecord);
+
+// A confirmed name: the file's table is read, the own entry renamed in it, and the table written.
+void ConfirmName(benchmark::State& state)
+{
+    kelvoro::GameState game;
+    GameWindow window(game);
+    window.WriteRecord();
+    game.play.score = 500;
+    keepNewScore(game);
+    game.nameEntry.place = static_cast<int16_t>(enterNewScore(game));
+    char name[] = "A";
+    for (auto _ : state) {
+        name[0] = static_cast<char>('A' + (name[0] - 'A' + 1) % 26);
+        keepConfirmedName(game, name);
+    }
+}
+BENCHMARK(ConfirmName);
 
 } // namespace
 

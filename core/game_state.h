@@ -9,9 +9,12 @@
 #include "core/high_score_table.h"
 #include "core/keyboard_layouts.h"
 #include "core/random.h"
+#include "core/record_image.h"
+#include "core/table_merge.h"
 #include "core/tunes.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace kelvoro {
 
@@ -73,6 +76,7 @@ struct NameEntry {
     int16_t cursorX = 0;    // centre x of the cursor cell
     int16_t cursorTop = 0;  // top y of the cursor cell
     int16_t blinks = 0;     // how often the cursor has blinked
+    std::optional<TableEntry> inFile; // the new score as the record file last received it
 };
 
 // The characters typed for the player's own key set. They reach the deck only when the entry
@@ -88,6 +92,7 @@ struct GameState {
     Deck deck;
     OwnKeySetEntry ownKeySet;
     HighScoreTable table;
+    std::optional<RecordImage> recordAsRead; // the record file when the start read it; nothing: there was none
     NameEntry nameEntry;
     Melody melody;
     Random random;

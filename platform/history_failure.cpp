@@ -50,6 +50,7 @@ QString describeFailure(const HistoryFailure& failure, const QString& path)
     case HistoryFailure::Kind::Damaged: reason = QStringLiteral("the file is damaged or is not a game history"); break;
     case HistoryFailure::Kind::DiskFull: reason = QStringLiteral("the disk is full"); break;
     case HistoryFailure::Kind::NotWritable: reason = QStringLiteral("the file or its folder cannot be written"); break;
+    case HistoryFailure::Kind::NotAFile: reason = QStringLiteral("something that is not a file stands at its name"); break;
     case HistoryFailure::Kind::DiskError: reason = QStringLiteral("the disk reported an error"); break;
     case HistoryFailure::Kind::NewerVersion:
         reason = QStringLiteral("it was written by a newer version of the game");

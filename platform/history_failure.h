@@ -11,7 +11,7 @@ namespace kelvoro {
 // Thrown inside the history's storage code only; the store catches it at its boundary.
 class HistoryFailure {
 public:
-    enum class Kind { Locked, Damaged, DiskFull, NotWritable, DiskError, NewerVersion, Other };
+    enum class Kind { Locked, Damaged, DiskFull, NotWritable, NotAFile, DiskError, NewerVersion, Other };
 
     HistoryFailure(Kind kind, QString detail) : kind(kind), detail(std::move(detail)) {}
     static HistoryFailure fromSql(const QSqlError& error);

@@ -15,7 +15,11 @@ QtClock::QtClock()
 
 uint32_t QtClock::tickCount()
 {
-    return static_cast<uint32_t>(elapsed.elapsed());
+    const auto tick = static_cast<uint32_t>(elapsed.elapsed() - stopped.totalMs());
+    // Unsigned differences carry the wrap of the count; only a step back is held.
+    if (static_cast<int32_t>(tick - lastTick) > 0)
+        lastTick = tick;
+    return lastTick;
 }
 
 void QtClock::sleep(uint32_t ms)

@@ -3,6 +3,7 @@
 
 #include "platform/help_viewer.h"
 #include "platform/services.h"
+#include "platform/stopped_time.h"
 
 #include <QBasicTimer>
 #include <QElapsedTimer>
@@ -24,6 +25,8 @@ public:
 
 private:
     QElapsedTimer elapsed;
+    StoppedTime stopped;  // left out of the tick count
+    uint32_t lastTick = 0; // the count never runs back when a stop is subtracted late
 };
 
 // One QBasicTimer per game timer id; Qt picks its own ids, so events are mapped back here.

@@ -13,7 +13,7 @@ namespace {
 // A signal handler may do next to nothing: it writes one byte to a pipe, and the event loop,
 // which watches the other end, does the work. Qt is never called from the handler.
 int pipeEnds[2] = {-1, -1};
-constexpr int caught[] = {SIGTERM, SIGINT};
+constexpr int caught[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 struct sigaction previous[std::size(caught)];
 
 void signalToPipe(int)

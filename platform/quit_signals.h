@@ -1,5 +1,6 @@
-// SIGTERM and SIGINT (a desktop logging out, Ctrl+C in a terminal) turned into a call on the
-// event loop, so that they end the program the same orderly way as EXIT.
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT (a desktop logging out, a terminal closing, the keys that
+// stop a program in a terminal) turned into a call on the event loop, so that they end the
+// program the same orderly way as EXIT.
 #pragma once
 
 #include <functional>

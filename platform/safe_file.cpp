@@ -1,18 +1,24 @@
 #include "platform/safe_file.h"
 
+#include "platform/directory_lock.h"
+
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <csignal>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelvoro {
 
 namespace {
+
+const char temporary_infix[] = ".new-";
 
 std::string directoryOf(const std::string& path)
 {
@@ -22,58 +28,106 @@ std::string directoryOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a name stands for: the end of its chain of symbolic links, which need not exist yet.
-// Writing there, rather than over the link, keeps the link and the file it points to.
-bool followLinks(const char* path, std::string& target)
+std::string baseNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// In a directory everyone may write to but only owners may delete from (/tmp), anyone can plant a
+// link at a name the game uses. Such a link is followed only when it belongs to the player or to
+// the directory's owner: the rule of the kernel's protected_symlinks, kept here whether or not the
+// system enforces it, since the game follows its links itself.
+bool mayFollow(const std::string& link, const struct stat& linkInfo)
+{
+    struct stat directory {};
+    if (::stat(directoryOf(link).c_str(), &directory) != 0)
+        return false;
+    const bool shared = (directory.st_mode & S_ISVTX) && (directory.st_mode & S_IWOTH);
+    return !shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == directory.st_uid;
+}
+
+// Where a name leads: the end of its chain of symbolic links. Writing there, rather than over the
+// link, keeps the link and the file it points to. `linked` tells whether a link was followed.
+bool followLinks(const char* path, std::string& target, bool& linked)
 {
     target = path;
+    linked = false;
     for (int hops = 0; hops <= 40; ++hops) {
         struct stat info {};
         if (::lstat(target.c_str(), &info) != 0)
             return errno == ENOENT;
         if (!S_ISLNK(info.st_mode))
             return true;
+        if (!mayFollow(target, info))
+            return false;
         char link[PATH_MAX];
         const ssize_t length = ::readlink(target.c_str(), link, sizeof link - 1);
-        if (length < 0)
+        if (length <= 0)
             return false;
         const std::string next(link, static_cast<std::size_t>(length));
         target = next.front() == '/' ? next : directoryOf(target) + '/' + next;
+        linked = true;
     }
     return false; // a loop of links
 }
 
-// An advisory lock on the directory that holds the file: copies of the game sharing the file
-// take turns at writing, and a reader never meets a write half done. The directory serves even
-// before the file exists and leaves nothing behind. Without a directory that can be opened the
-// work goes on unlocked: every write is still atomic on its own.
-class DirectoryLock {
-public:
-    DirectoryLock(const std::string& directory, int operation)
-        : fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        if (fd >= 0)
-            while (::flock(fd, operation) != 0 && errno == EINTR) {
-            }
+// Reads the end of the chain. A link to nothing is not a file to be made: it may point anywhere.
+FixedFile readTarget(const std::string& target, bool linked, std::size_t size)
+{
+    // Non-blocking, so that a pipe put in the file's place cannot hang the program; no link is
+    // followed that was not checked above.
+    const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return {errno == ENOENT && !linked ? FixedFile::Status::missing : FixedFile::Status::failed, {}};
+    FixedFile file{FixedFile::Status::failed, {}};
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        // One byte more than a table, so that a longer file shows; the size is what is read, not
+        // what the file system says, which is 0 for the kernel's own files.
+        file.bytes.resize(size + 1);
+        std::size_t got = 0;
+        ssize_t n = 0;
+        while (got < file.bytes.size() && (n = ::read(fd, file.bytes.data() + got, file.bytes.size() - got)) != 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        // Only a plain file of the right size, or an empty one, holds what the game keeps there.
+        if (n >= 0 && (got == 0 || got == size) && std::size_t(info.st_size) == got) {
+            file.status = FixedFile::Status::read;
+            file.bytes.resize(got);
+        } else {
+            file.bytes.clear();
+        }
     }
-    ~DirectoryLock()
-    {
-        if (fd >= 0)
-            ::close(fd); // releases the lock
-    }
-    DirectoryLock(const DirectoryLock&) = delete;
-    DirectoryLock& operator=(const DirectoryLock&) = delete;
+    ::close(fd);
+    return file;
+}
 
-    // Makes a rename in the directory durable.
-    void sync() const
-    {
-        if (fd >= 0)
-            ::fsync(fd);
+// A writer that died (a crash, a kill, the file size limit) leaves its temporary file behind.
+// Under the lock no live writer has one, so any whose writer has gone is removed.
+void removeDeadWritersFiles(const std::string& target)
+{
+    const std::string prefix = baseNameOf(target) + temporary_infix;
+    DIR* directory = ::opendir(directoryOf(target).c_str());
+    if (!directory)
+        return;
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || *end != '-' || pid == ::getpid())
+            continue;
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            ::unlinkat(::dirfd(directory), name.c_str(), 0);
     }
-
-private:
-    int fd;
-};
+    ::closedir(directory);
+}
 
 // Creates a new file with a name of its own beside `target`. Exclusive creation never opens what
 // is already there, so a link or a pipe planted at the name is passed over, and two copies of the
@@ -84,7 +138,7 @@ int createBeside(const std::string& target, std::string& temp)
     for (int attempt = 0; attempt < 100; ++attempt) {
         timespec now {};
         ::clock_gettime(CLOCK_REALTIME, &now);
-        temp = target + ".new-" + std::to_string(::getpid()) + '-' + std::to_string(++counter) + '-'
+        temp = target + temporary_infix + std::to_string(::getpid()) + '-' + std::to_string(++counter) + '-'
                + std::to_string(now.tv_nsec);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -123,62 +177,65 @@ bool takeOverAttributes(int fd, const struct stat& old)
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
-} // namespace
-
-FileStart readFileStart(const char* path, uint8_t* buffer, std::size_t capacity)
+// Writes `bytes` beside `target` and renames them over it; `old` is what stands there, if anything.
+bool putInPlace(const std::string& target, const std::vector<uint8_t>& bytes, const struct stat* old)
 {
-    std::string target;
-    const DirectoryLock lock(followLinks(path, target) ? directoryOf(target) : directoryOf(path), LOCK_SH);
-    // Non-blocking, so that a pipe put in the file's place cannot hang the program.
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {errno == ENOENT ? FileStart::Status::missing : FileStart::Status::failed, 0};
-    // Only a plain file holds a table; anything else in its place is left alone.
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {FileStart::Status::failed, 0};
-    }
-    std::size_t got = 0;
-    while (got < capacity) {
-        const ssize_t n = ::read(fd, buffer + got, capacity - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return {FileStart::Status::failed, 0};
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return {FileStart::Status::read, got};
-}
-
-bool replaceFile(const char* path, const uint8_t* bytes, std::size_t size)
-{
-    std::string target;
-    if (!followLinks(path, target))
-        return false;
-    const DirectoryLock lock(directoryOf(target), LOCK_EX);
-    struct stat old {};
-    const bool exists = ::lstat(target.c_str(), &old) == 0;
-    if (exists ? !mayReplace(target, old) : errno != ENOENT)
-        return false;
-
     std::string temp;
     const int fd = createBeside(target, temp);
     if (fd < 0)
         return false;
-    const bool written = (!exists || takeOverAttributes(fd, old)) && writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    const bool written = (!old || takeOverAttributes(fd, *old)) && writeAll(fd, bytes.data(), bytes.size())
+                         && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temp.c_str(), target.c_str()) == 0) {
-        lock.sync();
+    if (written && closed && ::rename(temp.c_str(), target.c_str()) == 0)
         return true;
-    }
     ::unlink(temp.c_str());
     return false;
+}
+
+} // namespace
+
+FixedFile readFixedFile(const char* path, std::size_t size)
+{
+    std::string target;
+    bool linked = false;
+    if (!followLinks(path, target, linked))
+        return {FixedFile::Status::failed, {}};
+    const DirectoryLock lock(directoryOf(target), LOCK_SH);
+    if (!lock.mayProceed())
+        return {FixedFile::Status::failed, {}};
+    return readTarget(target, linked, size);
+}
+
+FileUpdate updateFixedFile(const char* path, std::size_t size, const char* keptSuffix,
+                           const std::function<std::optional<FileReplacement>(const FixedFile& now)>& decide)
+{
+    std::string target;
+    bool linked = false;
+    if (!followLinks(path, target, linked))
+        return FileUpdate::failed;
+    const DirectoryLock lock(directoryOf(target), LOCK_EX);
+    if (!lock.mayProceed())
+        return FileUpdate::failed;
+    if (lock.held())
+        removeDeadWritersFiles(target);
+    const FixedFile now = readTarget(target, linked, size);
+    if (now.status == FixedFile::Status::failed)
+        return FileUpdate::failed;
+    const std::optional<FileReplacement> replacement = decide(now);
+    if (!replacement)
+        return FileUpdate::left;
+
+    struct stat old {};
+    const bool exists = ::lstat(target.c_str(), &old) == 0;
+    if (exists ? !mayReplace(target, old) : errno != ENOENT)
+        return FileUpdate::failed;
+    if (exists && replacement->keepOld && !putInPlace(target + keptSuffix, now.bytes, nullptr))
+        return FileUpdate::failed;
+    if (!putInPlace(target, replacement->bytes, exists ? &old : nullptr))
+        return FileUpdate::failed;
+    lock.sync();
+    return FileUpdate::replaced;
 }
 
 } // namespace kelvoro

@@ -1,27 +1,46 @@
-// Reading the start of a small file, and replacing a file so that it is never left half-written.
+// Small files of one fixed size, read and replaced so that copies of the game sharing one take
+// turns, a write is never seen half done, and nothing but such a file is read as one or written
+// over.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace kelvoro {
 
-struct FileStart {
+struct FixedFile {
     enum class Status {
-        read,    // `size` bytes were read
-        missing, // there is no file of that name
-        failed,  // there is one, but it cannot be read
+        read,    // `bytes` holds the file: empty, or exactly the fixed size
+        missing, // there is nothing at the name
+        failed,  // there is something, but not such a file, or it cannot be read
     };
-    Status status;
-    std::size_t size;
+    Status status = Status::missing;
+    std::vector<uint8_t> bytes;
 };
 
-// Reads up to `capacity` bytes from the start of the file at `path` into `buffer`.
-FileStart readFileStart(const char* path, uint8_t* buffer, std::size_t capacity);
+// Reads the file at `path` when it is a plain file of `size` bytes or an empty one. Anything else
+// there fails: a file of another size, a pipe, a device, a directory, a link to nothing, and a
+// link in a world-writable sticky directory (such as /tmp) that belongs neither to the player nor
+// to the directory's owner, which the kernel itself would refuse to follow.
+FixedFile readFixedFile(const char* path, std::size_t size);
 
-// Gives the file at `path` the contents `bytes`: they are written to a file beside it, flushed to
-// the disk and then renamed over it, so whatever happens the file holds either its old or its new
-// contents. Returns false when any step fails; the old file is then untouched.
-bool replaceFile(const char* path, const uint8_t* bytes, std::size_t size);
+struct FileReplacement {
+    std::vector<uint8_t> bytes;
+    bool keepOld = false; // keep the contents replaced beside the file, at its name and the kept suffix
+};
+
+enum class FileUpdate { replaced, left, failed };
+
+// Under the lock that every writer takes: reads the file as readFixedFile does and gives it
+// (read or missing) to `decide`, which returns what replaces it, or nothing to leave it. The new
+// contents are written to a file beside it, flushed and renamed over it, so the file always holds
+// either its old or its new contents; a link at the name is followed and kept, the file keeps its
+// permissions and owner. A file that failed to read, or that may not be written, is never
+// replaced. Temporary files that writers which died left beside the file are removed.
+FileUpdate updateFixedFile(const char* path, std::size_t size, const char* keptSuffix,
+                           const std::function<std::optional<FileReplacement>(const FixedFile& now)>& decide);
 
 } // namespace kelvoro

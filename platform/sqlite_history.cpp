@@ -1,6 +1,9 @@
 #include "platform/sqlite_history.h"
 
+#include "platform/data_home.h"
+#include "platform/directory_lock.h"
 #include "platform/history_failure.h"
+#include "platform/history_journal.h"
 #include "platform/history_queries.h"
 #include "platform/history_schema.h"
 
@@ -9,7 +12,9 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QStandardPaths>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <sys/stat.h>
 
 namespace kelvoro {
 
@@ -48,18 +53,24 @@ SqliteHistory::~SqliteHistory()
 
 QString SqliteHistory::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/kelvoro/history.sqlite");
+    const QString folder = dataHomeDirectory(QProcessEnvironment::systemEnvironment());
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/history.sqlite");
 }
 
 QSqlDatabase SqliteHistory::database()
 {
+    // SQLite would take a pipe or a device at the name for a file and fail on it later as a
+    // disk error.
+    struct stat info {};
+    if (::stat(QFile::encodeName(filePath).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw HistoryFailure(HistoryFailure::Kind::NotAFile, QString());
     QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     if (!db.isValid()) {
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(filePath);
-        // Qt waits up to five seconds for a locked file by default; the game must never wait.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        // Qt waits up to five seconds for a locked file by default: far longer than the player
+        // should wait, far longer than another copy of the game needs to write its game.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busy_timeout_ms));
     }
     if (!db.isOpen() && !db.open())
         throw HistoryFailure::fromSql(db.lastError());
@@ -72,21 +83,62 @@ QSqlDatabase SqliteHistory::database()
 
 void SqliteHistory::save(const FinishedGame& game)
 {
+    FinishedGame stamped = game;
+    if (stamped.endedAt == 0)
+        stamped.endedAt = QDateTime::currentSecsSinceEpoch();
+    unsaved.push_back(stamped);
+
+    const QString folder = QFileInfo(filePath).absolutePath();
+    QString ignored;
+    makePrivateDirectory(folder, &ignored); // what fails shows up in the writing
+    // Copies of the game sharing the folder take turns, so that a journal is written to the file
+    // once and never emptied while another copy adds to it.
+    const DirectoryLock lock(QFile::encodeName(folder).toStdString(), LOCK_EX);
+    std::vector<FinishedGame> pending = lock.mayProceed() ? readJournal(journalPath(filePath)) : std::vector<FinishedGame>{};
+    pending.insert(pending.end(), unsaved.begin(), unsaved.end());
     try {
-        if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
+        if (!lock.mayProceed())
+            throw HistoryFailure(HistoryFailure::Kind::Locked, QString());
+        if (!QFileInfo(folder).isDir())
             throw HistoryFailure(HistoryFailure::Kind::NotWritable, QString());
-        QSqlDatabase db = database();
-        // IMMEDIATE asks for the write lock before anything is written, so a locked file fails here.
-        FinishedGame stamped = game;
-        if (stamped.endedAt == 0)
-            stamped.endedAt = QDateTime::currentSecsSinceEpoch();
-        inTransaction(db, QStringLiteral("BEGIN IMMEDIATE"), [&] {
-            insertGame(db, stamped);
-            return true;
-        });
+        writePending(pending);
+        unsaved.clear();
     } catch (const HistoryFailure& failure) {
-        tellOnce(failure);
+        keepAside(failure, pending, lock.mayProceed());
     }
+}
+
+void SqliteHistory::writePending(const std::vector<FinishedGame>& pending)
+{
+    QSqlDatabase db = database();
+    // IMMEDIATE asks for the write lock before anything is written, so a locked file fails here.
+    inTransaction(db, QStringLiteral("BEGIN IMMEDIATE"), [&] {
+        for (const FinishedGame& game : pending)
+            insertGame(db, game);
+        // The journal goes with the commit: written games are never written twice.
+        if (!writeJournal(journalPath(filePath), {}))
+            throw HistoryFailure(HistoryFailure::Kind::NotWritable, QString());
+        return true;
+    });
+}
+
+void SqliteHistory::keepAside(const HistoryFailure& failure, const std::vector<FinishedGame>& pending, bool locked)
+{
+    const QString reason = describeFailure(failure, filePath);
+    const QString journal = journalPath(filePath);
+    if (locked && writeJournal(journal, pending)) {
+        unsaved.clear();
+        if (!told && tell)
+            tell(reason + QStringLiteral("\nYour games are kept beside it and written to it once it can be used again."));
+        told = true;
+        return;
+    }
+    // A journal still there holds its games as before; one the failed commit took away does not.
+    if (locked && !QFileInfo::exists(journal))
+        unsaved = pending;
+    if (tell)
+        tell(reason + QStringLiteral("\nThis game could not be kept: it is written with your next game if the file "
+                                     "can be used by then, and lost if you close the game first."));
 }
 
 HistoryStatistics SqliteHistory::statistics()
@@ -102,16 +154,6 @@ HistoryStatistics SqliteHistory::statistics()
         statistics.problem = describeFailure(failure, filePath);
         return statistics;
     }
-}
-
-void SqliteHistory::tellOnce(const HistoryFailure& failure)
-{
-    if (told)
-        return;
-    told = true;
-    if (tell)
-        tell(describeFailure(failure, filePath)
-             + QStringLiteral("\nThe game goes on, but games are not recorded while this lasts."));
 }
 
 } // namespace kelvoro

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QSqlDatabase;
 
@@ -14,7 +15,8 @@ class HistoryFailure;
 
 class SqliteHistory final : public GameHistory {
 public:
-    // `tell` shows the player one message; it is called at most once in the store's life.
+    // `tell` shows the player a message: once in the store's life while games are kept aside,
+    // and every time a game could not be kept at all.
     using Tell = std::function<void(const QString& message)>;
 
     // Nothing is opened here: the file is opened at the first save or the first statistics.
@@ -23,8 +25,11 @@ public:
     SqliteHistory(const SqliteHistory&) = delete;
     SqliteHistory& operator=(const SqliteHistory&) = delete;
 
-    // A game without its time of day ended now. One transaction; SQLite's busy timeout is 0, so a file locked by another program fails at
-    // once instead of waiting. A failure rolls back, tells the player once and returns.
+    // A game without its time of day ended now. The game goes in one transaction, with the games
+    // kept aside before it. A file another copy of the game is writing is waited for a moment
+    // (busy_timeout_ms), never longer. A game the file cannot take is kept aside in a journal
+    // beside it and written with the next one; one that cannot be kept there either stays in
+    // memory until then, and the player is told each time.
     void save(const FinishedGame& game) override;
     // A missing file is an empty history, and is not created. A failure is described in the
     // result's `problem`, not told in a message: the window that asked shows it.
@@ -32,18 +37,22 @@ public:
 
     const QString& path() const { return filePath; }
 
-    // $XDG_DATA_HOME/kelvoro/history.sqlite
+    // $XDG_DATA_HOME/kelvoro/history.sqlite by the desktop's rule; empty without a data home.
     static QString defaultPath();
+
+    static constexpr int busy_timeout_ms = 200;
 
 private:
     QSqlDatabase database();
-    void tellOnce(const HistoryFailure& failure);
+    void writePending(const std::vector<FinishedGame>& pending);
+    void keepAside(const HistoryFailure& failure, const std::vector<FinishedGame>& pending, bool locked);
 
     QString filePath;
     QString connectionName;
     Tell tell;
     bool told = false;
     bool schemaReady = false;
+    std::vector<FinishedGame> unsaved; // games neither in the file nor in the journal
 };
 
 } // namespace kelvoro

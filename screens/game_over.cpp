@@ -32,8 +32,16 @@ void GameWindow::PaintGameOver()
     // Still the best before this game: the table takes the new score only below.
     WriteScore(highScoreAnchor.x(), highScoreAnchor.y(), state.table.scores[0]);
     DrawCP(dc, state.play.running, state.play.paused);
-    if (state.play.score > state.table.scores[place_count - 1])
-        start_name_entry(insert_score());
+    if (state.play.score > state.table.scores[place_count - 1]) {
+        const int16_t place = insert_score();
+        if (place >= 0) {
+            start_name_entry(place);
+        } else {
+            // Other copies of the game have filled the table with better scores meanwhile.
+            state.play.awaitingName = false;
+            ListHighscore();
+        }
+    }
 }
 
 } // namespace kelvoro

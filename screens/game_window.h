@@ -51,7 +51,7 @@ public:
     void EvChar(uint16_t key, uint16_t repeatCount, uint16_t flag);
     void EvLButtonDown(uint16_t modKeys, QPoint pt);
     void EvTimer(uint16_t TIMERID);
-    // The orderly end of the program, for EXIT, the window's close box and SIGTERM or SIGINT.
+    // The orderly end of the program, for EXIT, the window's close box and the quit signals.
     void EvClose();
     void EvKeyboardLost();
     void playgame(Canvas& dc);

@@ -7,6 +7,7 @@
 #include "screens/bonus_round.h"
 #include "screens/mode_handover.h"
 #include "screens/paint.h"
+#include "screens/record_file.h"
 
 #include <cstring>
 
@@ -67,17 +68,7 @@ void GameWindow::ListHighscore()
 
 int16_t GameWindow::insert_score()
 {
-    // The new score goes below every older score that equals it.
-    state.table.scores[place_count - 1] = state.play.score;
-    int i = place_count - 2;
-    for (; i >= 0 && state.table.scores[i] < state.play.score; --i) {
-        state.table.scores[i + 1] = state.table.scores[i];
-        std::memcpy(state.table.holders[i + 1], state.table.holders[i], name_size);
-        state.table.scores[i] = state.play.score;
-    }
-    const int16_t p = static_cast<int16_t>(i + 1);
-    std::memset(state.table.holders[p], 0, name_size);
-    return p;
+    return enterNewScore(state);
 }
 
 void GameWindow::start_name_entry(int16_t p)
@@ -129,13 +120,14 @@ void GameWindow::keyin_highscore(uint16_t key)
     if (key == key_enter) {
         fillCursor(dc, state.nameEntry, black);
         typed[state.nameEntry.length] = 0;
-        std::memcpy(state.table.holders[state.nameEntry.place], typed, name_size);
+        const bool kept = keepConfirmedName(state, typed);
         platform().timers->stop(blink_timer);
         ListHighscore();
         dc.fill(190, 330, 450, 385, black);
         dc.text(list_centre, prompt_y, press_any_key, *textFont, yellow, Align::Centre, black);
         state.play.awaitingName = false;
-        WriteRecord();
+        if (!kept)
+            tellRecordNotWritten();
         return;
     }
     // Only characters the game can draw make a name; other control codes are ignored.

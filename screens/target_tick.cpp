@@ -7,6 +7,7 @@
 #include "core/key_map.h"
 #include "platform/services.h"
 #include "screens/paint.h"
+#include "screens/record_file.h"
 #include "screens/screen_blocks.h"
 
 namespace kelvoro {
@@ -61,8 +62,10 @@ void targetTick(GameWindow& w)
         play.running = false;
         w.state.settings.targetPeriod = w.state.settings.chosenPeriod;
         platform().timers->stop(target_timer);
-        if (play.score > w.state.table.scores[9])
+        if (play.score > w.state.table.scores[9]) {
             play.awaitingName = true;
+            keepNewScore(w.state);
+        }
         w.endRecordedGame(GameEnding::GameOver);
         w.PaintGameOver();
     }

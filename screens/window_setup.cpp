@@ -4,6 +4,7 @@
 #include "platform/layout_memory.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "screens/record_file.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -80,7 +81,7 @@ void GameWindow::SetupWindow()
     requestRepaint();
 
     if (ReadRecord())
-        WriteRecord();
+        writeRecordBack(state);
     // Unless a message box has already shown the window, its first frame carries the title: the
     // display then needs no second frame before the title is seen, which on a busy X server
     // costs a round trip of up to a tenth of a second.

@@ -5,10 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
 
 namespace kelvoro {
 
@@ -66,23 +63,7 @@ int answer(const StartRequest& request, const QStringList& arguments)
     return 0;
 }
 
-bool isAbsolute(const QString& path)
-{
-    return path.startsWith(QLatin1Char('/'));
-}
-
 } // namespace
-
-QString dataHomeDirectory(const QProcessEnvironment& environment)
-{
-    const QString dataHome = environment.value(QStringLiteral("XDG_DATA_HOME"));
-    if (isAbsolute(dataHome))
-        return QDir::cleanPath(dataHome + QStringLiteral("/kelvoro"));
-    const QString home = environment.value(QStringLiteral("HOME"));
-    if (isAbsolute(home))
-        return QDir::cleanPath(home + QStringLiteral("/.local/share/kelvoro"));
-    return {};
-}
 
 StartRequest readCommandLine(const QStringList& arguments, const QProcessEnvironment& environment)
 {
@@ -110,16 +91,8 @@ StartRequest readCommandLine(const QStringList& arguments, const QProcessEnviron
 
 bool enterRecordDirectory(const QString& directory, QString* error)
 {
-    // Only the missing components are made, each private to the player as the desktop's rules
-    // ask of the data home; existing ones keep their permissions.
-    QString path;
-    for (const QString& part : directory.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        path += QLatin1Char('/') + part;
-        if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) {
-            *error = QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
-    }
+    if (!makePrivateDirectory(directory, error))
+        return false;
     if (!QFileInfo(directory).isDir() || !QDir::setCurrent(directory)) {
         *error = QStringLiteral("cannot enter %1").arg(directory);
         return false;

@@ -1,6 +1,8 @@
 // The command line: the options kelvoro takes and the directory they choose for the record file.
 #pragma once
 
+#include "platform/data_home.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -20,11 +22,6 @@ struct StartRequest {
 // Reads the arguments (the program's name first). Only the environment's XDG_DATA_HOME and HOME
 // are looked at, and only for --data-home.
 StartRequest readCommandLine(const QStringList& arguments, const QProcessEnvironment& environment);
-
-// $XDG_DATA_HOME/kelvoro, or $HOME/.local/share/kelvoro when XDG_DATA_HOME is unset, empty or
-// relative (relative base directories are ignored, as the desktop's rules say). Empty when that
-// needs HOME and HOME is not an absolute path.
-QString dataHomeDirectory(const QProcessEnvironment& environment);
 
 // Creates `directory` where it is missing (private, mode 0700) and makes it the current
 // directory. On failure the current directory stays and `error` says why.

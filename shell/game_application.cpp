@@ -64,9 +64,11 @@ void GameApplication::InitMainWindow()
     tones = std::make_unique<PulseToneOutput>();
     window->attachTimers(timers.get());
     // Made here, opened only at the first game's end or the first look at the Statistics.
-    history = std::make_unique<SqliteHistory>(SqliteHistory::defaultPath(), [d = dialogs.get()](const QString& text) {
-        d->messageBox(text, QStringLiteral("Game History"));
-    });
+    // Without a data home (no absolute HOME) no history is kept.
+    if (const QString historyPath = SqliteHistory::defaultPath(); !historyPath.isEmpty())
+        history = std::make_unique<SqliteHistory>(historyPath, [d = dialogs.get()](const QString& text) {
+            d->messageBox(text, QStringLiteral("Game History"));
+        });
     platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get(), tones.get(), history.get()};
     quitSignals = std::make_unique<QuitSignals>([window] { window->EvClose(); });
 

@@ -1,6 +1,7 @@
 // A history file that is locked, damaged, read-only, unwritable or on a full disk: the save
 // returns at once, the player hears of it once, and the file recovers when the cause goes.
 #include "platform/history_failure.h"
+#include "platform/history_journal.h"
 #include "tests/support/history_support.h"
 #include "tests/support/unusable_history.h"
 
@@ -15,7 +16,7 @@ using HistoryFailures = HistoryFileTest;
 
 class EachUnusableHistory : public HistoryFileTest, public ::testing::WithParamInterface<size_t> {};
 
-TEST_P(EachUnusableHistory, IsToldOnceAndNeverWaitedFor)
+TEST_P(EachUnusableHistory, IsToldAndNeverWaitedFor)
 {
     const UnusableHistory& cause = unusableHistories[GetParam()];
     store->save(gameWith(5, {{'a', 1, 0}}));
@@ -30,11 +31,15 @@ TEST_P(EachUnusableHistory, IsToldOnceAndNeverWaitedFor)
     store->save(gameWith(10, {{'b', 2, 1}}));
     store->save(gameWith(15, {{'c', 3, 0}}));
     EXPECT_LT(clock.elapsed(), 3000) << "a save must not wait for the file (Qt alone would wait 5 s for each)";
+    // Games kept beside the file are told once; games that cannot be kept at all, each time.
+    const bool keptAside = QFileInfo::exists(journalPath(path));
     (*release)();
 
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains(cause.reason)) << told[0].toStdString();
-    EXPECT_TRUE(told[0].contains(path)) << told[0].toStdString();
+    ASSERT_EQ(told.size(), keptAside ? 1u : 2u);
+    for (const QString& message : told) {
+        EXPECT_TRUE(message.contains(cause.reason)) << message.toStdString();
+        EXPECT_TRUE(message.contains(path)) << message.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HistoryFailures, EachUnusableHistory,
@@ -55,7 +60,7 @@ TEST_F(HistoryFailures, LockedFileTakesTheNextGameOnceItIsFree)
     std::vector<int> scores;
     for (const GamePoint& game : store->statistics().recentGames)
         scores.push_back(game.score);
-    EXPECT_EQ(scores, (std::vector<int>{5, 15}));
+    EXPECT_EQ(scores, (std::vector<int>{5, 10, 15})) << "the game the locked file could not take comes with the next";
 }
 
 TEST_F(HistoryFailures, HalfWrittenGameIsRolledBack)
@@ -74,7 +79,7 @@ TEST_F(HistoryFailures, HalfWrittenGameIsRolledBack)
     EXPECT_EQ(raw.one("SELECT COUNT(*) FROM games").toInt(), 1);
     EXPECT_EQ(raw.one("SELECT COUNT(*) FROM key_counts").toInt(), 1);
     store->save(gameWith(15, {{'c', 1, 0}}));
-    EXPECT_EQ(raw.one("SELECT COUNT(*) FROM games").toInt(), 2);
+    EXPECT_EQ(raw.one("SELECT COUNT(*) FROM games").toInt(), 3);
 }
 
 TEST_F(HistoryFailures, DamagedFileIsDescribedInTheStatisticsNotInAMessage)

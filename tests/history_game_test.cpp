@@ -1,6 +1,7 @@
 // The game's side of the history: what a played game hands over, every way a game ends, the
 // weak-keys button, and a history file that fails while the game goes on.
 #include "core/command_ids.h"
+#include "platform/history_journal.h"
 #include "shell/command_routing.h"
 #include "tests/game_test_support.h"
 #include "tests/support/unusable_history.h"
@@ -181,11 +182,15 @@ TEST_P(FailingHistoryFile, GameGoesOnAndThePlayerIsToldOnce)
     EXPECT_EQ(state.play.score, 5) << "the new game plays";
     EXPECT_TRUE(state.play.running);
     click(abort_button); // the second write fails too
+    // Games kept beside the file are told once; games that cannot be kept at all, each time.
+    const bool keptAside = QFileInfo::exists(journalPath(path));
     (*release)();
 
-    ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
-    EXPECT_EQ(fake.dialogs.boxes[0].caption, "Game History");
-    EXPECT_TRUE(fake.dialogs.boxes[0].text.contains(cause.reason)) << fake.dialogs.boxes[0].text.toStdString();
+    ASSERT_EQ(fake.dialogs.boxes.size(), keptAside ? 1u : 2u);
+    for (const ShownBox& box : fake.dialogs.boxes) {
+        EXPECT_EQ(box.caption, "Game History");
+        EXPECT_TRUE(box.text.contains(cause.reason)) << box.text.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCause, FailingHistoryFile, ::testing::Range<size_t>(0, std::size(unusableHistories)),

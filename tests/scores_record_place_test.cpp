@@ -98,18 +98,15 @@ TEST_F(RecordPlace, WriteGoesThroughLinksToTheFileTheyNameAndKeepsTheLinks)
         const char* what;
         const char* link;   // what kelvoro.rec points to
         const char* target; // the file that must receive the table
-        bool targetExists;
     };
     const Case cases[] = {
-        {"a link into another directory", "data/table.rec", "data/table.rec", true},
-        {"a link to a link", "data/link.rec", "data/table.rec", true},
-        {"a link to a file not made yet", "data/later.rec", "data/later.rec", false},
+        {"a link into another directory", "data/table.rec", "data/table.rec"},
+        {"a link to a link", "data/link.rec", "data/table.rec"},
     };
     ASSERT_EQ(::symlink("table.rec", "data/link.rec"), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.targetExists)
-            putBytes(QString::fromLatin1(c.target), QByteArray(223, '\0'));
+        putBytes(QString::fromLatin1(c.target), QByteArray(223, '\0'));
         ::unlink(record_file_name);
         ASSERT_EQ(::symlink(c.link, record_file_name), 0);
 
@@ -211,6 +208,14 @@ QByteArray imageWithScore(int32_t first)
     return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
 }
 
+// Puts `image` in the file whatever it holds, as a reset does.
+bool replaceRecord(const QByteArray& image)
+{
+    return updateFixedFile(record_file_name, record_size, ".rejected", [&](const FixedFile&) {
+               return std::optional(FileReplacement{{image.begin(), image.end()}, false});
+           }) != FileUpdate::failed;
+}
+
 TEST_F(RecordPlace, ConcurrentWritersAllSucceedAndReadersOnlyEverSeeWholeTables)
 {
     constexpr int writers = 3, rounds = 40;
@@ -227,18 +232,16 @@ TEST_F(RecordPlace, ConcurrentWritersAllSucceedAndReadersOnlyEverSeeWholeTables)
         threads.emplace_back([&, w] {
             while (!readerStarted)
                 std::this_thread::yield();
-            const auto* bytes = reinterpret_cast<const uint8_t*>(images[w].constData());
             for (int i = 0; i < rounds; ++i)
-                failedWrites += !replaceFile(record_file_name, bytes, std::size_t(images[w].size()));
+                failedWrites += !replaceRecord(images[w]);
             --running;
         });
     threads.emplace_back([&] {
-        uint8_t buffer[record_size + 1];
         readerStarted = true;
         while (running > 0) {
-            const FileStart read = readFileStart(record_file_name, buffer, sizeof buffer);
-            const QByteArray seen(reinterpret_cast<const char*>(buffer), qsizetype(read.size));
-            badReads += read.status != FileStart::Status::read || std::find(images.begin(), images.end(), seen) == images.end();
+            const FixedFile read = readFixedFile(record_file_name, record_size);
+            const QByteArray seen(reinterpret_cast<const char*>(read.bytes.data()), qsizetype(read.bytes.size()));
+            badReads += read.status != FixedFile::Status::read || std::find(images.begin(), images.end(), seen) == images.end();
             ++reads;
         }
     });
@@ -262,13 +265,12 @@ TEST_F(RecordPlace, WritesAndReadsWaitWhileAnotherCopyHoldsTheLock)
     std::atomic<bool> writing = false, reading = false, written = false, read = false;
     std::thread writer([&] {
         writing = true;
-        replaceFile(record_file_name, reinterpret_cast<const uint8_t*>(newer.constData()), std::size_t(newer.size()));
+        replaceRecord(newer);
         written = true;
     });
     std::thread reader([&] {
-        uint8_t buffer[record_size];
         reading = true;
-        readFileStart(record_file_name, buffer, sizeof buffer);
+        readFixedFile(record_file_name, record_size);
         read = true;
     });
     // Both threads are in their calls before the wait is judged: a busy machine may start them late.

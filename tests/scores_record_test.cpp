@@ -140,36 +140,39 @@ TEST_F(RecordFile, EmptyFileGivesZeroScoresAndBlankNamesAndIsWrittenBackSo)
     EXPECT_EQ(recordBytes(), QByteArray(223, '\0'));
 }
 
-TEST_F(RecordFile, ShortFileCountsTheMissingBytesAsZeroAndTheCheckDecides)
+// Only a file of 223 bytes, or an empty one, is a table. Anything else at the name may be the
+// player's own file behind a link: it is not read as a table and never written over.
+TEST_F(RecordFile, FileOfAnotherSizeIsNotReadAsATableNorWrittenOver)
 {
-    QByteArray bytes = writeDefaults();
-    // Only place 2, which the check leaves out, keeps its score; the file ends inside the first name.
-    for (int place : {1, 3, 4, 5, 6, 7, 8, 9, 10})
-        bytes.replace(54 + 4 * (place - 1), 4, le32(0));
-    putRecordBytes(bytes.left(99));
-    readFresh();
-    EXPECT_TRUE(fake.dialogs.boxes.empty());
-    EXPECT_EQ(state.table.scores[1], 90);
-    EXPECT_STREQ(state.table.holders[0], "Kelvo");
-    EXPECT_STREQ(state.table.holders[1], "");
-
-    // Cut before the check value, a table with checked scores no longer matches it.
-    state.table = kelvoro::HighScoreTable{};
-    putRecordBytes(writeDefaults().left(215));
-    readFresh();
-    expectInvalidTable();
-}
-
-TEST_F(RecordFile, LongFileIsReadUpTo223BytesAndTruncatedByTheStartUpWrite)
-{
-    state.table.scores[4] = 4242;
     const QByteArray valid = writeDefaults();
-    putRecordBytes(valid + QByteArray(300, '\x7f'));
-    readFresh();
-    window->WriteRecord();
-    EXPECT_TRUE(fake.dialogs.boxes.empty());
-    EXPECT_EQ(state.table.scores[4], 4242);
-    EXPECT_EQ(recordBytes(), valid);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"one byte", "x"},
+        {"a table cut inside the first name", valid.left(99)},
+        {"a table cut before its check value", valid.left(215)},
+        {"one byte short", valid.left(222)},
+        {"one byte long", valid + 'x'},
+        {"a text file", QByteArray("a few words of the player's\n").repeated(200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        putRecordBytes(c.bytes);
+        state = GameState{}; // each case is a first start
+        window = std::make_unique<GameWindow>(state);
+        fake.dialogs.boxes.clear();
+        setUpWindow();
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in reading file"});
+        EXPECT_EQ(state.table.scores[0], 100) << "the defaults stay in memory";
+        EXPECT_EQ(recordBytes(), c.bytes) << "nothing is written at start-up";
+
+        fake.dialogs.boxes.clear();
+        window->WriteRecord();
+        EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
+        EXPECT_EQ(recordBytes(), c.bytes);
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kelvoro.rec"});
+    }
 }
 
 TEST_F(RecordFile, NameFieldWithoutAZeroByteGivesTenCharactersAndIsWrittenWithOne)

@@ -78,6 +78,7 @@ TEST_F(HighScoreTable, NewScoreGoesBelowEveryEqualOrHigherScore)
         state.table = kelvoro::HighScoreTable{};
         for (int i = 0; i < place_count; ++i)
             std::strcpy(state.table.holders[i], start[i].c_str());
+        window->WriteRecord(); // the new score enters the table the file holds
         state.play.score = c.score;
         EXPECT_EQ(window->insert_score(), c.place);
         EXPECT_EQ(std::vector<int32_t>(std::begin(state.table.scores), std::end(state.table.scores)), c.scores);
@@ -122,6 +123,7 @@ TEST_F(HighScoreTable, NameEntryKeepsTenPrintableCharactersUntilEnter)
     for (const Typing& c : cases) {
         SCOPED_TRACE(c.what);
         state.table = kelvoro::HighScoreTable{};
+        window->WriteRecord();
         state.play.keyReceiver = KeyReceiver::HighScoreList;
         const int16_t p = enterScore(55);
         ASSERT_EQ(p, 5);

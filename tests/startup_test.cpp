@@ -203,7 +203,16 @@ TEST(Quitting, SigtermWhileTheStartsBoxIsOpenEndsTheProgram)
     EXPECT_EQ(status, 0);
 }
 
-TEST(Quitting, TheCloseBoxAndSigtermDuringTheNameEntryStoreTheNameTyped)
+void quitBySignal(GameApplication& app, int signal)
+{
+    ASSERT_EQ(std::raise(signal), 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (app.mainWindow()->isVisible() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(Quitting, TheCloseBoxAndQuitSignalsDuringTheNameEntryStoreTheNameTyped)
 {
     struct WayOut {
         const char* what;
@@ -216,14 +225,10 @@ TEST(Quitting, TheCloseBoxAndSigtermDuringTheNameEntryStoreTheNameTyped)
              QCloseEvent close;
              QCoreApplication::sendEvent(app.mainWindow(), &close);
          }},
-        {"SIGTERM",
-         [](GameApplication& app) {
-             ASSERT_EQ(std::raise(SIGTERM), 0);
-             QElapsedTimer waited;
-             waited.start();
-             while (app.mainWindow()->isVisible() && waited.elapsed() < 10000)
-                 QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-         }},
+        {"SIGTERM", [](GameApplication& app) { quitBySignal(app, SIGTERM); }},
+        // A logout, or the terminal the game was started from going away.
+        {"SIGHUP", [](GameApplication& app) { quitBySignal(app, SIGHUP); }},
+        {"SIGQUIT", [](GameApplication& app) { quitBySignal(app, SIGQUIT); }},
     };
     for (const WayOut& way : waysOut) {
         SCOPED_TRACE(way.what);

@@ -7,8 +7,9 @@ seconds=${1:-25}
 out=build-fuzz
 mkdir -p "$out/corpus"
 clang++ -std=c++20 -g -O1 -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  tests/fuzz/record_fuzz.cpp core/record_image.cpp core/high_score_table.cpp -o "$out/record_fuzz"
-# Seeds: an empty file and a whole file of zero bytes, which is a valid empty table.
+  tests/fuzz/record_fuzz.cpp core/record_image.cpp core/high_score_table.cpp core/table_merge.cpp -o "$out/record_fuzz"
+# Seeds: an empty file and a whole file of zero bytes, which is a valid empty table; bytes after
+# the 223rd make the entry that is merged into the table read.
 : > "$out/corpus/empty"
 head -c 223 /dev/zero > "$out/corpus/zeros"
 "$out/record_fuzz" -max_total_time="$seconds" -max_len=512 -print_final_stats=1 "$out/corpus"

@@ -17,10 +17,11 @@ export KELVORO_REAL_TOOLS_INSTALLED=1
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # Under the sanitizers one real-window game looks for memory faults on the real window's paths;
-# the play test at desktop scale 2 and the keyboard layouts' real-window tests add little to it
-# (their code runs under the sanitizers in the headless tests) and run in the plain pass.
+# the play test at desktop scale 2 and the keyboard layouts' and the display's loss' real-window
+# tests add little to it (their code runs under the sanitizers in the headless tests) and run in
+# the plain pass.
 again=()
-[ -n "$how" ] && again=(-E '/Scale2|^LayoutsInARealWindow\.')
+[ -n "$how" ] && again=(-E '/Scale2|^LayoutsInARealWindow\.|^ScoresInARealWindow\.')
 status=0
 rm -rf "$dir/test-results"
 echo "Running the headless tests…"

@@ -1,8 +1,11 @@
-// Feeds arbitrary bytes to the record file's reader. Whatever the bytes, reading must stay inside
-// them, every name must end within its field, and writing the table read back must give a file
-// that reads as the same table and passes the check.
+// Feeds arbitrary bytes to the record file's reader and to the merge of a copy's own entry into
+// the table read. Whatever the bytes, reading must stay inside them, every name must end within
+// its field, writing the table back must give a file that reads as the same table and passes the
+// check, and a merged entry must stand at the place the merge names.
 #include "core/record_image.h"
+#include "core/table_merge.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -12,21 +15,47 @@ void require(bool condition)
     if (!condition)
         std::abort();
 }
+
+void requireRoundTrip(const int32_t (&scores)[kelvoro::place_count], const char (&names)[kelvoro::place_count][kelvoro::name_size])
+{
+    using namespace kelvoro;
+    for (const char* name : names)
+        require(strnlen(name, name_size) < name_size);
+    int32_t scoresAgain[place_count];
+    char namesAgain[place_count][name_size];
+    require(unpackRecord(packRecord(scores, names), scoresAgain, namesAgain));
+    require(std::memcmp(scores, scoresAgain, sizeof scoresAgain) == 0);
+    require(std::memcmp(names, namesAgain, sizeof namesAgain) == 0);
+}
+
+// An entry taken from the bytes after the record: a score and a name of up to ten characters.
+kelvoro::TableEntry entryFrom(const uint8_t* data, size_t size)
+{
+    int32_t score = 0;
+    std::memcpy(&score, data, std::min<size_t>(size, sizeof score));
+    char name[kelvoro::name_size] = {};
+    if (size > sizeof score)
+        std::memcpy(name, data + sizeof score, std::min<size_t>(size - sizeof score, kelvoro::name_size - 1));
+    return kelvoro::tableEntry(score, name);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace kelvoro;
+    const RecordImage image = recordImage(data, size);
     int32_t scores[place_count];
     char names[place_count][name_size];
-    unpackRecord(recordImage(data, size), scores, names);
-    for (const char* name : names)
-        require(strnlen(name, name_size) < name_size);
+    unpackRecord(image, scores, names);
+    requireRoundTrip(scores, names);
 
-    int32_t scoresAgain[place_count];
-    char namesAgain[place_count][name_size];
-    require(unpackRecord(packRecord(scores, names), scoresAgain, namesAgain));
-    require(std::memcmp(scores, scoresAgain, sizeof scores) == 0);
-    require(std::memcmp(names, namesAgain, sizeof names) == 0);
+    const size_t rest = size > record_size ? size - record_size : 0;
+    const TableEntry entry = entryFrom(data + record_size * (rest > 0), rest);
+    const MergedTable merged = mergeIntoFound(image, HighScoreTable{}, entry, std::nullopt, entry);
+    requireRoundTrip(merged.table.scores, merged.table.holders);
+    if (merged.place) {
+        require(*merged.place >= 0 && *merged.place < place_count);
+        require(tableEntry(merged.table.scores[*merged.place], merged.table.holders[*merged.place]) == entry);
+    }
     return 0;
 }

@@ -2,7 +2,8 @@
 // and the name entry, finding each target on the screen and typing it like a player; then the
 // next start of the game lists the new name. It plays at desktop scales 1 and 2: every place is
 // in the game's units, read on the screenshot's device pixels. Then the keyboard layouts: chosen
-// from the menu, taken from the desktop at the first start, and kept for the next start.
+// from the menu, taken from the desktop at the first start, and kept for the next start. And a
+// new high score that outlives its display.
 #include "core/key_map.h"
 #include "core/key_sets.h"
 #include "platform/canvas.h"
@@ -350,6 +351,40 @@ TEST_P(PlayInARealWindow, ALevelTheBonusRoundLevelTwoGameOverAndANameKeptForTheN
     x.key(QStringLiteral("Return")); // List
     EXPECT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsListName(s, 1, QStringLiteral("Tester")); }, 5000))
         << "High Scores, List does not show the new name in place 1";
+}
+
+// The display goes away while the player types the name of a new high score: the score is in
+// the file already, as it was when the game ended.
+TEST(ScoresInARealWindow, AScoreIsKeptWhenTheDisplayDiesDuringTheNameEntry)
+{
+    XSession x;
+    if (!x.failure().isEmpty())
+        GTEST_SKIP() << x.failure().toStdString();
+    const Expected expected(1);
+    // A table after a reset: any positive score enters it.
+    QFile record(x.workDir() + QStringLiteral("/kelvoro.rec"));
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write(QByteArray(223, '\0'));
+    record.close();
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return expected.showsKeyboard(s); }, 10000));
+
+    x.click(30, 313); // GO
+    std::optional<char> target;
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return (target = expected.target(s)).has_value(); }, 10000));
+    QImage judged;
+    ASSERT_EQ(typedRight(x, expected, *target, 0, 8000, judged), std::optional(true));
+    // Stop typing: seven ticks later the game is over and the table asks for a name.
+    ASSERT_TRUE(x.waitFor([](const QImage& s) { return atUnit(s, 181, 21) == 0xff0000; }, 20000))
+        << "no high-score list for the new record";
+    x.type(QStringLiteral("Lost"));
+
+    EXPECT_TRUE(x.killServer(10000)) << "the game outlived its display";
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QByteArray bytes = record.readAll();
+    ASSERT_EQ(bytes.size(), 223);
+    EXPECT_EQ(qFromLittleEndian<int32_t>(bytes.constData() + 54), 5) << "the score is in place 1";
+    EXPECT_EQ(qFromLittleEndian<int32_t>(bytes.constData() + 58), 0);
 }
 
 // Key Sets, Keyboard Layout, and an item of it by its place in the submenu (0: US QWERTY).

@@ -100,6 +100,18 @@ void XSession::endGame()
     windowId.clear();
 }
 
+bool XSession::killServer(int timeoutMs)
+{
+    // Our own connection must go first: Xlib ends a program whose server it loses.
+    if (connection)
+        XCloseDisplay(connection);
+    connection = nullptr;
+    server.kill();
+    server.waitForFinished(2000);
+    windowId.clear();
+    return game.waitForFinished(timeoutMs);
+}
+
 bool XSession::startGame(const QString& program)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

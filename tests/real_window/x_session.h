@@ -26,6 +26,9 @@ public:
     bool startGame(const QString& program);
     // Ends the game as closing its window would.
     void endGame();
+    // Kills the X server under the running game, as a crashing display does; true when the game
+    // ended within `timeoutMs` afterwards.
+    bool killServer(int timeoutMs);
     QString workDir() const { return gameDir.path(); }
 
     // The game window's client area as the player sees it, 640 x 450 units: its device pixel
