@@ -1,0 +1,41 @@
+// Gives a random event to the game window the way Qt and the menu would.
+#pragma once
+
+#include "screens/game_window.h"
+#include "shell/command_routing.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/random_events.h"
+
+#include <vector>
+
+namespace kelvoro::testing {
+
+inline std::vector<uint16_t> runningTimerIds(const FakeTimers& timers)
+{
+    std::vector<uint16_t> ids;
+    for (const auto& [id, period] : timers.running)
+        ids.push_back(id);
+    return ids;
+}
+
+inline void performEvent(GameWindow& window, FakeDialogs& dialogs, const RandomEvent& event)
+{
+    switch (event.kind) {
+    case RandomEvent::Kind::Key:
+        window.EvChar(event.code, 1, 0);
+        break;
+    case RandomEvent::Kind::Click:
+        window.EvLButtonDown(0, event.point);
+        break;
+    case RandomEvent::Kind::Timer:
+        window.EvTimer(event.code);
+        break;
+    case RandomEvent::Kind::Command:
+        if (event.speedAnswer)
+            dialogs.speedAnswers.push_back(*event.speedAnswer);
+        routeCommand(window, event.code);
+        break;
+    }
+}
+
+} // namespace kelvoro::testing
