@@ -53,6 +53,12 @@ inline int keyIndex(unsigned code)
     return code >= 32 && code <= 126 ? int(code) - key_offset : -1;
 }
 
+// Top-left corner of the sprite on the key of a character index that hasKey(), on a layout.
+inline constexpr QPoint keySpriteCorner(LayoutId layout, int index)
+{
+    return spriteCorner(keyMapOf(layout)[index].place());
+}
+
 // A character index with a place on the keyboard map (0..94).
 inline bool hasKey(int index)
 {

@@ -1,49 +1,41 @@
 #include "platform/tone_player.h"
 
+#include "core/game_phrases.h"
 #include "platform/services.h"
 #include "platform/tone_output.h"
 
-#include <initializer_list>
-
 namespace kelvoro {
 
-namespace {
-
-constexpr int16_t melodyLength = 16;  // every note of a level melody is a sixteenth
-
-void play(std::initializer_list<Tone> tones)
+void playPhrase(const Phrase& phrase)
 {
     if (ToneOutput* output = platform().tones)
-        output->play(Phrase{gameAccent, tones});
+        output->play(phrase);
 }
-
-} // namespace
 
 void playsound(int16_t note, int16_t dur)
 {
-    play({{note, dur}});
+    playPhrase(notePhrase(note, dur));
 }
 
 void music_right(const Melody& melody, int16_t k)
 {
-    if (k < 0 || k >= sound_capacity)
-        return;
-    play({{melody.notes[k], melodyLength}});
+    if (const std::optional<Phrase> phrase = rightKeyPhrase(melody, k))
+        playPhrase(*phrase);
 }
 
 void music_wrong()
 {
-    play({{40, 32}, {38, 32}});
+    playPhrase(wrongKeyPhrase());
 }
 
 void music_changelevel()
 {
-    play({{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}});
+    playPhrase(levelChangePhrase());
 }
 
 void music_bonus()
 {
-    play({{50, 8}, {45, 16}, {42, 16}, {38, 8}, {50, 8}, {45, 4}});
+    playPhrase(bonusRoundPhrase());
 }
 
 } // namespace kelvoro

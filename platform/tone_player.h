@@ -2,12 +2,14 @@
 // Callers decide by the sound setting whether to play. Phrases go to platform().tones.
 #pragma once
 
+#include "core/phrase.h"
 #include "core/tunes.h"
 
 #include <cstdint>
 
 namespace kelvoro {
 
+void playPhrase(const Phrase& phrase);
 void playsound(int16_t note, int16_t dur); // one note; dur is a length code (4, 8, 16, 32)
 void music_right(const Melody& melody, int16_t k); // note k of the melody
 void music_wrong();

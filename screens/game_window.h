@@ -5,6 +5,7 @@
 
 #include "core/finished_game.h"
 #include "core/game_state.h"
+#include "core/game_timers.h"
 #include "core/geometry.h"
 #include "platform/canvas.h"
 #include "platform/game_font.h"
@@ -26,11 +27,6 @@ namespace kelvoro {
 class QtTimers;
 
 using Palette = QList<QRgb>;
-
-// Timer ids of the game window.
-inline constexpr uint16_t target_timer = 1; // the next target
-inline constexpr uint16_t bonus_timer = 3;  // the bonus clock
-inline constexpr uint16_t blink_timer = 4;  // the cursor of the name entry
 
 class GameWindow : public QWidget {
 public:
@@ -56,7 +52,6 @@ public:
     void EvKeyboardLost();
     void playgame(Canvas& dc);
     void StartDelay();
-    void keyin_game(uint16_t key);
     void WriteScore(uint16_t x, uint16_t y, int32_t value);
     void addscore(int32_t finalscore);
     void changelevel();
@@ -140,7 +135,7 @@ public:
 
     // Drawing resources, owned by the window.
     std::unique_ptr<QImage> background;
-    std::unique_ptr<QImage> scratch;
+    std::unique_ptr<QImage> scratch; // the masked sprites' work picture, at the picture's ratio
     std::unique_ptr<QImage> rightSprite, wrongSprite, rightMask, wrongMask;
     std::unique_ptr<QImage> target, targetMask, shiftSprite;
     std::array<std::unique_ptr<QImage>, 2> go, abort, pause;

@@ -1,10 +1,13 @@
-// Typed characters go to the one receiver the state names; left-button presses work the four
-// buttons; EXIT, closing the window and a request to end all end the program the same way.
+// Typed characters go to the one receiver the state names; timer events to the rule of their
+// timer; left-button presses work the four buttons; EXIT, closing the window and a request to end all end the program the same way.
 #include "screens/game_window.h"
 
 #include "core/geometry.h"
+#include "core/judging.h"
+#include "core/target_tick.h"
 #include "platform/services.h"
 #include "platform/wait.h"
+#include "screens/effect_runner.h"
 #include "screens/mode_handover.h"
 #include "screens/paint.h"
 
@@ -18,7 +21,7 @@ void GameWindow::EvChar(uint16_t key, uint16_t, uint16_t)
 {
     switch (state.play.keyReceiver) {
     case KeyReceiver::Game:
-        keyin_game(key);
+        perform(*this, judgeKeystroke(state, key));
         break;
     case KeyReceiver::OwnKeySetEntry:
         keyin_user(key);
@@ -73,6 +76,23 @@ void GameWindow::EvLButtonDown(uint16_t, QPoint pt)
     }
 
     DrawCP(dc, state.play.running, state.play.paused);
+}
+
+void GameWindow::EvTimer(uint16_t TIMERID)
+{
+    switch (TIMERID) {
+    case target_timer:
+        perform(*this, tickTarget(state, platform().clock->tickCount()));
+        break;
+    case bonus_timer:
+        bonus_clock();
+        break;
+    case blink_timer:
+        name_blink();
+        break;
+    default:
+        break;
+    }
 }
 
 void GameWindow::EvClose()

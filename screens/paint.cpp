@@ -34,6 +34,13 @@ void drawTimeoutBar(Canvas& dc, int16_t gauge)
                timeStrip.y() + timeStrip.height(), Qt::black);
 }
 
+void drawFigure(Canvas& dc, const GameFont& font, QPoint anchor, int32_t value)
+{
+    // Opaque black behind at least five characters covers whatever number stood there before.
+    dc.text(anchor.x(), anchor.y(), QString::asprintf("%5d", value), font, QColor(0, 255, 255), Align::Right,
+            QColor(Qt::black));
+}
+
 void drawAccuracy(Canvas& dc, const GameFont& font, int16_t percent)
 {
     dc.box(accuracyField.x(), accuracyField.y(), accuracyField.x() + accuracyField.width(),

@@ -17,6 +17,9 @@ void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap);
 // each step lost. A full gauge (6) shows the strip's six marks.
 void drawTimeoutBar(Canvas& dc, int16_t gauge);
 
+// A number (the score, the level, the best score) on an opaque black field, ending at `anchor`.
+void drawFigure(Canvas& dc, const GameFont& font, QPoint anchor, int32_t value);
+
 // The accuracy in percent on its black field, ending at its anchor.
 void drawAccuracy(Canvas& dc, const GameFont& font, int16_t percent);
 

@@ -2,6 +2,7 @@
 #include "screens/game_window.h"
 
 #include "core/key_map.h"
+#include "core/target_colours.h"
 #include "screens/paint.h"
 #include "screens/screen_blocks.h"
 
@@ -79,16 +80,14 @@ void GameWindow::redrawGameFromState()
     drawAccuracy(dc, *textFont, play.accuracy);
     if (!play.running || !hasKey(play.target) || play.shownTarget != play.target)
         return;
-    const QColor colour = shownTargetColour(play.colourPhase);
+    const QColor colour = toQColor(shownTargetColour(play.colourPhase));
     restoreBlock(*this, dc, previewBox.topLeft(), previewBox.size());
     showPreview(*this, dc, play.target, colour, colour);
     showShiftKeys(*this, dc, keyMapOf(play.layout)[play.target].shifted);
     // A target typed right shows the right sprite on its key instead, carried over.
     if (!play.targetOpen)
         return;
-    scratch = newScratchBitmap(pictureRatio());
-    showTargetSprite(*this, dc, *scratch, play.target, colour);
-    scratch.reset();
+    showTargetSprite(*this, dc, keySpriteCorner(play.layout, play.target), play.target, colour);
 }
 
 } // namespace kelvoro

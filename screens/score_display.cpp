@@ -2,14 +2,14 @@
 
 #include "core/scoring.h"
 #include "platform/wait.h"
+#include "screens/paint.h"
 
 namespace kelvoro {
 
 void GameWindow::WriteScore(uint16_t x, uint16_t y, int32_t value)
 {
-    // Opaque black behind at least five characters covers whatever number stood there before.
-    surface().text(x, y, QString::asprintf("%5d", value), *textFont, QColor(0, 255, 255), Align::Right,
-                   QColor(Qt::black));
+    Canvas dc = surface();
+    drawFigure(dc, *textFont, QPoint(x, y), value);
 }
 
 void GameWindow::addscore(int32_t finalscore)

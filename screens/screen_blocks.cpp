@@ -7,48 +7,36 @@
 
 namespace kelvoro {
 
-QPoint keySpriteCorner(LayoutId layout, int index)
-{
-    return spriteCorner(keyMapOf(layout)[index].place());
-}
-
 void restoreBlock(GameWindow& w, Canvas& dc, QPoint at, QSize size)
 {
     dc.copyBlock(at.x(), at.y(), size.width(), size.height(), *w.background, at.x(), at.y());
 }
 
-void drawMaskedSprite(GameWindow& w, Canvas& dc, QImage& scratch, QPoint at, QSize size, const QImage& mask,
-                      const QImage& sprite)
+namespace {
+
+// The 80 x 80 work picture of the masked sprites, made once for each device pixel ratio.
+QImage& workPicture(GameWindow& w)
+{
+    const qreal ratio = w.pictureRatio();
+    if (!w.scratch || w.scratch->devicePixelRatio() != ratio) {
+        w.scratch = std::make_unique<QImage>(qRound(80 * ratio), qRound(80 * ratio), QImage::Format_RGB32);
+        w.scratch->setDevicePixelRatio(ratio);
+        w.scratch->fill(Qt::black);
+    }
+    return *w.scratch;
+}
+
+} // namespace
+
+void drawMaskedSprite(GameWindow& w, Canvas& dc, QPoint at, QSize size, const QImage& mask, const QImage& sprite)
 {
     const int width = size.width(), height = size.height();
+    QImage& scratch = workPicture(w);
     Canvas work(scratch);
     work.copyBlock(0, 0, width, height, *w.background, at.x(), at.y());
     work.copyBlock(0, 0, width, height, mask, 0, 0, BlockMode::And);
     work.copyBlock(0, 0, width, height, sprite, 0, 0, BlockMode::Or);
     dc.copyBlock(at.x(), at.y(), width, height, scratch, 0, 0);
-}
-
-QColor targetColour(int16_t phase)
-{
-    switch (phase) {
-    case 1:
-        return {255, 255, 0};
-    case 2:
-        return {0, 255, 255};
-    default:
-        return {64, 255, 64};
-    }
-}
-
-int16_t nextColourPhase(int16_t phase)
-{
-    return static_cast<int16_t>(phase == 1 || phase == 2 ? phase + 1 : 1);
-}
-
-QColor shownTargetColour(int16_t phase)
-{
-    // The phase before this one: 2 follows 1, 3 follows 2, and 1 follows the green of any other.
-    return targetColour(static_cast<int16_t>(phase == 2 || phase == 3 ? phase - 1 : 3));
 }
 
 void showPreview(GameWindow& w, Canvas& dc, int index, QColor colour, QColor wellColour)
@@ -61,10 +49,9 @@ void showPreview(GameWindow& w, Canvas& dc, int index, QColor colour, QColor wel
                 Align::Centre);
 }
 
-void showTargetSprite(GameWindow& w, Canvas& dc, QImage& scratch, int index, QColor colour)
+void showTargetSprite(GameWindow& w, Canvas& dc, QPoint corner, int index, QColor colour)
 {
-    const QPoint corner = keySpriteCorner(w.state.play.layout, index);
-    drawMaskedSprite(w, dc, scratch, corner, keySpriteSize, *w.targetMask, *w.target);
+    drawMaskedSprite(w, dc, corner, keySpriteSize, *w.targetMask, *w.target);
     dc.text(corner.x() + spriteGlyph.x(), corner.y() + spriteGlyph.y(), QString::fromLatin1(keyText[index]),
             *w.keyFont, colour, Align::Centre);
 }
@@ -83,14 +70,6 @@ void redrawGameScreen(GameWindow& w, Canvas& dc)
     DrawBMP(dc, 0, 0, *w.background);
     drawTimeoutBar(dc, w.state.play.timeGauge);
     w.DrawCP(dc, w.state.play.running, w.state.play.paused);
-}
-
-std::unique_ptr<QImage> newScratchBitmap(qreal ratio)
-{
-    auto scratch = std::make_unique<QImage>(qRound(80 * ratio), qRound(80 * ratio), QImage::Format_RGB32);
-    scratch->setDevicePixelRatio(ratio);
-    scratch->fill(Qt::black);
-    return scratch;
 }
 
 } // namespace kelvoro

@@ -1,0 +1,110 @@
+// What a rule asks the screen, the speaker, the clock and the files to do, in the order the player
+// is to see and hear it. A rule changes the game state and returns an Outcome; the screens layer
+// performs its effects one after another inside the same event, so a phrase or a wait blocks
+// exactly where the rule put it. Every effect carries the values it needs: performing one never
+// reads the game state.
+#pragma once
+
+#include "core/finished_game.h"
+#include "core/phrase.h"
+
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace kelvoro {
+
+struct GameState;
+
+// A colour of the game's drawing, 0..255 a channel.
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+enum class KeySprite { Right, Wrong };
+
+// Puts the keyboard picture back over an area.
+struct RestoreBackground {
+    QRect area;
+};
+// The right or wrong sprite over a key, its top-left corner at `corner`.
+struct ShowKeySprite {
+    KeySprite sprite;
+    QPoint corner;
+};
+// The ear turned down: a wrong keystroke was heard.
+struct ShowEarDown {};
+// A number on its black field, ending at `anchor`: the score, the level or the best score.
+struct ShowFigure {
+    QPoint anchor;
+    int32_t value;
+};
+struct ShowAccuracy {
+    int16_t percent;
+};
+// The time-out bar for the gauge as it stood before the tick took a step.
+struct ShowTimeoutBar {
+    int16_t gauge;
+};
+// The target character in the preview box; the space is shown as a well in `wellColour`.
+struct ShowPreview {
+    int index;
+    Rgb colour;
+    Rgb wellColour;
+};
+// The target sprite with its character over a key.
+struct ShowTarget {
+    QPoint corner;
+    int index;
+    Rgb colour;
+};
+// The two Shift keys, lit while the target needs Shift.
+struct ShowShiftKeys {
+    bool lit;
+};
+// Sounds a phrase; returns when it has sounded.
+struct PlayPhrase {
+    Phrase phrase;
+};
+struct StartTimer {
+    uint16_t id;
+    int16_t periodMs;
+};
+struct StopTimer {
+    uint16_t id;
+};
+// Hands a finished game to the history of games.
+struct KeepFinishedGame {
+    std::shared_ptr<const FinishedGame> game;
+};
+
+// The rules that still live in the window: the runner performs them by calling the window's
+// handler, which may block, show a box and change the state itself. Each one ends its list; the
+// rest of the event continues from the state the handler left.
+enum class WindowRule { LevelChange, BonusRound, KeepNewScore, GameOverScreen };
+struct HandOver {
+    WindowRule rule;
+};
+
+using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowFigure, ShowAccuracy, ShowTimeoutBar,
+                            ShowPreview, ShowTarget, ShowShiftKeys, PlayPhrase, StartTimer, StopTimer, KeepFinishedGame,
+                            HandOver>;
+
+struct Outcome;
+// The rest of an event after an effect that blocks or hands over, taking the clock as it reads
+// when that effect is done.
+using Continuation = std::function<Outcome(GameState& state, uint32_t nowMs)>;
+
+struct Outcome {
+    std::vector<Effect> effects;
+    Continuation then; // empty: the event is done
+};
+
+} // namespace kelvoro

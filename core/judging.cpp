@@ -1,0 +1,92 @@
+#include "core/judging.h"
+
+#include "core/game_phrases.h"
+#include "core/game_state.h"
+#include "core/game_timers.h"
+#include "core/geometry.h"
+#include "core/key_map.h"
+#include "core/scoring.h"
+
+namespace kelvoro {
+
+namespace {
+
+void showAccuracy(Play& play, std::vector<Effect>& effects)
+{
+    play.accuracy = accuracyOf(play.rightCount, play.wrongCount, play.accuracy);
+    effects.push_back(ShowAccuracy{play.accuracy});
+}
+
+// The last steps of every judged keystroke, after a level change if it brought one.
+Outcome finishKeystroke(GameState& state, int index)
+{
+    Play& play = state.play;
+    Outcome outcome{{ShowFigure{scoreAnchor, play.score}}, {}};
+    if (index >= 0)
+        play.lastTyped = static_cast<int16_t>(index);
+    if (play.typedRight) {
+        play.timeGauge = static_cast<int16_t>(play.timeGauge + 1);
+        play.typedRight = false;
+    }
+    return outcome;
+}
+
+bool levelDone(const GameState& state)
+{
+    return state.play.rightCount >= rights_per_card * state.deck.size && state.play.accuracy >= level_done_accuracy;
+}
+
+} // namespace
+
+Outcome judgeKeystroke(GameState& state, uint16_t code)
+{
+    Play& play = state.play;
+    if (play.over || !play.running || play.paused)
+        return {};
+    Outcome outcome;
+    std::vector<Effect>& effects = outcome.effects;
+
+    // Codes without a key on the picture (Enter, Backspace, accented letters) get index -1: they
+    // are judged wrong but draw no sprite, and the next keystroke erases the last sprite drawn.
+    const int index = keyIndex(code);
+    if (hasKey(play.lastTyped))
+        effects.push_back(RestoreBackground{QRect(keySpriteCorner(play.layout, play.lastTyped), keySpriteSize)});
+
+    if (index >= 0 && index == play.target && play.targetOpen) {
+        effects.push_back(ShowKeySprite{KeySprite::Right, keySpriteCorner(play.layout, index)});
+        effects.push_back(RestoreBackground{earPatch});
+        play.score += scoreunit;
+        if (state.settings.soundOn)
+            if (const std::optional<Phrase> phrase =
+                    rightKeyPhrase(state.melody, static_cast<int16_t>(play.rightCount % notes[melodyOf(play.level)])))
+                effects.push_back(PlayPhrase{*phrase});
+        play.rightCount = static_cast<int16_t>(play.rightCount + 1);
+        state.recording.countRight();
+        play.typedRight = true;
+        play.targetOpen = false;
+        showAccuracy(play, effects);
+        if (levelDone(state)) {
+            effects.push_back(StopTimer{target_timer});
+            effects.push_back(
+                HandOver{play.accuracy >= bonus_accuracy ? WindowRule::BonusRound : WindowRule::LevelChange});
+            outcome.then = [index](GameState& after, uint32_t) { return finishKeystroke(after, index); };
+            return outcome;
+        }
+    } else {
+        if (index >= 0)
+            effects.push_back(ShowKeySprite{KeySprite::Wrong, keySpriteCorner(play.layout, index)});
+        effects.push_back(ShowEarDown{});
+        play.score -= scoreunit;
+        play.wrongCount = static_cast<int16_t>(play.wrongCount + 1);
+        state.recording.countWrong();
+        if (state.settings.soundOn)
+            effects.push_back(PlayPhrase{wrongKeyPhrase()});
+        showAccuracy(play, effects);
+    }
+
+    Outcome rest = finishKeystroke(state, index);
+    effects.insert(effects.end(), rest.effects.begin(), rest.effects.end());
+    return outcome;
+}
+
+} // namespace kelvoro

@@ -1,0 +1,92 @@
+#include "core/target_tick.h"
+
+#include "core/game_ending.h"
+#include "core/game_state.h"
+#include "core/game_timers.h"
+#include "core/geometry.h"
+#include "core/high_score_table.h"
+#include "core/key_map.h"
+#include "core/target_colours.h"
+
+namespace kelvoro {
+
+namespace {
+
+// One advance of the colour cycle: the colour of the current phase, then the next phase.
+Rgb nextColour(Play& play)
+{
+    const Rgb colour = targetColour(play.colourPhase);
+    play.colourPhase = nextColourPhase(play.colourPhase);
+    return colour;
+}
+
+void showNextTarget(GameState& state, std::vector<Effect>& effects)
+{
+    Play& play = state.play;
+    const bool drawn = drawNextTarget(state);
+    effects.push_back(RestoreBackground{previewBox});
+    if (drawn && hasKey(play.target)) {
+        const Rgb colour = nextColour(play);
+        // The space's well takes the colour after its character's.
+        const Rgb wellColour = play.target == 0 ? nextColour(play) : colour;
+        effects.push_back(ShowPreview{play.target, colour, wellColour});
+        if (hasKey(play.shownTarget))
+            effects.push_back(RestoreBackground{QRect(keySpriteCorner(play.layout, play.shownTarget), keySpriteSize)});
+        effects.push_back(ShowTarget{keySpriteCorner(play.layout, play.target), play.target, colour});
+        effects.push_back(ShowShiftKeys{keyMapOf(play.layout)[play.target].shifted});
+        play.shownTarget = play.target;
+        state.recording.showTarget(play.target + key_offset);
+    } else {
+        // An empty deck (a player's own set with no characters): the time still runs out, but no
+        // target is shown and nothing can be typed right.
+        play.targetOpen = false;
+        state.recording.showTarget(-1);
+        if (hasKey(play.shownTarget))
+            effects.push_back(RestoreBackground{QRect(keySpriteCorner(play.layout, play.shownTarget), keySpriteSize)});
+        effects.push_back(ShowShiftKeys{false});
+    }
+}
+
+// After the score has been kept, if it qualified: the game's record, then the game-over screen.
+Outcome closeGameOver(GameState& state, uint32_t nowMs)
+{
+    Outcome outcome;
+    finishRecordedGame(state, GameEnding::GameOver, nowMs, outcome.effects);
+    outcome.effects.push_back(HandOver{WindowRule::GameOverScreen});
+    return outcome;
+}
+
+} // namespace
+
+Outcome tickTarget(GameState& state, uint32_t nowMs)
+{
+    Play& play = state.play;
+    if (play.paused || play.over || !play.running)
+        return {};
+    Outcome outcome;
+    std::vector<Effect>& effects = outcome.effects;
+
+    play.targetOpen = true;
+    effects.push_back(ShowTimeoutBar{play.timeGauge});
+    play.timeGauge = static_cast<int16_t>(play.timeGauge - 1);
+    showNextTarget(state, effects);
+    if (play.timeGauge >= 0)
+        return outcome;
+
+    play.over = true;
+    play.running = false;
+    state.settings.targetPeriod = state.settings.chosenPeriod;
+    effects.push_back(StopTimer{target_timer});
+    if (play.score > state.table.scores[place_count - 1]) {
+        // Kept at once under an empty name: an ending before the name is typed loses only the name.
+        play.awaitingName = true;
+        effects.push_back(HandOver{WindowRule::KeepNewScore});
+        outcome.then = closeGameOver;
+        return outcome;
+    }
+    Outcome rest = closeGameOver(state, nowMs);
+    effects.insert(effects.end(), rest.effects.begin(), rest.effects.end());
+    return outcome;
+}
+
+} // namespace kelvoro

@@ -1,0 +1,22 @@
+// The painters: each draws one kind of effect from the effect's own values, on the window's
+// picture, with the window's pictures and fonts. None reads the game state.
+#pragma once
+
+#include "core/effects.h"
+
+namespace kelvoro {
+
+class Canvas;
+class GameWindow;
+
+void paint(GameWindow& w, Canvas& dc, const RestoreBackground& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowKeySprite& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowEarDown& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowFigure& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowAccuracy& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowTimeoutBar& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowPreview& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowTarget& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowShiftKeys& effect);
+
+} // namespace kelvoro

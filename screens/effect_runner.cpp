@@ -1,0 +1,75 @@
+#include "screens/effect_runner.h"
+
+#include "core/game_history.h"
+#include "platform/canvas.h"
+#include "platform/services.h"
+#include "platform/tone_player.h"
+#include "screens/effect_painters.h"
+#include "screens/game_window.h"
+#include "screens/record_file.h"
+
+#include <type_traits>
+
+namespace kelvoro {
+
+namespace {
+
+// The rules not yet moved out of the window, which draw and change the state themselves.
+void handOver(GameWindow& w, WindowRule rule)
+{
+    switch (rule) {
+    case WindowRule::LevelChange:
+        w.changelevel();
+        break;
+    case WindowRule::BonusRound:
+        w.bonusgame();
+        break;
+    case WindowRule::KeepNewScore:
+        keepNewScore(w.state);
+        break;
+    case WindowRule::GameOverScreen:
+        w.PaintGameOver();
+        break;
+    }
+}
+
+void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
+{
+    std::visit(
+        [&](const auto& e) {
+            using Kind = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<Kind, PlayPhrase>)
+                playPhrase(e.phrase);
+            else if constexpr (std::is_same_v<Kind, StartTimer>)
+                platform().timers->start(e.id, e.periodMs);
+            else if constexpr (std::is_same_v<Kind, StopTimer>)
+                platform().timers->stop(e.id);
+            else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
+                if (platform().history)
+                    platform().history->save(*e.game);
+            } else if constexpr (std::is_same_v<Kind, HandOver>)
+                handOver(w, e.rule);
+            else
+                paint(w, dc, e);
+        },
+        effect);
+}
+
+} // namespace
+
+void perform(GameWindow& w, Outcome outcome)
+{
+    for (;;) {
+        if (!outcome.effects.empty()) {
+            Canvas dc = w.surface();
+            for (const Effect& effect : outcome.effects)
+                performOne(w, dc, effect);
+        }
+        if (!outcome.then)
+            return;
+        const Continuation then = std::move(outcome.then);
+        outcome = then(w.state, platform().clock->tickCount());
+    }
+}
+
+} // namespace kelvoro
