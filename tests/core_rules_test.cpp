@@ -1,0 +1,328 @@
+// The rules against the core alone: no window, no picture, no Qt Gui. Each row gives the game as
+// it stands, what the player or the clock did, and the transcript of the effects the rule
+// returns, in the order the player sees and hears them; a hand-over to a rule still in the window
+// is followed by the continuation the rule returned, after "then".
+#include "core/game_state.h"
+#include "core/game_timers.h"
+#include "core/geometry.h"
+#include "core/judging.h"
+#include "core/key_map.h"
+#include "core/target_tick.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+namespace kelvoro {
+namespace {
+
+constexpr uint32_t now_ms = 500'000;
+
+std::string quoted(int index)
+{
+    return hasKey(index) ? std::string("'") + keyText[index] + "'" : std::string("no key");
+}
+
+// The character whose sprite has this corner on US QWERTY, the unshifted one of shift twins.
+std::string keyAt(QPoint corner)
+{
+    for (bool shifted : {false, true})
+        for (int i = 0; i < key_count; ++i)
+            if (keyMapOf(LayoutId::UsQwerty)[i].shifted == shifted && keySpriteCorner(LayoutId::UsQwerty, i) == corner)
+                return quoted(i);
+    return "(" + std::to_string(corner.x()) + "," + std::to_string(corner.y()) + ")";
+}
+
+std::string colourName(Rgb colour)
+{
+    if (colour == Rgb{255, 255, 0})
+        return "yellow";
+    if (colour == Rgb{0, 255, 255})
+        return "cyan";
+    if (colour == Rgb{64, 255, 64})
+        return "green";
+    return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," + std::to_string(colour.blue) + ")";
+}
+
+std::string timerName(uint16_t id)
+{
+    switch (id) {
+    case target_timer:
+        return "target timer";
+    case bonus_timer:
+        return "bonus timer";
+    case blink_timer:
+        return "name cursor timer";
+    default:
+        return "timer " + std::to_string(id);
+    }
+}
+
+std::string describe(const Effect& effect)
+{
+    return std::visit(
+        [](const auto& e) -> std::string {
+            using Kind = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<Kind, RestoreBackground>) {
+                if (e.area == earPatch)
+                    return "restore ear";
+                if (e.area == previewBox)
+                    return "restore preview";
+                return "restore key " + keyAt(e.area.topLeft());
+            } else if constexpr (std::is_same_v<Kind, ShowKeySprite>) {
+                return std::string(e.sprite == KeySprite::Right ? "right" : "wrong") + " sprite on " + keyAt(e.corner);
+            } else if constexpr (std::is_same_v<Kind, ShowEarDown>) {
+                return "ear down";
+            } else if constexpr (std::is_same_v<Kind, ShowFigure>) {
+                const std::string what = e.anchor == scoreAnchor ? "score" : e.anchor == levelAnchor ? "level" : "best";
+                return what + " " + std::to_string(e.value);
+            } else if constexpr (std::is_same_v<Kind, ShowAccuracy>) {
+                return "accuracy " + std::to_string(e.percent) + "%";
+            } else if constexpr (std::is_same_v<Kind, ShowTimeoutBar>) {
+                return "time-out bar " + std::to_string(e.gauge);
+            } else if constexpr (std::is_same_v<Kind, ShowPreview>) {
+                if (e.index == 0)
+                    return "preview well " + colourName(e.wellColour);
+                return "preview " + quoted(e.index) + " " + colourName(e.colour);
+            } else if constexpr (std::is_same_v<Kind, ShowTarget>) {
+                return "target " + quoted(e.index) + " " + colourName(e.colour) + " on " + keyAt(e.corner);
+            } else if constexpr (std::is_same_v<Kind, ShowShiftKeys>) {
+                return e.lit ? "shift keys lit" : "shift keys dark";
+            } else if constexpr (std::is_same_v<Kind, PlayPhrase>) {
+                std::string line = "play";
+                for (const Tone& tone : e.phrase.tones)
+                    line += " " + std::to_string(tone.note) + "/" + std::to_string(tone.length);
+                return line;
+            } else if constexpr (std::is_same_v<Kind, StartTimer>) {
+                return "start " + timerName(e.id) + " " + std::to_string(e.periodMs);
+            } else if constexpr (std::is_same_v<Kind, StopTimer>) {
+                return "stop " + timerName(e.id);
+            } else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
+                return std::string("keep game ") + endingName(e.game->ending) + " score " + std::to_string(e.game->score)
+                       + " keys " + std::to_string(e.game->rightKeystrokes) + "/" + std::to_string(e.game->wrongKeystrokes)
+                       + " " + std::to_string(e.game->durationMs) + " ms";
+            } else {
+                switch (e.rule) {
+                case WindowRule::LevelChange:
+                    return "hand over level change";
+                case WindowRule::BonusRound:
+                    return "hand over bonus round";
+                case WindowRule::KeepNewScore:
+                    return "hand over keep new score";
+                case WindowRule::GameOverScreen:
+                    return "hand over game-over screen";
+                }
+                return "hand over";
+            }
+        },
+        effect);
+}
+
+// Every effect of the outcome and of its continuations, each resumed a second later.
+std::string transcript(GameState& state, Outcome outcome)
+{
+    std::string text;
+    uint32_t now = now_ms;
+    for (;;) {
+        for (const Effect& effect : outcome.effects)
+            text += (text.empty() ? "" : "; ") + describe(effect);
+        if (!outcome.then)
+            return text;
+        text += "; then";
+        now += 1000;
+        outcome = outcome.then(state, now);
+    }
+}
+
+// What the rules leave in the state that the transcript does not show.
+std::string summary(const GameState& state)
+{
+    const Play& play = state.play;
+    return "gauge " + std::to_string(play.timeGauge) + ", right " + std::to_string(play.rightCount) + ", wrong "
+           + std::to_string(play.wrongCount) + ", last typed " + quoted(play.lastTyped) + ", target "
+           + quoted(play.target) + (play.targetOpen ? " open" : " closed") + (play.running ? ", running" : "")
+           + (play.over ? ", over" : "") + (play.awaitingName ? ", awaiting a name" : "");
+}
+
+// A game of level 1 on US QWERTY, running, the target `target` just shown and open, its deck `deck`.
+GameState runningGame(const std::string& deck, char target)
+{
+    GameState state;
+    state.play.running = true;
+    state.play.over = false;
+    state.play.level = 1;
+    state.play.timeGauge = 6;
+    state.play.colourPhase = 1;
+    loadMelody(state.melody, 1);
+    state.deck.size = state.deck.cardsLeft = static_cast<int16_t>(deck.size());
+    for (size_t i = 0; i < deck.size(); ++i)
+        state.deck.cards[i] = static_cast<unsigned char>(deck[i]);
+    state.play.target = state.play.shownTarget = static_cast<int16_t>(target - key_offset);
+    state.play.targetOpen = true;
+    return state;
+}
+
+struct Row {
+    const char* what;
+    std::function<void(GameState&)> arrange; // on runningGame("fj", 'f')
+    std::function<Outcome(GameState&)> event;
+    std::string effects;
+    std::string after;
+};
+
+Outcome typed(GameState& state, char c)
+{
+    return judgeKeystroke(state, static_cast<uint16_t>(static_cast<unsigned char>(c)));
+}
+
+void expectRows(const std::vector<Row>& rows)
+{
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameState state = runningGame("fj", 'f');
+        row.arrange(state);
+        const std::string effects = transcript(state, row.event(state));
+        EXPECT_EQ(effects, row.effects);
+        EXPECT_EQ(summary(state), row.after);
+    }
+}
+
+void asIs(GameState&) {}
+
+TEST(JudgingRules, AKeystrokeReadsAsThePlayerSeesAndHearsIt)
+{
+    expectRows({
+        {"the target typed right", asIs, [](GameState& s) { return typed(s, 'f'); },
+         "restore key ' '; right sprite on 'f'; restore ear; play 42/16; accuracy 100%; score 5",
+         "gauge 7, right 1, wrong 0, last typed 'f', target 'f' closed, running"},
+        {"another key", asIs, [](GameState& s) { return typed(s, 'j'); },
+         "restore key ' '; wrong sprite on 'j'; ear down; play 40/32 38/32; accuracy 0%; score -5",
+         "gauge 6, right 0, wrong 1, last typed 'j', target 'f' open, running"},
+        {"the target again after it was typed right",
+         [](GameState& s) { s.play.targetOpen = false; s.play.lastTyped = 'f' - key_offset; },
+         [](GameState& s) { return typed(s, 'f'); },
+         "restore key 'f'; wrong sprite on 'f'; ear down; play 40/32 38/32; accuracy 0%; score -5",
+         "gauge 6, right 0, wrong 1, last typed 'f', target 'f' closed, running"},
+        {"Enter, which has no key on the picture", [](GameState& s) { s.play.lastTyped = 'j' - key_offset; },
+         [](GameState& s) { return judgeKeystroke(s, 13); },
+         "restore key 'j'; ear down; play 40/32 38/32; accuracy 0%; score -5",
+         "gauge 6, right 0, wrong 1, last typed 'j', target 'f' open, running"},
+        {"sound off: no phrase",
+         [](GameState& s) { s.play.rightCount = 26; s.deck.size = 20; s.play.level = 5; s.settings.soundOn = false; },
+         [](GameState& s) { return typed(s, 'f'); },
+         "restore key ' '; right sprite on 'f'; restore ear; accuracy 100%; score 5",
+         "gauge 7, right 27, wrong 0, last typed 'f', target 'f' closed, running"},
+        {"the melody's note at the right count", [](GameState& s) { s.play.rightCount = 26; s.deck.size = 20; },
+         [](GameState& s) { return typed(s, 'f'); },
+         "restore key ' '; right sprite on 'f'; restore ear; play 40/16; accuracy 100%; score 5",
+         "gauge 7, right 27, wrong 0, last typed 'f', target 'f' closed, running"},
+        {"a paused game", [](GameState& s) { s.play.paused = true; }, [](GameState& s) { return typed(s, 'f'); }, "",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"no game", [](GameState& s) { s.play.running = false; s.play.over = true; },
+         [](GameState& s) { return typed(s, 'f'); }, "", "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, over"},
+    });
+}
+
+TEST(JudgingRules, TheLastRightKeyOfALevelHandsOverAndTheKeystrokeEndsAfterIt)
+{
+    expectRows({
+        {"the deck typed through below 90 %: the level goes on", [](GameState& s) { s.play.rightCount = 7; s.play.wrongCount = 1; },
+         [](GameState& s) { return typed(s, 'f'); },
+         "restore key ' '; right sprite on 'f'; restore ear; play 40/16; accuracy 88%; score 5",
+         "gauge 7, right 8, wrong 1, last typed 'f', target 'f' closed, running"},
+        {"at 92 %", [](GameState& s) { s.play.rightCount = 11; s.play.wrongCount = 1; s.deck.size = 3; },
+         [](GameState& s) { return typed(s, 'f'); },
+         "restore key ' '; right sprite on 'f'; restore ear; play 45/16; accuracy 92%; stop target timer; "
+         "hand over level change; then; score 5",
+         "gauge 7, right 12, wrong 1, last typed 'f', target 'f' closed, running"},
+        {"94 % and above: the bonus round", [](GameState& s) { s.play.rightCount = 7; },
+         [](GameState& s) { return typed(s, 'f'); },
+         "restore key ' '; right sprite on 'f'; restore ear; play 40/16; accuracy 100%; stop target timer; "
+         "hand over bonus round; then; score 5",
+         "gauge 7, right 8, wrong 0, last typed 'f', target 'f' closed, running"},
+    });
+}
+
+TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)
+{
+    const auto tick = [](GameState& s) { return tickTarget(s, now_ms); };
+    expectRows({
+        {"a target", [](GameState& s) { s.deck.size = s.deck.cardsLeft = 1; s.deck.cards[0] = 'j'; }, tick,
+         "time-out bar 6; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
+         "shift keys dark",
+         "gauge 5, right 0, wrong 0, last typed ' ', target 'j' open, running"},
+        {"a target typed with Shift, in the cycle's next colour",
+         [](GameState& s) { s.deck.size = s.deck.cardsLeft = 1; s.deck.cards[0] = 'J'; s.play.colourPhase = 2; }, tick,
+         "time-out bar 6; restore preview; preview 'J' cyan; restore key 'f'; target 'J' cyan on 'j'; shift keys lit",
+         "gauge 5, right 0, wrong 0, last typed ' ', target 'J' open, running"},
+        {"the space: its well takes the colour after its character's",
+         [](GameState& s) { s.deck.size = s.deck.cardsLeft = 1; s.deck.cards[0] = ' '; s.play.colourPhase = 3; }, tick,
+         "time-out bar 6; restore preview; preview well yellow; restore key 'f'; target ' ' green on ' '; "
+         "shift keys dark",
+         "gauge 5, right 0, wrong 0, last typed ' ', target ' ' open, running"},
+        {"an own key set without characters: the time runs, nothing can be typed",
+         [](GameState& s) { s.deck.size = s.deck.cardsLeft = 0; }, tick,
+         "time-out bar 6; restore preview; restore key 'f'; shift keys dark",
+         "gauge 5, right 0, wrong 0, last typed ' ', target 'f' closed, running"},
+        {"a paused game", [](GameState& s) { s.play.paused = true; }, tick, "",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+    });
+}
+
+TEST(TickRules, TheGaugeRunningOutEndsTheGame)
+{
+    const auto tick = [](GameState& s) { return tickTarget(s, now_ms); };
+    const auto lastStep = [](GameState& s) {
+        s.deck.size = s.deck.cardsLeft = 1;
+        s.deck.cards[0] = 'j';
+        s.play.timeGauge = 0;
+        s.settings.targetPeriod = 400;
+        s.settings.chosenPeriod = 1000;
+        std::fill(std::begin(s.table.scores), std::end(s.table.scores), 100);
+    };
+    expectRows({
+        {"a score below the table, no keystroke: nothing to keep", lastStep, tick,
+         "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
+         "shift keys dark; stop target timer; hand over game-over screen",
+         "gauge -1, right 0, wrong 0, last typed ' ', target 'j' open, over"},
+        {"a game with a keystroke is kept",
+         [&](GameState& s) {
+             lastStep(s);
+             s.recording.start(QStringLiteral("us"), 1000, 1, now_ms - 4000);
+             s.recording.countWrong();
+             s.play.score = -5;
+         },
+         tick,
+         "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
+         "shift keys dark; stop target timer; keep game game over score -5 keys 0/1 4000 ms; "
+         "hand over game-over screen",
+         "gauge -1, right 0, wrong 0, last typed ' ', target 'j' open, over"},
+        {"a qualifying score is kept first, then the game with the clock read after it",
+         [&](GameState& s) {
+             lastStep(s);
+             s.recording.start(QStringLiteral("us"), 1000, 1, now_ms - 4000);
+             s.recording.countRight();
+             s.play.score = 105;
+         },
+         tick,
+         "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
+         "shift keys dark; stop target timer; hand over keep new score; then; "
+         "keep game game over score 105 keys 1/0 5000 ms; hand over game-over screen",
+         "gauge -1, right 0, wrong 0, last typed ' ', target 'j' open, over, awaiting a name"},
+    });
+}
+
+TEST(TickRules, GameOverHandsTheChosenSpeedBack)
+{
+    GameState state = runningGame("f", 'f');
+    state.play.timeGauge = 0;
+    state.settings.targetPeriod = 300;
+    state.settings.chosenPeriod = 900;
+    transcript(state, tickTarget(state, now_ms));
+    EXPECT_EQ(state.settings.targetPeriod, 900);
+    EXPECT_FALSE(state.play.running);
+}
+
+} // namespace
+} // namespace kelvoro
