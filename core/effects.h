@@ -10,6 +10,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,6 +81,12 @@ struct StartTimer {
 struct StopTimer {
     uint16_t id;
 };
+// A message box with one OK button. It runs its own event loop, in which the timers go on, so it
+// ends its list: the rest of the event is its outcome's continuation.
+struct ShowMessage {
+    QString text;
+    QString caption;
+};
 // Hands a finished game to the history of games.
 struct KeepFinishedGame {
     std::shared_ptr<const FinishedGame> game;
@@ -88,14 +95,14 @@ struct KeepFinishedGame {
 // The rules that still live in the window: the runner performs them by calling the window's
 // handler, which may block, show a box and change the state itself. Each one ends its list; the
 // rest of the event continues from the state the handler left.
-enum class WindowRule { LevelChange, BonusRound, KeepNewScore, GameOverScreen };
+enum class WindowRule { BonusRound, KeepNewScore, GameOverScreen };
 struct HandOver {
     WindowRule rule;
 };
 
 using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowFigure, ShowAccuracy, ShowTimeoutBar,
-                            ShowPreview, ShowTarget, ShowShiftKeys, PlayPhrase, StartTimer, StopTimer, KeepFinishedGame,
-                            HandOver>;
+                            ShowPreview, ShowTarget, ShowShiftKeys, PlayPhrase, StartTimer, StopTimer, ShowMessage,
+                            KeepFinishedGame, HandOver>;
 
 struct Outcome;
 // The rest of an event after an effect that blocks or hands over, taking the clock as it reads
@@ -106,5 +113,12 @@ struct Outcome {
     std::vector<Effect> effects;
     Continuation then; // empty: the event is done
 };
+
+// `second`'s effects after `first`'s, which must have no continuation.
+void append(Outcome& first, Outcome second);
+
+// `first`, then `rest`: at once when nothing in `first` waits for the player or hands over (its
+// effects change no state, so the rest may be decided now), else after `first`'s own continuation.
+Outcome andThen(GameState& state, uint32_t nowMs, Outcome first, Continuation rest);
 
 } // namespace kelvoro

@@ -5,6 +5,7 @@
 #include "core/game_timers.h"
 #include "core/geometry.h"
 #include "core/key_map.h"
+#include "core/level_change.h"
 #include "core/scoring.h"
 
 namespace kelvoro {
@@ -38,7 +39,7 @@ bool levelDone(const GameState& state)
 
 } // namespace
 
-Outcome judgeKeystroke(GameState& state, uint16_t code)
+Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
 {
     Play& play = state.play;
     if (play.over || !play.running || play.paused)
@@ -67,9 +68,13 @@ Outcome judgeKeystroke(GameState& state, uint16_t code)
         showAccuracy(play, effects);
         if (levelDone(state)) {
             effects.push_back(StopTimer{target_timer});
-            effects.push_back(
-                HandOver{play.accuracy >= bonus_accuracy ? WindowRule::BonusRound : WindowRule::LevelChange});
-            outcome.then = [index](GameState& after, uint32_t) { return finishKeystroke(after, index); };
+            const Continuation rest = [index](GameState& after, uint32_t) { return finishKeystroke(after, index); };
+            if (play.accuracy < bonus_accuracy) {
+                append(outcome, advanceLevel(state));
+                return andThen(state, nowMs, std::move(outcome), rest);
+            }
+            effects.push_back(HandOver{WindowRule::BonusRound});
+            outcome.then = rest;
             return outcome;
         }
     } else {
@@ -84,8 +89,7 @@ Outcome judgeKeystroke(GameState& state, uint16_t code)
         showAccuracy(play, effects);
     }
 
-    Outcome rest = finishKeystroke(state, index);
-    effects.insert(effects.end(), rest.effects.begin(), rest.effects.end());
+    append(outcome, finishKeystroke(state, index));
     return outcome;
 }
 

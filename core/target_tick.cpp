@@ -84,8 +84,7 @@ Outcome tickTarget(GameState& state, uint32_t nowMs)
         outcome.then = closeGameOver;
         return outcome;
     }
-    Outcome rest = closeGameOver(state, nowMs);
-    effects.insert(effects.end(), rest.effects.begin(), rest.effects.end());
+    append(outcome, closeGameOver(state, nowMs));
     return outcome;
 }
 

@@ -4,8 +4,10 @@
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "core/key_map.h"
+#include "core/level_change.h"
 #include "platform/services.h"
 #include "platform/tone_player.h"
+#include "screens/effect_runner.h"
 #include "screens/game_window.h"
 #include "screens/screen_blocks.h"
 
@@ -62,7 +64,7 @@ void endBonusRoundWithoutPoints(GameWindow& w)
         return;
     platform().timers->stop(bonus_timer);
     leaveBonusScreen(w);
-    w.changelevel();
+    perform(w, advanceLevel(w.state));
     w.state.play.inBonusRound = false;
 }
 
@@ -70,7 +72,7 @@ void GameWindow::bonusgame()
 {
     if (state.deck.size < 1) {
         // No characters to make a line of: the level changes without a bonus round.
-        changelevel();
+        perform(*this, advanceLevel(state));
         return;
     }
     if (state.settings.soundOn)
@@ -129,7 +131,7 @@ void GameWindow::keyin_bonus(uint16_t key)
         leaveBonusScreen(*this);
         addscore(state.play.score);
         state.play.shownScore = state.play.score;
-        changelevel();
+        perform(*this, advanceLevel(state));
         state.play.inBonusRound = false;
     }
 }

@@ -18,9 +18,6 @@ namespace {
 void handOver(GameWindow& w, WindowRule rule)
 {
     switch (rule) {
-    case WindowRule::LevelChange:
-        w.changelevel();
-        break;
     case WindowRule::BonusRound:
         w.bonusgame();
         break;
@@ -44,6 +41,8 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
                 platform().timers->start(e.id, e.periodMs);
             else if constexpr (std::is_same_v<Kind, StopTimer>)
                 platform().timers->stop(e.id);
+            else if constexpr (std::is_same_v<Kind, ShowMessage>)
+                platform().dialogs->messageBox(e.text, e.caption);
             else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
                 if (platform().history)
                     platform().history->save(*e.game);

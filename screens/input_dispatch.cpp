@@ -21,7 +21,7 @@ void GameWindow::EvChar(uint16_t key, uint16_t, uint16_t)
 {
     switch (state.play.keyReceiver) {
     case KeyReceiver::Game:
-        perform(*this, judgeKeystroke(state, key));
+        perform(*this, judgeKeystroke(state, key, platform().clock->tickCount()));
         break;
     case KeyReceiver::OwnKeySetEntry:
         keyin_user(key);

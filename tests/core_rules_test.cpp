@@ -2,17 +2,20 @@
 // it stands, what the player or the clock did, and the transcript of the effects the rule
 // returns, in the order the player sees and hears them; a hand-over to a rule still in the window
 // is followed by the continuation the rule returned, after "then".
+#include "core/deck.h"
 #include "core/game_state.h"
 #include "core/game_timers.h"
 #include "core/geometry.h"
 #include "core/judging.h"
 #include "core/key_map.h"
+#include "core/level_change.h"
 #include "core/target_tick.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace kelvoro {
 namespace {
@@ -98,14 +101,14 @@ std::string describe(const Effect& effect)
                 return "start " + timerName(e.id) + " " + std::to_string(e.periodMs);
             } else if constexpr (std::is_same_v<Kind, StopTimer>) {
                 return "stop " + timerName(e.id);
+            } else if constexpr (std::is_same_v<Kind, ShowMessage>) {
+                return "box " + e.caption.toStdString() + ": " + e.text.toStdString();
             } else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
                 return std::string("keep game ") + endingName(e.game->ending) + " score " + std::to_string(e.game->score)
                        + " keys " + std::to_string(e.game->rightKeystrokes) + "/" + std::to_string(e.game->wrongKeystrokes)
                        + " " + std::to_string(e.game->durationMs) + " ms";
             } else {
                 switch (e.rule) {
-                case WindowRule::LevelChange:
-                    return "hand over level change";
                 case WindowRule::BonusRound:
                     return "hand over bonus round";
                 case WindowRule::KeepNewScore:
@@ -173,7 +176,7 @@ struct Row {
 
 Outcome typed(GameState& state, char c)
 {
-    return judgeKeystroke(state, static_cast<uint16_t>(static_cast<unsigned char>(c)));
+    return judgeKeystroke(state, static_cast<uint16_t>(static_cast<unsigned char>(c)), now_ms);
 }
 
 void expectRows(const std::vector<Row>& rows)
@@ -205,7 +208,7 @@ TEST(JudgingRules, AKeystrokeReadsAsThePlayerSeesAndHearsIt)
          "restore key 'f'; wrong sprite on 'f'; ear down; play 40/32 38/32; accuracy 0%; score -5",
          "gauge 6, right 0, wrong 1, last typed 'f', target 'f' closed, running"},
         {"Enter, which has no key on the picture", [](GameState& s) { s.play.lastTyped = 'j' - key_offset; },
-         [](GameState& s) { return judgeKeystroke(s, 13); },
+         [](GameState& s) { return judgeKeystroke(s, 13, now_ms); },
          "restore key 'j'; ear down; play 40/32 38/32; accuracy 0%; score -5",
          "gauge 6, right 0, wrong 1, last typed 'j', target 'f' open, running"},
         {"sound off: no phrase",
@@ -234,14 +237,54 @@ TEST(JudgingRules, TheLastRightKeyOfALevelHandsOverAndTheKeystrokeEndsAfterIt)
         {"at 92 %", [](GameState& s) { s.play.rightCount = 11; s.play.wrongCount = 1; s.deck.size = 3; },
          [](GameState& s) { return typed(s, 'f'); },
          "restore key ' '; right sprite on 'f'; restore ear; play 45/16; accuracy 92%; stop target timer; "
-         "hand over level change; then; score 5",
-         "gauge 7, right 12, wrong 1, last typed 'f', target 'f' closed, running"},
+         "stop target timer; level 2; play 38/8 38/16 42/16 45/8 42/16 45/4; start target timer 1000; score 5",
+         "gauge 7, right 0, wrong 0, last typed 'f', target 'f' closed, running"},
         {"94 % and above: the bonus round", [](GameState& s) { s.play.rightCount = 7; },
          [](GameState& s) { return typed(s, 'f'); },
          "restore key ' '; right sprite on 'f'; restore ear; play 40/16; accuracy 100%; stop target timer; "
          "hand over bonus round; then; score 5",
          "gauge 7, right 8, wrong 0, last typed 'f', target 'f' closed, running"},
     });
+}
+
+TEST(LevelRules, ALevelChangeResetsTheCountsAndSpeedsUpPastTheKeySets)
+{
+    struct LevelRow {
+        const char* what;
+        int16_t level;
+        int16_t periodMs;
+        bool soundOn;
+        std::string effects;
+        int16_t periodAfter;
+        int keySet; // whose keys the deck holds afterwards
+    };
+    const LevelRow rows[] = {
+        {"a level of the key sets", 1, 1000, true,
+         "stop target timer; level 2; play 38/8 38/16 42/16 45/8 42/16 45/4; start target timer 1000", 1000, 2},
+        {"beyond the key sets the period drops", 18, 1000, false, "stop target timer; level 19; start target timer 900",
+         900, 18},
+        {"at a period of 100 even a level of the key sets takes the last set and drops", 5, 100, false,
+         "stop target timer; level 6; box My Good!: Now, you are the typing master!; then", 0, 18},
+        {"past the fastest: the typing master, no timer", 18, 150, false,
+         "stop target timer; level 19; box My Good!: Now, you are the typing master!; then", 50, 18},
+    };
+    for (const LevelRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameState state = runningGame("fj", 'f');
+        state.play.level = row.level;
+        state.play.rightCount = 30;
+        state.play.wrongCount = 2;
+        state.play.accuracy = 93;
+        state.settings.targetPeriod = row.periodMs;
+        state.settings.soundOn = row.soundOn;
+        EXPECT_EQ(transcript(state, advanceLevel(state)), row.effects);
+        EXPECT_EQ(state.settings.targetPeriod, row.periodAfter);
+        EXPECT_EQ(state.play.rightCount + state.play.wrongCount + state.play.accuracy, 0);
+        Deck expected;
+        fillDeckFromKeySet(expected, LayoutId::UsQwerty, row.keySet);
+        EXPECT_EQ(std::vector<int16_t>(state.deck.cards, state.deck.cards + state.deck.size),
+                  std::vector<int16_t>(expected.cards, expected.cards + expected.size));
+    }
 }
 
 TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)

@@ -75,7 +75,7 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
         startGame();
         fake.dialogs.boxes.clear();
         while (state.play.level < s.masterAt) {
-            window->changelevel();
+            advanceLevel();
             for (auto [at, period] : s.levelTimeout)
                 if (state.play.level == at) {
                     EXPECT_EQ(state.settings.targetPeriod, period) << "level " << state.play.level;
@@ -108,7 +108,7 @@ TEST_F(Levels, ALevelChangeShowsTheNewLevelAndResetsTheCounts)
     state.play.rightCount = 30;
     state.play.wrongCount = 2;
     state.play.accuracy = 93;
-    window->changelevel();
+    advanceLevel();
     EXPECT_EQ(state.play.level, 2);
     EXPECT_EQ(state.play.shownScore, 120);
     EXPECT_EQ(state.play.rightCount + state.play.wrongCount + state.play.accuracy, 0);
@@ -124,7 +124,7 @@ TEST_F(Levels, TheFanfaresPlayOnlyWithTheSoundOn)
         startGame();
         state.settings.soundOn = sound;
         tones.phrases.clear();
-        window->changelevel();
+        advanceLevel();
         window->bonusgame();
         ASSERT_EQ(tones.phrases.size(), sound ? 2u : 0u) << "sound " << sound;
         if (sound) {

@@ -36,7 +36,7 @@ protected:
             break;
         case Ending::GoAfterTheTypingMaster:
             for (int i = 0; i < 20 && fake.dialogs.boxes.empty(); ++i)
-                window->changelevel();
+                advanceLevel();
             ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
             ASSERT_EQ(fake.dialogs.boxes[0].text, QStringLiteral("Now, you are the typing master!"));
             ASSERT_LE(state.settings.targetPeriod, 50);
@@ -58,7 +58,7 @@ TEST_P(SpeedAfterAGame, TheNextGameStartsAtTheSpeedTheMenuShows)
     startGame();
     fake.dialogs.boxes.clear(); // the start-up's note about the missing record file
     for (int i = 0; i < 3; ++i)
-        window->changelevel();
+        advanceLevel();
     ASSERT_EQ(targetPeriod(), 450) << "each level of the own key set is 100 ms faster";
 
     end(GetParam());
@@ -70,7 +70,7 @@ TEST_P(SpeedAfterAGame, TheNextGameStartsAtTheSpeedTheMenuShows)
 
     // The new game lowers its speed from there, and a game over hands the menu's speed back.
     if (state.settings.keySource == KeySource::OwnSet) {
-        window->changelevel();
+        advanceLevel();
         EXPECT_EQ(targetPeriod(), 650);
     }
     for (int i = 0; i < 20 && !state.play.over; ++i)
@@ -112,7 +112,7 @@ TEST_F(Speed, ATypedDelaySurvivesTheTypingMaster)
     startGame();
     fake.dialogs.boxes.clear(); // the start-up's note about the missing record file
     for (int i = 0; i < 40 && fake.dialogs.boxes.empty(); ++i)
-        window->changelevel();
+        advanceLevel();
     ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
     startGame();
     EXPECT_EQ(fake.timers.running.at(target_timer), 300);

@@ -4,7 +4,9 @@
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "core/key_map.h"
+#include "core/level_change.h"
 #include "core/random.h"
+#include "screens/effect_runner.h"
 #include "screens/screen_blocks.h"
 #include "tests/support/game_fixture.h"
 
@@ -53,6 +55,7 @@ protected:
     void type(uint16_t code) { window->EvChar(code, 1, 0); }
     void tick() { window->EvTimer(target_timer); }
     void startGame() { click(go_button); }
+    void advanceLevel() { perform(*window, kelvoro::advanceLevel(state)); }
 
     // Lets `ms` pass as behind a modal box, whose own event loop keeps the timers going: each
     // running timer ticks whenever its period (read as the real service reads it) has passed.

@@ -1,0 +1,55 @@
+#include "core/level_change.h"
+
+#include "core/deck.h"
+#include "core/game_phrases.h"
+#include "core/game_state.h"
+#include "core/game_timers.h"
+#include "core/geometry.h"
+#include "core/scoring.h"
+
+namespace kelvoro {
+
+Outcome advanceLevel(GameState& state)
+{
+    Play& play = state.play;
+    Settings& settings = state.settings;
+    Outcome outcome{{StopTimer{target_timer}}, {}};
+    std::vector<Effect>& effects = outcome.effects;
+    play.wrongCount = 0;
+    play.rightCount = 0;
+    play.level = static_cast<int16_t>(play.level + 1);
+    play.shownScore = play.score;
+    play.accuracy = 0;
+    effects.push_back(ShowFigure{levelAnchor, play.level});
+    loadMelody(state.melody, play.level);
+
+    if (settings.keySource == KeySource::PredefinedSets) {
+        if (play.level <= last_predefined_level && settings.targetPeriod > speed_step) {
+            fillDeckFromKeySet(state.deck, play.layout, play.level);
+        } else {
+            fillDeckFromKeySet(state.deck, play.layout, last_predefined_level);
+            settings.targetPeriod = static_cast<int16_t>(settings.targetPeriod - speed_step);
+        }
+    } else {
+        settings.targetPeriod = static_cast<int16_t>(settings.targetPeriod - speed_step);
+        if (play.inBonusRound) {
+            // The player's own set, not the bonus line, supplies the next level.
+            putSavedDeckBack(state.deck);
+            play.inBonusRound = false;
+        }
+        state.deck.cardsLeft = state.deck.size;
+    }
+
+    if (settings.soundOn)
+        effects.push_back(PlayPhrase{levelChangePhrase()});
+
+    if (settings.targetPeriod >= speed_step) {
+        effects.push_back(StartTimer{target_timer, settings.targetPeriod});
+    } else {
+        effects.push_back(ShowMessage{QStringLiteral("Now, you are the typing master!"), QStringLiteral("My Good!")});
+        outcome.then = [](GameState&, uint32_t) { return Outcome{}; };
+    }
+    return outcome;
+}
+
+} // namespace kelvoro
