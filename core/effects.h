@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +71,40 @@ struct ShowTarget {
 struct ShowShiftKeys {
     bool lit;
 };
+// A filled rectangle.
+struct FillArea {
+    QRect area;
+    Rgb colour;
+};
+// The whole game screen again: the keyboard, the time-out bar at `gauge`, the buttons.
+struct ShowGameScreen {
+    int16_t gauge;
+    bool running;
+    bool paused;
+};
+// GO and PAUSE as pressed or not.
+struct ShowButtons {
+    bool running;
+    bool paused;
+};
+inline constexpr int bonus_line_length = 33;
+// The bonus panel: its line of characters, the marker under the first, the call and the clock.
+struct ShowBonusLine {
+    std::array<int16_t, bonus_line_length> codes;
+};
+// The character at `position` typed: it goes black and the marker moves on.
+struct ShowBonusProgress {
+    int position;
+    int16_t code;
+};
+// The bonus clock's whole seconds.
+struct ShowBonusClock {
+    int seconds;
+};
+// Blocks for `ms` without handling events: keys typed meanwhile wait their turn.
+struct Wait {
+    int16_t ms;
+};
 // Sounds a phrase; returns when it has sounded.
 struct PlayPhrase {
     Phrase phrase;
@@ -95,13 +130,14 @@ struct KeepFinishedGame {
 // The rules that still live in the window: the runner performs them by calling the window's
 // handler, which may block, show a box and change the state itself. Each one ends its list; the
 // rest of the event continues from the state the handler left.
-enum class WindowRule { BonusRound, KeepNewScore, GameOverScreen };
+enum class WindowRule { KeepNewScore, GameOverScreen };
 struct HandOver {
     WindowRule rule;
 };
 
 using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowFigure, ShowAccuracy, ShowTimeoutBar,
-                            ShowPreview, ShowTarget, ShowShiftKeys, PlayPhrase, StartTimer, StopTimer, ShowMessage,
+                            ShowPreview, ShowTarget, ShowShiftKeys, FillArea, ShowGameScreen, ShowButtons, ShowBonusLine,
+                            ShowBonusProgress, ShowBonusClock, Wait, PlayPhrase, StartTimer, StopTimer, ShowMessage,
                             KeepFinishedGame, HandOver>;
 
 struct Outcome;

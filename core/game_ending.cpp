@@ -1,8 +1,20 @@
 #include "core/game_ending.h"
 
+#include "core/bonus_round.h"
 #include "core/game_state.h"
+#include "core/game_timers.h"
 
 namespace kelvoro {
+
+Outcome stopGame(GameState& state)
+{
+    Outcome outcome = abandonBonusRound(state);
+    if (state.play.running)
+        outcome.effects.push_back(StopTimer{target_timer});
+    state.play.running = false;
+    state.play.paused = false;
+    return outcome;
+}
 
 void finishRecordedGame(GameState& state, GameEnding ending, uint32_t nowMs, std::vector<Effect>& effects)
 {

@@ -120,6 +120,8 @@ inline constexpr int timeMarkCentre(int i)
 }
 // The bonus round turns this band into its own black display.
 inline constexpr QRect bonusBand{16, 117, 615, 71};
+// The black panel a bonus round opens over the strip for its line, marker and call.
+inline constexpr QRect bonusPanel{16, 118, 615, 70};
 
 // --- Number fields ----------------------------------------------------------------------------
 // The game writes each number right-aligned against its anchor, with the top at the anchor's y.

@@ -1,5 +1,6 @@
 #include "core/judging.h"
 
+#include "core/bonus_round.h"
 #include "core/game_phrases.h"
 #include "core/game_state.h"
 #include "core/game_timers.h"
@@ -73,9 +74,8 @@ Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
                 append(outcome, advanceLevel(state));
                 return andThen(state, nowMs, std::move(outcome), rest);
             }
-            effects.push_back(HandOver{WindowRule::BonusRound});
-            outcome.then = rest;
-            return outcome;
+            append(outcome, startBonusRound(state, nowMs));
+            return andThen(state, nowMs, std::move(outcome), rest);
         }
     } else {
         if (index >= 0)

@@ -55,4 +55,22 @@ void paint(GameWindow& w, Canvas& dc, const ShowShiftKeys& effect)
     showShiftKeys(w, dc, effect.lit);
 }
 
+void paint(GameWindow&, Canvas& dc, const FillArea& effect)
+{
+    const QRect& a = effect.area;
+    dc.box(a.x(), a.y(), a.x() + a.width(), a.y() + a.height(), toQColor(effect.colour));
+}
+
+void paint(GameWindow& w, Canvas& dc, const ShowGameScreen& effect)
+{
+    dc.drawPicture(0, 0, *w.background);
+    drawTimeoutBar(dc, effect.gauge);
+    w.DrawCP(dc, effect.running, effect.paused);
+}
+
+void paint(GameWindow& w, Canvas& dc, const ShowButtons& effect)
+{
+    w.DrawCP(dc, effect.running, effect.paused);
+}
+
 } // namespace kelvoro

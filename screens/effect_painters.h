@@ -18,5 +18,11 @@ void paint(GameWindow& w, Canvas& dc, const ShowTimeoutBar& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowPreview& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowTarget& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowShiftKeys& effect);
+void paint(GameWindow& w, Canvas& dc, const FillArea& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowGameScreen& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowButtons& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowBonusLine& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowBonusProgress& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowBonusClock& effect);
 
 } // namespace kelvoro

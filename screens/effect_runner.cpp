@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/services.h"
 #include "platform/tone_player.h"
+#include "platform/wait.h"
 #include "screens/effect_painters.h"
 #include "screens/game_window.h"
 #include "screens/record_file.h"
@@ -18,9 +19,6 @@ namespace {
 void handOver(GameWindow& w, WindowRule rule)
 {
     switch (rule) {
-    case WindowRule::BonusRound:
-        w.bonusgame();
-        break;
     case WindowRule::KeepNewScore:
         keepNewScore(w.state);
         break;
@@ -41,6 +39,8 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
                 platform().timers->start(e.id, e.periodMs);
             else if constexpr (std::is_same_v<Kind, StopTimer>)
                 platform().timers->stop(e.id);
+            else if constexpr (std::is_same_v<Kind, Wait>)
+                wait(e.ms);
             else if constexpr (std::is_same_v<Kind, ShowMessage>)
                 platform().dialogs->messageBox(e.text, e.caption);
             else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {

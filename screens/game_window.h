@@ -54,9 +54,6 @@ public:
     void StartDelay();
     void WriteScore(uint16_t x, uint16_t y, int32_t value);
     void addscore(int32_t finalscore);
-    void bonusgame();
-    void keyin_bonus(uint16_t key);
-    void bonus_clock();
 
     // Key sets (keyboard/).
     void CmLevel(int16_t n);

@@ -1,10 +1,11 @@
 #include "screens/game_window.h"
 
+#include "core/bonus_round.h"
 #include "core/game_state.h"
 #include "core/high_score_table.h"
 #include "core/key_map.h"
 #include "platform/services.h"
-#include "screens/bonus_round.h"
+#include "screens/effect_runner.h"
 #include "screens/mode_handover.h"
 #include "screens/paint.h"
 #include "screens/record_file.h"
@@ -147,13 +148,13 @@ void GameWindow::keyin_highscore(uint16_t key)
 // as a LEVEL command ends it, and the game goes on behind the list at the next level.
 void GameWindow::CmHighScores()
 {
-    endBonusRoundWithoutPoints(*this);
+    perform(*this, endBonusRoundWithoutPoints(state, platform().clock->tickCount()));
     ListHighscore();
 }
 
 void GameWindow::CmResetHighScores()
 {
-    endBonusRoundWithoutPoints(*this);
+    perform(*this, endBonusRoundWithoutPoints(state, platform().clock->tickCount()));
     for (int i = 0; i < place_count; ++i) {
         state.table.scores[i] = 0;
         std::memset(state.table.holders[i], 0, name_size);

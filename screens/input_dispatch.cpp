@@ -2,6 +2,7 @@
 // timer; left-button presses work the four buttons; EXIT, closing the window and a request to end all end the program the same way.
 #include "screens/game_window.h"
 
+#include "core/bonus_round.h"
 #include "core/geometry.h"
 #include "core/judging.h"
 #include "core/target_tick.h"
@@ -27,7 +28,7 @@ void GameWindow::EvChar(uint16_t key, uint16_t, uint16_t)
         keyin_user(key);
         break;
     case KeyReceiver::BonusRound:
-        keyin_bonus(key);
+        perform(*this, typeBonusKey(state, key, platform().clock->tickCount()));
         break;
     case KeyReceiver::HighScoreList:
         keyin_highscore(key);
@@ -85,7 +86,7 @@ void GameWindow::EvTimer(uint16_t TIMERID)
         perform(*this, tickTarget(state, platform().clock->tickCount()));
         break;
     case bonus_timer:
-        bonus_clock();
+        perform(*this, tickBonusClock(state, platform().clock->tickCount()));
         break;
     case blink_timer:
         name_blink();

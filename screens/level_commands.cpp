@@ -3,11 +3,12 @@
 #include "screens/game_window.h"
 
 #include "core/command_ids.h"
+#include "core/bonus_round.h"
 #include "core/game_state.h"
 #include "core/key_sets.h"
 #include "core/layout_levels.h"
 #include "platform/services.h"
-#include "screens/bonus_round.h"
+#include "screens/effect_runner.h"
 #include "screens/mode_handover.h"
 
 namespace kelvoro {
@@ -43,7 +44,7 @@ void GameWindow::CmLevel(int16_t n)
         return;
     leaveHighScoreList(*this);
     state.play.keyReceiver = KeyReceiver::Game;
-    endBonusRoundWithoutPoints(*this);
+    perform(*this, endBonusRoundWithoutPoints(state, platform().clock->tickCount()));
 }
 
 } // namespace kelvoro

@@ -1,8 +1,9 @@
 #include "screens/mode_handover.h"
 
+#include "core/bonus_round.h"
 #include "core/game_state.h"
 #include "platform/services.h"
-#include "screens/bonus_round.h"
+#include "screens/effect_runner.h"
 #include "screens/game_window.h"
 
 namespace kelvoro {
@@ -34,21 +35,12 @@ void leaveHighScoreList(GameWindow& window)
         window.keyin_highscore(enter_key);
 }
 
-void stopGame(GameState& state)
-{
-    abandonBonusRound(state);
-    if (state.play.running)
-        platform().timers->stop(target_timer);
-    state.play.running = false;
-    state.play.paused = false;
-}
-
 void handKeyboardToGame(GameWindow& window)
 {
     leaveHighScoreList(window);
     if (window.state.play.keyReceiver == KeyReceiver::OwnKeySetEntry)
         window.keyin_user(enter_key);
-    abandonBonusRound(window.state);
+    perform(window, abandonBonusRound(window.state));
 }
 
 } // namespace kelvoro

@@ -27,10 +27,6 @@ void confirmTypedName(GameWindow& window);
 // unless the list has the keyboard.
 void leaveHighScoreList(GameWindow& window);
 
-// Stops a running or paused game for good, bonus round included: the timers stop, the deck
-// the bonus line replaced is put back, GO is up again.
-void stopGame(GameState& state);
-
 // What GO does before a new game: every mode that holds the keyboard ends, so that the new
 // game's keystrokes reach the game and not a list, an entry or a line nobody sees any more.
 void handKeyboardToGame(GameWindow& window);

@@ -3,9 +3,11 @@
 #include "screens/game_window.h"
 
 #include "core/deck.h"
+#include "core/game_ending.h"
 #include "core/game_state.h"
 #include "core/key_map.h"
 #include "platform/services.h"
+#include "screens/effect_runner.h"
 #include "screens/mode_handover.h"
 #include "screens/paint.h"
 
@@ -34,7 +36,7 @@ void GameWindow::CmUserKey()
 {
     leaveHighScoreList(*this);
     endRecordedGame(GameEnding::KeySetChanged);
-    stopGame(state);
+    perform(*this, stopGame(state));
 
     PaintRect(16, 118, 631, 188, 0, 0, 0);
     surface().text(320, 170, QStringLiteral("Key in the characters you want to practice. Press <Enter> when ready"),

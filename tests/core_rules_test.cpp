@@ -2,6 +2,7 @@
 // it stands, what the player or the clock did, and the transcript of the effects the rule
 // returns, in the order the player sees and hears them; a hand-over to a rule still in the window
 // is followed by the continuation the rule returned, after "then".
+#include "core/bonus_round.h"
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "core/game_timers.h"
@@ -12,6 +13,7 @@
 #include "core/target_tick.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -101,6 +103,24 @@ std::string describe(const Effect& effect)
                 return "start " + timerName(e.id) + " " + std::to_string(e.periodMs);
             } else if constexpr (std::is_same_v<Kind, StopTimer>) {
                 return "stop " + timerName(e.id);
+            } else if constexpr (std::is_same_v<Kind, FillArea>) {
+                return "black panel " + std::to_string(e.area.width()) + "x" + std::to_string(e.area.height()) + " at ("
+                       + std::to_string(e.area.x()) + "," + std::to_string(e.area.y()) + ")";
+            } else if constexpr (std::is_same_v<Kind, ShowGameScreen>) {
+                return "game screen, time-out bar " + std::to_string(e.gauge);
+            } else if constexpr (std::is_same_v<Kind, ShowButtons>) {
+                return std::string("buttons") + (e.running ? " GO down" : "") + (e.paused ? " PAUSE down" : "");
+            } else if constexpr (std::is_same_v<Kind, ShowBonusLine>) {
+                std::string line;
+                for (int16_t code : e.codes)
+                    line += static_cast<char>(code);
+                return "bonus line " + line;
+            } else if constexpr (std::is_same_v<Kind, ShowBonusProgress>) {
+                return "bonus " + std::to_string(e.position) + " typed";
+            } else if constexpr (std::is_same_v<Kind, ShowBonusClock>) {
+                return "bonus clock " + std::to_string(e.seconds);
+            } else if constexpr (std::is_same_v<Kind, Wait>) {
+                return "wait " + std::to_string(e.ms);
             } else if constexpr (std::is_same_v<Kind, ShowMessage>) {
                 return "box " + e.caption.toStdString() + ": " + e.text.toStdString();
             } else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
@@ -109,8 +129,6 @@ std::string describe(const Effect& effect)
                        + " " + std::to_string(e.game->durationMs) + " ms";
             } else {
                 switch (e.rule) {
-                case WindowRule::BonusRound:
-                    return "hand over bonus round";
                 case WindowRule::KeepNewScore:
                     return "hand over keep new score";
                 case WindowRule::GameOverScreen:
@@ -242,7 +260,8 @@ TEST(JudgingRules, TheLastRightKeyOfALevelHandsOverAndTheKeystrokeEndsAfterIt)
         {"94 % and above: the bonus round", [](GameState& s) { s.play.rightCount = 7; },
          [](GameState& s) { return typed(s, 'f'); },
          "restore key ' '; right sprite on 'f'; restore ear; play 40/16; accuracy 100%; stop target timer; "
-         "hand over bonus round; then; score 5",
+         "play 50/8 45/16 42/16 38/8 50/8 45/4; stop target timer; black panel 615x70 at (16,118); "
+         "black panel 165x29 at (430,408); bonus line jffjjfjfffffffjjjjjjjfjffjjfjjjjj; score 5",
          "gauge 7, right 8, wrong 0, last typed 'f', target 'f' closed, running"},
     });
 }
@@ -285,6 +304,71 @@ TEST(LevelRules, ALevelChangeResetsTheCountsAndSpeedsUpPastTheKeySets)
         EXPECT_EQ(std::vector<int16_t>(state.deck.cards, state.deck.cards + state.deck.size),
                   std::vector<int16_t>(expected.cards, expected.cards + expected.size));
     }
+}
+
+// A bonus round of the line "fj" repeated, `typed` characters into it, the clock at `tenths`.
+GameState bonusRound(int typed, int16_t tenths)
+{
+    GameState state = runningGame("fj", 'f');
+    state.play.inBonusRound = true;
+    state.play.keyReceiver = KeyReceiver::BonusRound;
+    state.play.bonusPosition = static_cast<int16_t>(typed);
+    state.play.bonusClock = tenths;
+    state.play.score = state.play.shownScore = 100;
+    state.deck.savedSize = state.deck.size;
+    std::copy_n(state.deck.cards, state.deck.size, state.deck.saved);
+    state.deck.size = bonus_line_length;
+    for (int i = 0; i < bonus_line_length; ++i)
+        state.deck.cards[i] = i % 2 ? 'j' : 'f';
+    state.settings.soundOn = false;
+    return state;
+}
+
+TEST(BonusRules, TheLineTypedAgainstTheClock)
+{
+    struct BonusRow {
+        const char* what;
+        int typed;
+        int16_t tenths;
+        std::function<Outcome(GameState&)> event;
+        std::string effects;
+        int32_t score;
+        bool inBonusRound;
+    };
+    const auto key = [](char c) { return [c](GameState& s) { return typeBonusKey(s, static_cast<uint16_t>(c), now_ms); }; };
+    const auto clockTick = [](GameState& s) { return tickBonusClock(s, now_ms); };
+    const BonusRow rows[] = {
+        {"the first character right starts the clock", 0, 0, key('f'), "start bonus timer 100; bonus 0 typed", 100, true},
+        {"a wrong character moves nothing", 5, 250, key('f'), "", 100, true},
+        {"the last character: points for the time left, counted up, then the level",
+         32, 87, key('f'),
+         "bonus 32 typed; stop bonus timer; game screen, time-out bar 6; score 100; wait 100; score 105; wait 100; "
+         "score 110; wait 100; score 115; wait 100; score 120; wait 100; stop target timer; level 2; "
+         "start target timer 1000",
+         120, false},
+        {"a beat of the clock shows its seconds", 3, 123, clockTick, "bonus clock 12", 100, true},
+        {"the clock run out: no points, the game screen and the level, then the clock's last figure", 3, 0, clockTick,
+         "stop bonus timer; game screen, time-out bar 6; stop target timer; level 2; start target timer 1000; "
+         "bonus clock 0",
+         100, false},
+    };
+    for (const BonusRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameState state = bonusRound(row.typed, row.tenths);
+        EXPECT_EQ(transcript(state, row.event(state)), row.effects);
+        EXPECT_EQ(state.play.score, row.score);
+        EXPECT_EQ(state.play.inBonusRound, row.inBonusRound);
+    }
+}
+
+TEST(BonusRules, AnAbandonedRoundGivesTheDeckBack)
+{
+    GameState state = bonusRound(3, 200);
+    EXPECT_EQ(transcript(state, abandonBonusRound(state)), "stop bonus timer");
+    EXPECT_EQ(state.deck.size, 2);
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_FALSE(state.play.inBonusRound);
+    EXPECT_EQ(transcript(state, tickBonusClock(state, now_ms)), "") << "a beat left over from the round";
 }
 
 TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)

@@ -198,7 +198,7 @@ TEST_F(Buttons, PauseAndAbortDoNothingInABonusRound)
 {
     startGame();
     tick();
-    window->bonusgame();
+    startBonusRound();
     ASSERT_TRUE(state.play.inBonusRound);
     clock.sleeps.clear();
     click(pause_button);
@@ -216,7 +216,7 @@ TEST_F(Buttons, GoInABonusRoundEndsItBeforeTheNewGame)
     deckOf("xyz");
     startGame();
     tick();
-    window->bonusgame();
+    startBonusRound();
     type(state.deck.cards[0]);
     ASSERT_TRUE(fake.timers.isRunning(bonus_timer));
     startGame();

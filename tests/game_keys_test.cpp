@@ -66,7 +66,7 @@ const Situation situations[] = {
     {"running", running, [](const World& w) { return w.state.play.running && !w.state.play.paused; }},
     {"paused", [](World& w) { running(w); w.click(pause_button); }, [](const World& w) { return w.state.play.paused; }},
     {"aborted", [](World& w) { running(w); w.click(abort_button); }, [](const World& w) { return w.state.play.aborted; }},
-    {"bonus round", [](World& w) { running(w); w.window->bonusgame(); }, [](const World& w) { return w.state.play.inBonusRound; }},
+    {"bonus round", [](World& w) { running(w); perform(*w.window, startBonusRound(w.state, w.fake.clock.now)); }, [](const World& w) { return w.state.play.inBonusRound; }},
     {"game over", [](World& w) { running(w); w.tickUntil([&w] { return w.state.play.over; }); },
      [](const World& w) { return w.state.play.over && !w.state.play.awaitingName; }},
     {"name entry",

@@ -125,7 +125,7 @@ TEST_F(Levels, TheFanfaresPlayOnlyWithTheSoundOn)
         state.settings.soundOn = sound;
         tones.phrases.clear();
         advanceLevel();
-        window->bonusgame();
+        startBonusRound();
         ASSERT_EQ(tones.phrases.size(), sound ? 2u : 0u) << "sound " << sound;
         if (sound) {
             EXPECT_EQ(tones.phrases[0].tones, levelFanfare);

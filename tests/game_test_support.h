@@ -1,6 +1,7 @@
 // The game window on the platform doubles, with helpers to click, type, tick and read pixels.
 #pragma once
 
+#include "core/bonus_round.h"
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "core/key_map.h"
@@ -56,6 +57,7 @@ protected:
     void tick() { window->EvTimer(target_timer); }
     void startGame() { click(go_button); }
     void advanceLevel() { perform(*window, kelvoro::advanceLevel(state)); }
+    void startBonusRound() { perform(*window, kelvoro::startBonusRound(state, clock.now)); }
 
     // Lets `ms` pass as behind a modal box, whose own event loop keeps the timers going: each
     // running timer ticks whenever its period (read as the real service reads it) has passed.

@@ -1,0 +1,60 @@
+// The bonus round's panel: its line, the marker under the next character, the call and the clock.
+#include "screens/effect_painters.h"
+
+#include "core/geometry.h"
+#include "platform/canvas.h"
+#include "screens/game_window.h"
+
+namespace kelvoro {
+
+namespace {
+
+constexpr int line_left = 26, char_step = 18; // centre of character i: 26 + 18 i
+constexpr int line_top = 130, marker_top = 148;
+constexpr QPoint call_place{100, 165};
+constexpr QPoint time_caption{435, 412};
+const QColor cyan{0, 255, 255};
+const QColor red{255, 0, 0};
+const QColor green{0, 255, 0};
+const QColor black{0, 0, 0};
+
+int charCentre(int i)
+{
+    return line_left + char_step * i;
+}
+
+QString glyph(int code)
+{
+    return QString(QChar(static_cast<char16_t>(code)));
+}
+
+} // namespace
+
+void paint(GameWindow& w, Canvas& dc, const ShowBonusLine& effect)
+{
+    for (int i = 0; i < bonus_line_length; ++i)
+        dc.text(charCentre(i), line_top, glyph(effect.codes[i]), *w.textFont, cyan, Align::Centre);
+    dc.text(charCentre(0), marker_top, QStringLiteral("-"), *w.textFont, red, Align::Centre);
+    dc.text(call_place.x(), call_place.y(), QStringLiteral("Key in the above characters as fast as you can!"),
+            *w.textFont, red, Align::Left);
+    dc.text(time_caption.x(), time_caption.y(), QStringLiteral("Time:"), *w.textFont, green, Align::Left);
+    dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("30.0"), *w.textFont, green, Align::Right);
+}
+
+void paint(GameWindow& w, Canvas& dc, const ShowBonusProgress& effect)
+{
+    const int x = charCentre(effect.position);
+    dc.text(x, line_top, glyph(effect.code), *w.textFont, black, Align::Centre);
+    dc.text(x, marker_top, QStringLiteral("-"), *w.textFont, black, Align::Centre);
+    dc.text(x + char_step, marker_top, QStringLiteral("-"), *w.textFont, red, Align::Centre);
+}
+
+void paint(GameWindow& w, Canvas& dc, const ShowBonusClock& effect)
+{
+    dc.box(accuracyField.x(), accuracyField.y(), accuracyField.x() + accuracyField.width(),
+           accuracyField.y() + accuracyField.height(), Qt::black);
+    dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QString::asprintf("%2d", effect.seconds), *w.textFont, green,
+            Align::Right);
+}
+
+} // namespace kelvoro
