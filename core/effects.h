@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/finished_game.h"
+#include "core/keyboard_layouts.h"
 #include "core/phrase.h"
 
 #include <QPoint>
@@ -82,6 +83,22 @@ struct ShowGameScreen {
     bool running;
     bool paused;
 };
+// The whole keyboard picture, as the game's background.
+struct ShowKeyboard {};
+// The keys carry this layout's legends from now on.
+struct ShowLayout {
+    LayoutId layout;
+};
+// The countdown panel with its three red lamps and its call to the player.
+struct ShowCountdownPanel {};
+// Countdown lamp 0..2 turns green.
+struct LightLamp {
+    int lamp;
+};
+// ABORT as pressed or not.
+struct ShowAbortButton {
+    bool pressed;
+};
 // GO and PAUSE as pressed or not.
 struct ShowButtons {
     bool running;
@@ -105,6 +122,11 @@ struct ShowBonusClock {
 struct Wait {
     int16_t ms;
 };
+// Gets the sound output ready before the first phrase of a game, behind the countdown's first lamp.
+struct PrepareSound {};
+struct Beep {};
+// Ends the program: the window goes at once, the event loop once the event is done.
+struct Quit {};
 // Sounds a phrase; returns when it has sounded.
 struct PlayPhrase {
     Phrase phrase;
@@ -130,15 +152,16 @@ struct KeepFinishedGame {
 // The rules that still live in the window: the runner performs them by calling the window's
 // handler, which may block, show a box and change the state itself. Each one ends its list; the
 // rest of the event continues from the state the handler left.
-enum class WindowRule { KeepNewScore, GameOverScreen };
+enum class WindowRule { KeepNewScore, GameOverScreen, HandKeyboardToGame, ConfirmTypedName };
 struct HandOver {
     WindowRule rule;
 };
 
 using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowFigure, ShowAccuracy, ShowTimeoutBar,
-                            ShowPreview, ShowTarget, ShowShiftKeys, FillArea, ShowGameScreen, ShowButtons, ShowBonusLine,
-                            ShowBonusProgress, ShowBonusClock, Wait, PlayPhrase, StartTimer, StopTimer, ShowMessage,
-                            KeepFinishedGame, HandOver>;
+                            ShowPreview, ShowTarget, ShowShiftKeys, FillArea, ShowGameScreen, ShowKeyboard, ShowLayout,
+                            ShowCountdownPanel, LightLamp, ShowAbortButton, ShowButtons, ShowBonusLine,
+                            ShowBonusProgress, ShowBonusClock, Wait, PrepareSound, Beep, Quit, PlayPhrase, StartTimer,
+                            StopTimer, ShowMessage, KeepFinishedGame, HandOver>;
 
 struct Outcome;
 // The rest of an event after an effect that blocks or hands over, taking the clock as it reads

@@ -68,6 +68,21 @@ void paint(GameWindow& w, Canvas& dc, const ShowGameScreen& effect)
     w.DrawCP(dc, effect.running, effect.paused);
 }
 
+void paint(GameWindow& w, Canvas& dc, const ShowKeyboard&)
+{
+    dc.drawPicture(0, 0, *w.background);
+}
+
+void paint(GameWindow& w, Canvas&, const ShowLayout& effect)
+{
+    w.showLayoutOnKeys(effect.layout);
+}
+
+void paint(GameWindow& w, Canvas& dc, const ShowAbortButton& effect)
+{
+    dc.drawPicture(abortPlace.x(), abortPlace.y(), *w.abort[effect.pressed ? 1 : 0]);
+}
+
 void paint(GameWindow& w, Canvas& dc, const ShowButtons& effect)
 {
     w.DrawCP(dc, effect.running, effect.paused);

@@ -3,10 +3,12 @@
 #include "core/game_history.h"
 #include "platform/canvas.h"
 #include "platform/services.h"
+#include "platform/tone_output.h"
 #include "platform/tone_player.h"
 #include "platform/wait.h"
 #include "screens/effect_painters.h"
 #include "screens/game_window.h"
+#include "screens/mode_handover.h"
 #include "screens/record_file.h"
 
 #include <type_traits>
@@ -25,6 +27,12 @@ void handOver(GameWindow& w, WindowRule rule)
     case WindowRule::GameOverScreen:
         w.PaintGameOver();
         break;
+    case WindowRule::HandKeyboardToGame:
+        handKeyboardToGame(w);
+        break;
+    case WindowRule::ConfirmTypedName:
+        confirmTypedName(w);
+        break;
     }
 }
 
@@ -41,6 +49,13 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
                 platform().timers->stop(e.id);
             else if constexpr (std::is_same_v<Kind, Wait>)
                 wait(e.ms);
+            else if constexpr (std::is_same_v<Kind, PrepareSound>) {
+                if (platform().tones)
+                    platform().tones->prepare();
+            } else if constexpr (std::is_same_v<Kind, Beep>)
+                platform().dialogs->beep();
+            else if constexpr (std::is_same_v<Kind, Quit>)
+                platform().dialogs->quit();
             else if constexpr (std::is_same_v<Kind, ShowMessage>)
                 platform().dialogs->messageBox(e.text, e.caption);
             else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {

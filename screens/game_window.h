@@ -50,8 +50,6 @@ public:
     // The orderly end of the program, for EXIT, the window's close box and the quit signals.
     void EvClose();
     void EvKeyboardLost();
-    void playgame(Canvas& dc);
-    void StartDelay();
     void WriteScore(uint16_t x, uint16_t y, int32_t value);
     void addscore(int32_t finalscore);
 
@@ -78,7 +76,7 @@ public:
     void CmUserKey();
     void keyin_user(uint16_t key);
     void CmKeyboardLayout(LayoutId layout);
-    // Puts a layout's legends on the keys of the background and makes it the layout in force.
+    // Puts a layout's legends on the keys of the background.
     void showLayoutOnKeys(LayoutId layout);
 
     // High scores and game over (scores/).

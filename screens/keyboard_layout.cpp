@@ -20,7 +20,6 @@ void GameWindow::showLayoutOnKeys(LayoutId layout)
         const QRect cap = keyCapAt(keyPlaceOf(key));
         keys.copyBlock(cap.x(), cap.y(), cap.width(), cap.height(), *legends, cap.x(), cap.y());
     }
-    state.play.layout = layout;
 }
 
 // A running game keeps its keys to the end. Between games the keyboard shows the new legends at
@@ -33,6 +32,7 @@ void GameWindow::CmKeyboardLayout(LayoutId layout)
     rememberLayout(layout);
     if (!state.play.running && state.play.keyReceiver == KeyReceiver::Game) {
         showLayoutOnKeys(layout);
+        state.play.layout = layout;
         requestRepaint();
     }
 }

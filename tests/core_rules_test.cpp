@@ -3,6 +3,7 @@
 // returns, in the order the player sees and hears them; a hand-over to a rule still in the window
 // is followed by the continuation the rule returned, after "then".
 #include "core/bonus_round.h"
+#include "core/buttons.h"
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "core/game_timers.h"
@@ -121,6 +122,22 @@ std::string describe(const Effect& effect)
                 return "bonus clock " + std::to_string(e.seconds);
             } else if constexpr (std::is_same_v<Kind, Wait>) {
                 return "wait " + std::to_string(e.ms);
+            } else if constexpr (std::is_same_v<Kind, ShowKeyboard>) {
+                return "keyboard";
+            } else if constexpr (std::is_same_v<Kind, ShowLayout>) {
+                return "layout " + std::string(keyboardLayout(e.layout).shortId);
+            } else if constexpr (std::is_same_v<Kind, ShowCountdownPanel>) {
+                return "countdown panel";
+            } else if constexpr (std::is_same_v<Kind, LightLamp>) {
+                return "lamp " + std::to_string(e.lamp + 1) + " green";
+            } else if constexpr (std::is_same_v<Kind, ShowAbortButton>) {
+                return e.pressed ? "ABORT down" : "ABORT up";
+            } else if constexpr (std::is_same_v<Kind, PrepareSound>) {
+                return "prepare sound";
+            } else if constexpr (std::is_same_v<Kind, Beep>) {
+                return "beep";
+            } else if constexpr (std::is_same_v<Kind, Quit>) {
+                return "quit";
             } else if constexpr (std::is_same_v<Kind, ShowMessage>) {
                 return "box " + e.caption.toStdString() + ": " + e.text.toStdString();
             } else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
@@ -128,11 +145,16 @@ std::string describe(const Effect& effect)
                        + " keys " + std::to_string(e.game->rightKeystrokes) + "/" + std::to_string(e.game->wrongKeystrokes)
                        + " " + std::to_string(e.game->durationMs) + " ms";
             } else {
+                static_assert(std::is_same_v<Kind, HandOver>, "an effect without a description");
                 switch (e.rule) {
                 case WindowRule::KeepNewScore:
                     return "hand over keep new score";
                 case WindowRule::GameOverScreen:
                     return "hand over game-over screen";
+                case WindowRule::HandKeyboardToGame:
+                    return "hand over the keyboard to the game";
+                case WindowRule::ConfirmTypedName:
+                    return "hand over confirm typed name";
                 }
                 return "hand over";
             }
@@ -369,6 +391,47 @@ TEST(BonusRules, AnAbandonedRoundGivesTheDeckBack)
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_FALSE(state.play.inBonusRound);
     EXPECT_EQ(transcript(state, tickBonusClock(state, now_ms)), "") << "a beat left over from the round";
+}
+
+TEST(StartRules, GoCountsDownThreeLampsAndStartsTheTargetsAtTheChosenSpeed)
+{
+    GameState state;
+    state.settings.chosenPeriod = 750;
+    state.settings.targetPeriod = 300;
+    state.settings.startLevel = 3;
+    state.settings.keyboardLayout = LayoutId::Dvorak;
+    EXPECT_EQ(transcript(state, click(state, goPress, now_ms)),
+              "hand over the keyboard to the game; then; layout dvorak; keyboard; buttons GO down; countdown panel; "
+              "prepare sound; wait 1000; lamp 1 green; play 38/8; wait 1000; lamp 2 green; play 38/8; wait 1000; "
+              "lamp 3 green; play 50/4; keyboard; buttons GO down; level 3; start target timer 750; then; "
+              "buttons GO down");
+    EXPECT_TRUE(state.play.running);
+    EXPECT_EQ(state.play.layout, LayoutId::Dvorak);
+    EXPECT_EQ(state.play.timeGauge, 6);
+    EXPECT_EQ(state.play.level, 3);
+    EXPECT_TRUE(state.recording.isRecording());
+}
+
+TEST(ButtonRules, AbortPauseAndExit)
+{
+    const auto press = [](QPoint point) { return [point](GameState& s) { return click(s, point, now_ms); }; };
+    expectRows({
+        {"ABORT ends the game", asIs, press(abortPress),
+         "stop target timer; ABORT down; wait 500; keyboard; buttons",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open"},
+        {"PAUSE holds the game", asIs, press(pausePress), "stop target timer; buttons GO down PAUSE down",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"PAUSE again lets it go on at the current period",
+         [](GameState& s) { s.play.paused = true; s.settings.targetPeriod = 600; }, press(pausePress),
+         "start target timer 600; buttons GO down", "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"PAUSE and ABORT mean nothing in a bonus round", [](GameState& s) { s.play.inBonusRound = true; },
+         press(pausePress), "buttons GO down", "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"EXIT ends the program, a name being typed confirmed first", asIs, press(QPoint(30, 425)),
+         "beep; stop target timer; hand over confirm typed name; then; quit",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"a press beside the buttons only shows them", asIs, press(QPoint(300, 300)), "buttons GO down",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+    });
 }
 
 TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)

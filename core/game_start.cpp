@@ -1,0 +1,77 @@
+#include "core/game_start.h"
+
+#include "core/game_ending.h"
+#include "core/game_phrases.h"
+#include "core/game_state.h"
+#include "core/game_timers.h"
+#include "core/geometry.h"
+
+namespace kelvoro {
+
+namespace {
+
+constexpr int lamp_count = 3;
+constexpr int16_t lamp_ms = 1000;
+constexpr Tone lamp_beep[lamp_count] = {{38, 8}, {38, 8}, {50, 4}};
+
+void countDown(const GameState& state, std::vector<Effect>& effects)
+{
+    effects.push_back(ShowCountdownPanel{});
+    if (state.settings.soundOn)
+        effects.push_back(PrepareSound{});
+    for (int i = 0; i < lamp_count; ++i) {
+        effects.push_back(Wait{lamp_ms});
+        effects.push_back(LightLamp{i});
+        if (state.settings.soundOn)
+            effects.push_back(PlayPhrase{notePhrase(lamp_beep[i].note, lamp_beep[i].length)});
+    }
+    effects.push_back(ShowKeyboard{});
+    effects.push_back(ShowButtons{state.play.running, state.play.paused});
+}
+
+} // namespace
+
+Outcome startGame(GameState& state, uint32_t nowMs)
+{
+    Play& play = state.play;
+    Settings& settings = state.settings;
+    Outcome outcome;
+    std::vector<Effect>& effects = outcome.effects;
+    finishRecordedGame(state, GameEnding::NewGame, nowMs, effects);
+    play.running = true;
+    play.aborted = false;
+    play.paused = false;
+    play.over = false;
+    // Whatever the last game lowered, and however it ended, this one starts at the chosen speed.
+    settings.targetPeriod = settings.chosenPeriod;
+
+    if (play.layout != settings.keyboardLayout) {
+        effects.push_back(ShowLayout{settings.keyboardLayout});
+        play.layout = settings.keyboardLayout;
+    }
+    effects.push_back(ShowKeyboard{});
+    effects.push_back(ShowButtons{play.running, play.paused});
+
+    play.wrongCount = 0;
+    play.rightCount = 0;
+    play.timeGauge = 6;
+    play.score = 0;
+    play.colourPhase = 1;
+    play.shownScore = 0;
+    play.level = settings.startLevel;
+    loadMelody(state.melody, play.level);
+    fillDeckForGameStart(state);
+
+    countDown(state, effects);
+    effects.push_back(ShowFigure{levelAnchor, settings.startLevel});
+    effects.push_back(StartTimer{target_timer, settings.targetPeriod});
+    // The game's time counts from the end of the countdown.
+    outcome.then = [](GameState& after, uint32_t now) {
+        after.recording.start(QString::fromLatin1(keyboardLayout(after.play.layout).shortId),
+                              after.settings.targetPeriod, after.settings.startLevel, now);
+        return Outcome{};
+    };
+    return outcome;
+}
+
+} // namespace kelvoro
