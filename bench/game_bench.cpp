@@ -23,12 +23,12 @@ struct RunningGame {
         QDir::setCurrent(workDir.path()); // the record file goes to a scratch directory
         window = std::make_unique<GameWindow>(game);
         window->rebuildPicture(ratio);
-        window->SetupWindow();
+        window->setUpWindow();
         Canvas dc = window->surface();
-        window->Paint(dc, true, window->rect());
+        window->paintScreen(dc);
         game.settings.soundOn = false;
-        window->EvLButtonDown(0, QPoint(30, 313));
-        window->EvTimer(target_timer);
+        window->click(QPoint(30, 313));
+        window->tick(targetTimer);
     }
 
     QTemporaryDir workDir;
@@ -45,7 +45,7 @@ void RightKeystroke(benchmark::State& state)
         game.game.play.targetOpen = true;
         game.game.play.rightCount = 0;
         game.game.play.timeGauge = 5;
-        game.window->EvChar(static_cast<uint16_t>(game.game.play.target + key_offset), 1, 0);
+        game.window->typeKey(static_cast<uint16_t>(game.game.play.target + keyOffset));
     }
 }
 BENCHMARK(RightKeystroke)->ArgName("ratio")->Arg(1)->Arg(2);
@@ -55,7 +55,7 @@ void WrongKeystroke(benchmark::State& state)
     RunningGame game(qreal(state.range(0)));
     for (auto _ : state) {
         game.game.play.wrongCount = 0;
-        game.window->EvChar('~', 1, 0);
+        game.window->typeKey('~');
     }
 }
 BENCHMARK(WrongKeystroke)->ArgName("ratio")->Arg(1)->Arg(2);
@@ -65,7 +65,7 @@ void TargetTick(benchmark::State& state)
     RunningGame game(qreal(state.range(0)));
     for (auto _ : state) {
         game.game.play.timeGauge = 6; // the game never ends
-        game.window->EvTimer(target_timer);
+        game.window->tick(targetTimer);
     }
 }
 BENCHMARK(TargetTick)->ArgName("ratio")->Arg(1)->Arg(2);

@@ -75,7 +75,7 @@ void OpenStatisticsWindow(benchmark::State& state)
     background.fill(Qt::gray);
     for (auto _ : state) {
         SqliteHistory history(historyPath, {});
-        StatisticsView view = statisticsView(history.statistics(), background, default_layout);
+        StatisticsView view = statisticsView(history.statistics(), background, defaultLayout);
         view.chart = loadChartLibrary({QStringLiteral(KELVORO_CHART_LIBRARY_BUILD_DIR)});
         if (!view.chart.make || view.history.gamesRecorded != recorded_games)
             state.SkipWithError("the window would lack its chart or its games");

@@ -21,9 +21,9 @@ void FullPaintDuringAGame(benchmark::State& state)
     GameState game;
     GameWindow window(game);
     window.rebuildPicture(qreal(state.range(0)));
-    window.SetupWindow();
+    window.setUpWindow();
     Canvas dc = window.surface();
-    window.Paint(dc, true, window.rect()); // the title screen, once
+    window.paintScreen(dc); // the title screen, once
     game.play.over = false;
     game.play.running = true;
     game.play.timeGauge = 3;
@@ -31,7 +31,7 @@ void FullPaintDuringAGame(benchmark::State& state)
     game.play.level = 7;
     game.play.accuracy = 96;
     for (auto _ : state) {
-        window.Paint(dc, true, window.rect());
+        window.paintScreen(dc);
         benchmark::DoNotOptimize(window.picture().constBits());
     }
 }

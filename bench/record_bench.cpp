@@ -12,36 +12,36 @@ namespace {
 
 using kelvoro::GameWindow;
 
-void ReadRecord(benchmark::State& state)
+void readRecord(benchmark::State& state)
 {
     kelvoro::GameState game;
     GameWindow window(game);
-    window.WriteRecord();
+    window.writeRecord();
     for (auto _ : state)
-        window.ReadRecord();
+        window.readRecord();
 }
-BENCHMARK(ReadRecord);
+BENCHMARK(readRecord);
 
 // Each write reads the file under the lock, and is flushed to the disk before it replaces the
 // file, so this measures the disk too. The table changes every time: a file that holds the table
 // already is left as it is.
-void WriteRecord(benchmark::State& state)
+void writeRecord(benchmark::State& state)
 {
     kelvoro::GameState game;
     GameWindow window(game);
     for (auto _ : state) {
         ++game.table.scores[1];
-        window.WriteRecord();
+        window.writeRecord();
     }
 }
-BENCHMARK(WriteRecord);
+BENCHMARK(writeRecord);
 
 // A confirmed name: the file's table is read, the own entry renamed in it, and the table written.
 void ConfirmName(benchmark::State& state)
 {
     kelvoro::GameState game;
     GameWindow window(game);
-    window.WriteRecord();
+    window.writeRecord();
     game.play.score = 500;
     keepNewScore(game);
     game.nameEntry.place = static_cast<int16_t>(enterNewScore(game));

@@ -15,9 +15,9 @@ namespace kelvoro {
 
 namespace {
 
-constexpr int16_t clock_start = 300;  // tenths of a second
-constexpr int16_t clock_period = 100; // ms
-constexpr int16_t count_up_step_ms = 100;
+constexpr int16_t clockStart = 300;  // tenths of a second
+constexpr int16_t clockPeriod = 100; // ms
+constexpr int16_t countUpStepMs = 100;
 
 // The game screen again; the level change follows, and the round is over only after it, box or not.
 Outcome leaveBonusRound(GameState& state, uint32_t nowMs, Outcome outcome)
@@ -45,7 +45,7 @@ Outcome startBonusRound(GameState& state, uint32_t)
     std::vector<Effect>& effects = outcome.effects;
     if (state.settings.soundOn)
         effects.push_back(PlayPhrase{bonusRoundPhrase()});
-    effects.push_back(StopTimer{target_timer});
+    effects.push_back(StopTimer{targetTimer});
     play.shownScore = play.score;
     effects.push_back(FillArea{bonusPanel, {}});
     effects.push_back(FillArea{accuracyBox, {}});
@@ -60,7 +60,7 @@ Outcome startBonusRound(GameState& state, uint32_t)
     for (int16_t& code : line.codes)
         code = state.deck.cards[scaledIndex(state.random.next15(), state.deck.size)];
     std::copy_n(state.deck.cards, state.deck.size, state.deck.saved);
-    state.deck.size = bonus_line_length;
+    state.deck.size = bonusLineLength;
     std::copy(line.codes.begin(), line.codes.end(), state.deck.cards);
     effects.push_back(line);
     return outcome;
@@ -73,26 +73,26 @@ Outcome typeBonusKey(GameState& state, uint16_t code, uint32_t nowMs)
     std::vector<Effect>& effects = outcome.effects;
     if (play.bonusPosition == 0) {
         // The clock counts from the keystroke that types the first character right.
-        play.bonusClock = clock_start;
-        effects.push_back(StartTimer{bonus_timer, clock_period});
+        play.bonusClock = clockStart;
+        effects.push_back(StartTimer{bonusTimer, clockPeriod});
     }
 
-    if (play.bonusPosition < bonus_line_length && code == state.deck.cards[play.bonusPosition]) {
+    if (play.bonusPosition < bonusLineLength && code == state.deck.cards[play.bonusPosition]) {
         effects.push_back(ShowBonusProgress{play.bonusPosition, state.deck.cards[play.bonusPosition]});
         play.bonusPosition = static_cast<int16_t>(play.bonusPosition + 1);
     } else if (state.settings.soundOn) {
         effects.push_back(PlayPhrase{wrongKeyPhrase()});
     }
-    if (play.bonusPosition != bonus_line_length)
+    if (play.bonusPosition != bonusLineLength)
         return outcome;
 
-    effects.push_back(StopTimer{bonus_timer});
+    effects.push_back(StopTimer{bonusTimer});
     play.score += (play.bonusClock / 20) * 5;
     play.keyReceiver = KeyReceiver::Game;
     showGameScreen(play, effects);
-    for (int64_t n = play.shownScore; n <= play.score; n += scoreunit) {
+    for (int64_t n = play.shownScore; n <= play.score; n += pointsPerKey) {
         effects.push_back(ShowFigure{scoreAnchor, static_cast<int32_t>(n)});
-        effects.push_back(Wait{count_up_step_ms});
+        effects.push_back(Wait{countUpStepMs});
     }
     play.shownScore = play.score;
     return leaveBonusRound(state, nowMs, std::move(outcome));
@@ -102,7 +102,7 @@ Outcome endBonusRoundWithoutPoints(GameState& state, uint32_t nowMs)
 {
     if (!state.play.inBonusRound)
         return {};
-    Outcome outcome{{StopTimer{bonus_timer}}, {}};
+    Outcome outcome{{StopTimer{bonusTimer}}, {}};
     state.play.keyReceiver = KeyReceiver::Game;
     showGameScreen(state.play, outcome.effects);
     return leaveBonusRound(state, nowMs, std::move(outcome));
@@ -134,7 +134,7 @@ Outcome abandonBonusRound(GameState& state)
     if (play.keyReceiver == KeyReceiver::BonusRound)
         play.keyReceiver = KeyReceiver::Game;
     play.inBonusRound = false;
-    return {{StopTimer{bonus_timer}}, {}};
+    return {{StopTimer{bonusTimer}}, {}};
 }
 
 } // namespace kelvoro

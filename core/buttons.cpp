@@ -10,7 +10,7 @@ namespace kelvoro {
 
 namespace {
 
-constexpr int16_t abort_pressed_ms = 500;
+constexpr int16_t abortPressedMs = 500;
 
 Outcome showButtons(GameState& state, uint32_t)
 {
@@ -26,21 +26,21 @@ Outcome pressTheOtherButtons(GameState& state, QPoint point, uint32_t nowMs)
     if (!play.inBonusRound && abortClick.contains(point)) {
         finishRecordedGame(state, GameEnding::Aborted, nowMs, effects);
         play.running = false;
-        effects.push_back(StopTimer{target_timer});
+        effects.push_back(StopTimer{targetTimer});
         play.aborted = true;
         effects.push_back(ShowAbortButton{play.aborted});
-        effects.push_back(Wait{abort_pressed_ms});
+        effects.push_back(Wait{abortPressedMs});
         effects.push_back(ShowKeyboard{});
     }
 
     if (!play.inBonusRound && play.running && pauseClick.contains(point)) {
         if (!play.paused) {
-            effects.push_back(StopTimer{target_timer});
+            effects.push_back(StopTimer{targetTimer});
             play.paused = true;
             state.recording.pause(nowMs);
         } else {
             // The current period: a speed chosen during the pause applies from now on.
-            effects.push_back(StartTimer{target_timer, state.settings.targetPeriod});
+            effects.push_back(StartTimer{targetTimer, state.settings.targetPeriod});
             play.paused = false;
             state.recording.resume(nowMs);
         }
@@ -72,7 +72,7 @@ Outcome closeGame(GameState& state, uint32_t nowMs)
     Outcome outcome;
     finishRecordedGame(state, GameEnding::ProgramEnd, nowMs, outcome.effects);
     if (state.play.running)
-        outcome.effects.push_back(StopTimer{target_timer});
+        outcome.effects.push_back(StopTimer{targetTimer});
     // A score already earned is not lost because the program ends while its name is typed.
     outcome.effects.push_back(HandOver{WindowRule::ConfirmTypedName});
     outcome.then = [](GameState&, uint32_t) { return Outcome{{Quit{}}, {}}; };

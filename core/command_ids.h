@@ -7,30 +7,30 @@
 
 namespace kelvoro {
 
-inline constexpr uint16_t cm_user_define = 101;
-inline constexpr uint16_t cm_about = 102;
-inline constexpr uint16_t cm_very_slow = 103;
-inline constexpr uint16_t cm_slow = 104;
-inline constexpr uint16_t cm_moderate = 105;
-inline constexpr uint16_t cm_fast = 106;
-inline constexpr uint16_t cm_very_fast = 107;
-inline constexpr uint16_t cm_user_key = 108;
-inline constexpr uint16_t cm_level1 = 109; // LEVEL n is cm_user_key + n
-inline constexpr uint16_t cm_level18 = 126;
-inline constexpr uint16_t cm_help = 127;
-inline constexpr uint16_t cm_sound_on = 128;
-inline constexpr uint16_t cm_sound_off = 129;
-inline constexpr uint16_t cm_high_scores = 130;
-inline constexpr uint16_t cm_reset_high_scores = 131;
-inline constexpr uint16_t cm_layout_first = 132; // Keyboard Layout items, in the layouts' order
-inline constexpr uint16_t cm_layout_last = cm_layout_first + keyboard_layouts.size() - 1;
+inline constexpr uint16_t cmUserDefine = 101;
+inline constexpr uint16_t cmAbout = 102;
+inline constexpr uint16_t cmVerySlow = 103;
+inline constexpr uint16_t cmSlow = 104;
+inline constexpr uint16_t cmModerate = 105;
+inline constexpr uint16_t cmFast = 106;
+inline constexpr uint16_t cmVeryFast = 107;
+inline constexpr uint16_t cmUserKey = 108;
+inline constexpr uint16_t cmLevel1 = 109; // LEVEL n is cmUserKey + n
+inline constexpr uint16_t cmLevel18 = 126;
+inline constexpr uint16_t cmHelp = 127;
+inline constexpr uint16_t cmSoundOn = 128;
+inline constexpr uint16_t cmSoundOff = 129;
+inline constexpr uint16_t cmHighScores = 130;
+inline constexpr uint16_t cmResetHighScores = 131;
+inline constexpr uint16_t cmLayoutFirst = 132; // Keyboard Layout items, in the layouts' order
+inline constexpr uint16_t cmLayoutLast = cmLayoutFirst + keyboardLayouts.size() - 1;
 
 inline constexpr uint16_t layoutCommand(LayoutId layout)
 {
-    return static_cast<uint16_t>(cm_layout_first + static_cast<int>(layout));
+    return static_cast<uint16_t>(cmLayoutFirst + static_cast<int>(layout));
 }
 
-inline constexpr uint16_t cm_statistics = 136;
-static_assert(cm_layout_last < cm_statistics, "a new keyboard layout needs the ids above Statistics moved");
+inline constexpr uint16_t cmStatistics = 136;
+static_assert(cmLayoutLast < cmStatistics, "a new keyboard layout needs the ids above Statistics moved");
 
 } // namespace kelvoro

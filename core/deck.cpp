@@ -29,7 +29,7 @@ int drawTarget(Deck& deck, Random& random)
         return -1;
     const int16_t k = scaledIndex(random.next15(), n);
     deck.lastDrawn = k;
-    const int target = deck.cards[k] - key_offset;
+    const int target = deck.cards[k] - keyOffset;
     std::swap(deck.cards[k], deck.cards[n - 1]);
     if (--deck.cardsLeft == 0)
         deck.cardsLeft = deck.size;

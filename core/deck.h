@@ -9,14 +9,14 @@ namespace kelvoro {
 
 class Random;
 
-inline constexpr int deck_capacity = 95;
+inline constexpr int deckCapacity = 95;
 
 struct Deck {
-    int16_t cards[deck_capacity] = {}; // character codes; the first `size` are in use
+    int16_t cards[deckCapacity] = {}; // character codes; the first `size` are in use
     int16_t size = 0;                  // 0..95
     int16_t cardsLeft = 7;             // undrawn cards of the pass: cards[0..cardsLeft-1]; LEVEL 1's count at start-up
     int16_t lastDrawn = 0;             // deck position of the last draw
-    int16_t saved[deck_capacity] = {}; // the deck put aside while the bonus line takes its place
+    int16_t saved[deckCapacity] = {}; // the deck put aside while the bonus line takes its place
     int16_t savedSize = 0;
 };
 
@@ -26,7 +26,7 @@ void fillDeckFromKeySet(Deck& deck, LayoutId layout, int level);
 // Puts back the deck saved when a bonus round replaced it with its line.
 void putSavedDeckBack(Deck& deck);
 
-// Draws the next card and returns its character index (code - key_offset). Returns -1, touching
+// Draws the next card and returns its character index (code - keyOffset). Returns -1, touching
 // nothing, when the pass is empty (a player's own set with no characters).
 int drawTarget(Deck& deck, Random& random);
 

@@ -104,10 +104,10 @@ struct ShowButtons {
     bool running;
     bool paused;
 };
-inline constexpr int bonus_line_length = 33;
+inline constexpr int bonusLineLength = 33;
 // The bonus panel: its line of characters, the marker under the first, the call and the clock.
 struct ShowBonusLine {
-    std::array<int16_t, bonus_line_length> codes;
+    std::array<int16_t, bonusLineLength> codes;
 };
 // The character at `position` typed: it goes black and the marker moves on.
 struct ShowBonusProgress {

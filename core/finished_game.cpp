@@ -5,8 +5,8 @@ namespace kelvoro {
 namespace {
 CharacterTally* tallyOf(FinishedGame& game, int code)
 {
-    const int i = code - history_first_code;
-    return i >= 0 && i < history_code_count ? &game.perCharacter[i] : nullptr;
+    const int i = code - historyFirstCode;
+    return i >= 0 && i < historyCodeCount ? &game.perCharacter[i] : nullptr;
 }
 } // namespace
 

@@ -7,8 +7,8 @@
 
 namespace kelvoro {
 
-inline constexpr int history_first_code = 32; // the history counts the printable characters,
-inline constexpr int history_code_count = 95; // codes 32..126
+inline constexpr int historyFirstCode = 32; // the history counts the printable characters,
+inline constexpr int historyCodeCount = 95; // codes 32..126
 
 enum class GameEnding { GameOver, Aborted, NewGame, KeySetChanged, ProgramEnd };
 
@@ -29,9 +29,9 @@ struct FinishedGame {
 
     uint32_t rightKeystrokes = 0;
     uint32_t wrongKeystrokes = 0;
-    // By character code - history_first_code. A wrong keystroke counts against the target on
+    // By character code - historyFirstCode. A wrong keystroke counts against the target on
     // the screen, the character the player failed to type, not against the key that was hit.
-    std::array<CharacterTally, history_code_count> perCharacter{};
+    std::array<CharacterTally, historyCodeCount> perCharacter{};
 
     // Both are a few increments and touch nothing else: cheap enough for the keystroke handler.
     // A code outside 32..126 (no target shown yet) counts only in the totals.

@@ -10,7 +10,7 @@ Outcome stopGame(GameState& state)
 {
     Outcome outcome = abandonBonusRound(state);
     if (state.play.running)
-        outcome.effects.push_back(StopTimer{target_timer});
+        outcome.effects.push_back(StopTimer{targetTimer});
     state.play.running = false;
     state.play.paused = false;
     return outcome;

@@ -3,7 +3,7 @@
 namespace kelvoro {
 
 namespace {
-constexpr int16_t melody_note_length = 16; // every note of a level melody is a sixteenth
+constexpr int16_t melodyNoteLength = 16; // every note of a level melody is a sixteenth
 } // namespace
 
 Phrase notePhrase(int16_t note, int16_t length)
@@ -13,9 +13,9 @@ Phrase notePhrase(int16_t note, int16_t length)
 
 std::optional<Phrase> rightKeyPhrase(const Melody& melody, int position)
 {
-    if (position < 0 || position >= sound_capacity)
+    if (position < 0 || position >= soundCapacity)
         return std::nullopt;
-    return notePhrase(melody.notes[position], melody_note_length);
+    return notePhrase(melody.notes[position], melodyNoteLength);
 }
 
 Phrase wrongKeyPhrase()

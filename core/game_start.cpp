@@ -10,20 +10,20 @@ namespace kelvoro {
 
 namespace {
 
-constexpr int lamp_count = 3;
-constexpr int16_t lamp_ms = 1000;
-constexpr Tone lamp_beep[lamp_count] = {{38, 8}, {38, 8}, {50, 4}};
+constexpr int lampCount = 3;
+constexpr int16_t lampMs = 1000;
+constexpr Tone lampBeep[lampCount] = {{38, 8}, {38, 8}, {50, 4}};
 
 void countDown(const GameState& state, std::vector<Effect>& effects)
 {
     effects.push_back(ShowCountdownPanel{});
     if (state.settings.soundOn)
         effects.push_back(PrepareSound{});
-    for (int i = 0; i < lamp_count; ++i) {
-        effects.push_back(Wait{lamp_ms});
+    for (int i = 0; i < lampCount; ++i) {
+        effects.push_back(Wait{lampMs});
         effects.push_back(LightLamp{i});
         if (state.settings.soundOn)
-            effects.push_back(PlayPhrase{notePhrase(lamp_beep[i].note, lamp_beep[i].length)});
+            effects.push_back(PlayPhrase{notePhrase(lampBeep[i].note, lampBeep[i].length)});
     }
     effects.push_back(ShowKeyboard{});
     effects.push_back(ShowButtons{state.play.running, state.play.paused});
@@ -64,7 +64,7 @@ Outcome startGame(GameState& state, uint32_t nowMs)
 
     countDown(state, effects);
     effects.push_back(ShowFigure{levelAnchor, settings.startLevel});
-    effects.push_back(StartTimer{target_timer, settings.targetPeriod});
+    effects.push_back(StartTimer{targetTimer, settings.targetPeriod});
     // The game's time counts from the end of the countdown.
     outcome.then = [](GameState& after, uint32_t now) {
         after.recording.start(QString::fromLatin1(keyboardLayout(after.play.layout).shortId),

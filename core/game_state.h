@@ -30,11 +30,11 @@ struct Settings {
     int16_t targetPeriod = 1000;     // ms between two targets; a game may lower it level by level
     int16_t chosenPeriod = 1000;     // the speed the Speed menu shows, or the delay last typed in
                                      // User Define: every game starts at it, however the last one ended
-    uint16_t checkedSpeedItem = cm_moderate;
-    uint16_t checkedLevelItem = cm_level1;
+    uint16_t checkedSpeedItem = cmModerate;
+    uint16_t checkedLevelItem = cmLevel1;
     int16_t startLevel = 1;          // 1..18, the level the next game starts at
     KeySource keySource = KeySource::PredefinedSets;
-    LayoutId keyboardLayout = default_layout; // the next game's; remembered between runs
+    LayoutId keyboardLayout = defaultLayout; // the next game's; remembered between runs
 };
 
 // The game in progress, or the last one.
@@ -49,7 +49,7 @@ struct Play {
     bool typedRight = false;    // set by a right keystroke and cleared before its judging returns
 
     int16_t level = 0;          // no upper bound
-    int16_t target = 0;         // character index (code - key_offset) of the current target
+    int16_t target = 0;         // character index (code - keyOffset) of the current target
     int16_t shownTarget = 0;    // character index of the target sprite the next tick erases
     bool targetOpen = false;    // the current target may still be typed right
     int16_t lastTyped = 0;      // character index of the last judged keystroke; its sprite is erased next
@@ -66,7 +66,7 @@ struct Play {
     int16_t bonusClock = 0;     // tenths of a second left in the bonus round
     int16_t bonusPosition = 0;  // characters of the bonus line typed right, 0..33
 
-    LayoutId layout = default_layout; // whose characters the keys carry in this game and on the picture
+    LayoutId layout = defaultLayout; // whose characters the keys carry in this game and on the picture
 };
 
 // The name being typed into the high-score table.
@@ -82,7 +82,7 @@ struct NameEntry {
 // The characters typed for the player's own key set. They reach the deck only when the entry
 // closes with at least one, so the deck a game draws from is never half-typed.
 struct OwnKeySetEntry {
-    int16_t keys[deck_capacity] = {};
+    int16_t keys[deckCapacity] = {};
     int16_t count = 0;
 };
 

@@ -5,8 +5,8 @@
 
 namespace kelvoro {
 
-inline constexpr uint16_t target_timer = 1; // the next target
-inline constexpr uint16_t bonus_timer = 3;  // the bonus clock
-inline constexpr uint16_t blink_timer = 4;  // the cursor of the name entry
+inline constexpr uint16_t targetTimer = 1; // the next target
+inline constexpr uint16_t bonusTimer = 3;  // the bonus clock
+inline constexpr uint16_t blinkTimer = 4;  // the cursor of the name entry
 
 } // namespace kelvoro

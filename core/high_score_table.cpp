@@ -7,7 +7,7 @@ namespace kelvoro {
 HighScoreTable::HighScoreTable()
 {
     std::memset(holders, 0, sizeof holders);
-    for (int i = 0; i < place_count; ++i) {
+    for (int i = 0; i < placeCount; ++i) {
         std::strcpy(holders[i], "Kelvoro");
         scores[i] = (10 - i) * 10;
     }

@@ -7,10 +7,10 @@
 
 namespace kelvoro {
 
-inline constexpr int charted_games = 100;    // the chart shows this many of the latest games
-inline constexpr int error_rate_games = 20;  // error rates are taken over this many of the latest games
-inline constexpr int named_weak_keys = 5;    // named under the keyboard picture
-inline constexpr int practised_weak_keys = 7; // become the player's own key set
+inline constexpr int chartedGames = 100;    // the chart shows this many of the latest games
+inline constexpr int errorRateGames = 20;  // error rates are taken over this many of the latest games
+inline constexpr int namedWeakKeys = 5;    // named under the keyboard picture
+inline constexpr int practisedWeakKeys = 7; // become the player's own key set
 
 struct GamePoint {
     int64_t endedAt = 0; // seconds since 1970-01-01 UTC
@@ -28,8 +28,8 @@ struct CharacterErrors {
 
 struct HistoryStatistics {
     int64_t gamesRecorded = 0;
-    std::vector<GamePoint> recentGames;          // the latest charted_games, oldest first
-    std::vector<CharacterErrors> recentErrors;   // over the latest error_rate_games, by code; only characters that were targets
+    std::vector<GamePoint> recentGames;          // the latest chartedGames, oldest first
+    std::vector<CharacterErrors> recentErrors;   // over the latest errorRateGames, by code; only characters that were targets
     QString problem;                             // why the history could not be read; empty when it could
 };
 

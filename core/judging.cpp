@@ -35,7 +35,7 @@ Outcome finishKeystroke(GameState& state, int index)
 
 bool levelDone(const GameState& state)
 {
-    return state.play.rightCount >= rights_per_card * state.deck.size && state.play.accuracy >= level_done_accuracy;
+    return state.play.rightCount >= rightsPerCard * state.deck.size && state.play.accuracy >= levelDoneAccuracy;
 }
 
 } // namespace
@@ -57,10 +57,10 @@ Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
     if (index >= 0 && index == play.target && play.targetOpen) {
         effects.push_back(ShowKeySprite{KeySprite::Right, keySpriteCorner(play.layout, index)});
         effects.push_back(RestoreBackground{earPatch});
-        play.score += scoreunit;
+        play.score += pointsPerKey;
         if (state.settings.soundOn)
             if (const std::optional<Phrase> phrase =
-                    rightKeyPhrase(state.melody, static_cast<int16_t>(play.rightCount % notes[melodyOf(play.level)])))
+                    rightKeyPhrase(state.melody, static_cast<int16_t>(play.rightCount % melodyLengths[melodyOf(play.level)])))
                 effects.push_back(PlayPhrase{*phrase});
         play.rightCount = static_cast<int16_t>(play.rightCount + 1);
         state.recording.countRight();
@@ -68,9 +68,9 @@ Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
         play.targetOpen = false;
         showAccuracy(play, effects);
         if (levelDone(state)) {
-            effects.push_back(StopTimer{target_timer});
+            effects.push_back(StopTimer{targetTimer});
             const Continuation rest = [index](GameState& after, uint32_t) { return finishKeystroke(after, index); };
-            if (play.accuracy < bonus_accuracy) {
+            if (play.accuracy < bonusAccuracy) {
                 append(outcome, advanceLevel(state));
                 return andThen(state, nowMs, std::move(outcome), rest);
             }
@@ -81,7 +81,7 @@ Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
         if (index >= 0)
             effects.push_back(ShowKeySprite{KeySprite::Wrong, keySpriteCorner(play.layout, index)});
         effects.push_back(ShowEarDown{});
-        play.score -= scoreunit;
+        play.score -= pointsPerKey;
         play.wrongCount = static_cast<int16_t>(play.wrongCount + 1);
         state.recording.countWrong();
         if (state.settings.soundOn)

@@ -2,7 +2,7 @@
 
 namespace kelvoro {
 
-const char keyText[key_count][2] = {
+const char keyText[keyCount][2] = {
     " ", "!", "\"", "#", "$", "%", "&", "'",
     "(", ")", "*", "+", ",", "-", ".", "/",
     "0", "1", "2", "3", "4", "5", "6", "7",

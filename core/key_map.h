@@ -10,8 +10,8 @@
 
 namespace kelvoro {
 
-inline constexpr int16_t key_offset = 32; // code of the first printable character; index = code - key_offset
-inline constexpr int key_count = 95;      // printable characters, codes 32..126
+inline constexpr int16_t keyOffset = 32; // code of the first printable character; index = code - keyOffset
+inline constexpr int keyCount = 95;      // printable characters, codes 32..126
 
 struct KeyMapEntry {
     int16_t x; // the key place that carries the character
@@ -20,22 +20,22 @@ struct KeyMapEntry {
     constexpr KeyPlace place() const { return {x, y}; }
 };
 
-using KeyMap = std::array<KeyMapEntry, key_count>;
+using KeyMap = std::array<KeyMapEntry, keyCount>;
 
 // A layout's map by character index; shift twins share a place.
 inline constexpr KeyMap makeKeyMap(LayoutId layout)
 {
     KeyMap map{};
-    for (int key = 0; key < numbered_key_count; ++key)
+    for (int key = 0; key < numberedKeyCount; ++key)
         for (bool shifted : {false, true})
             if (const std::optional<char32_t> c = characterAt(layout, {key, shifted}))
-                map[*c - key_offset] = {keyPlaceOf(key).x, keyPlaceOf(key).y, shifted};
+                map[*c - keyOffset] = {keyPlaceOf(key).x, keyPlaceOf(key).y, shifted};
     return map;
 }
 
-inline constexpr std::array<KeyMap, keyboard_layouts.size()> keyMaps = [] {
-    std::array<KeyMap, keyboard_layouts.size()> maps{};
-    for (const KeyboardLayout& layout : keyboard_layouts)
+inline constexpr std::array<KeyMap, keyboardLayouts.size()> keyMaps = [] {
+    std::array<KeyMap, keyboardLayouts.size()> maps{};
+    for (const KeyboardLayout& layout : keyboardLayouts)
         maps[static_cast<std::size_t>(layout.id)] = makeKeyMap(layout.id);
     return maps;
 }();
@@ -45,12 +45,12 @@ inline constexpr const KeyMap& keyMapOf(LayoutId layout)
     return keyMaps[static_cast<std::size_t>(layout)];
 }
 
-extern const char keyText[key_count][2]; // the one-character text drawn for each index
+extern const char keyText[keyCount][2]; // the one-character text drawn for each index
 
 // The character index of a typed code, or -1 for a code with no key on the picture.
 inline int keyIndex(unsigned code)
 {
-    return code >= 32 && code <= 126 ? int(code) - key_offset : -1;
+    return code >= 32 && code <= 126 ? int(code) - keyOffset : -1;
 }
 
 // Top-left corner of the sprite on the key of a character index that hasKey(), on a layout.
@@ -62,7 +62,7 @@ inline constexpr QPoint keySpriteCorner(LayoutId layout, int index)
 // A character index with a place on the keyboard map (0..94).
 inline bool hasKey(int index)
 {
-    return index >= 0 && index < key_count;
+    return index >= 0 && index < keyCount;
 }
 
 } // namespace kelvoro

@@ -7,7 +7,7 @@
 namespace kelvoro {
 
 // From the index fingers of the home position outwards, then digits, capitals and symbols.
-const char* const levelstring[level_count] = {
+const char* const levelstring[levelCount] = {
     "rfvujm ",
     "fjtgbyhn ",
     "fjedcik, ",
@@ -29,12 +29,12 @@ const char* const levelstring[level_count] = {
 };
 
 namespace {
-using LayoutKeySets = std::array<KeySet, level_count>;
+using LayoutKeySets = std::array<KeySet, levelCount>;
 
 LayoutKeySets expandAll(LayoutId layout)
 {
     LayoutKeySets sets;
-    for (int level = 1; level <= level_count; ++level) {
+    for (int level = 1; level <= levelCount; ++level) {
         const std::u32string characters = levelCharacters(layout, level);
         sets[level - 1] = expandKeySet(std::string(characters.begin(), characters.end()).c_str());
     }
@@ -44,9 +44,9 @@ LayoutKeySets expandAll(LayoutId layout)
 
 const KeySet& keySetOf(LayoutId layout, int level)
 {
-    static const std::array<LayoutKeySets, keyboard_layouts.size()> sets = [] {
-        std::array<LayoutKeySets, keyboard_layouts.size()> all;
-        for (const KeyboardLayout& each : keyboard_layouts)
+    static const std::array<LayoutKeySets, keyboardLayouts.size()> sets = [] {
+        std::array<LayoutKeySets, keyboardLayouts.size()> all;
+        for (const KeyboardLayout& each : keyboardLayouts)
             all[static_cast<std::size_t>(each.id)] = expandAll(each.id);
         return all;
     }();

@@ -8,13 +8,13 @@
 
 namespace kelvoro {
 
-inline constexpr int level_count = 18;
-inline constexpr int keyset_width = 95;
+inline constexpr int levelCount = 18;
+inline constexpr int keysetWidth = 95;
 
-extern const char* const levelstring[level_count]; // level 1 first
+extern const char* const levelstring[levelCount]; // level 1 first
 
 struct KeySet {
-    std::array<int16_t, keyset_width> codes{}; // character codes, in the order of the string
+    std::array<int16_t, keysetWidth> codes{}; // character codes, in the order of the string
     int16_t size = 0;
 };
 

@@ -14,15 +14,15 @@ namespace kelvoro {
 
 // The picture's 47 character keys are numbered row by row from the left, the space bar last.
 // The number row holds 14 keys because the picture puts the backslash key at its right end.
-inline constexpr int key_row_count = int(keyRows.size());
-inline constexpr int character_key_count = [] {
+inline constexpr int keyRowCount = int(keyRows.size());
+inline constexpr int characterKeyCount = [] {
     int keys = 0;
     for (const KeyRow& row : keyRows)
         keys += row.count;
     return keys;
 }();
-inline constexpr int space_key = character_key_count;
-inline constexpr int numbered_key_count = character_key_count + 1; // with the space bar
+inline constexpr int spaceKey = characterKeyCount;
+inline constexpr int numberedKeyCount = characterKeyCount + 1; // with the space bar
 
 inline constexpr int keyNumber(int row, int column)
 {
@@ -35,7 +35,7 @@ inline constexpr int keyNumber(int row, int column)
 // Where a numbered key lies on the picture.
 inline constexpr KeyPlace keyPlaceOf(int key)
 {
-    for (int row = 0; row < key_row_count; ++row) {
+    for (int row = 0; row < keyRowCount; ++row) {
         if (key < keyRows[row].count)
             return keyPlace(row, key);
         key -= keyRows[row].count;
@@ -46,13 +46,13 @@ inline constexpr KeyPlace keyPlaceOf(int key)
 // The home row's keys under the index fingers carry a ridge that fingers find without looking.
 inline constexpr bool hasHomeRidge(int key)
 {
-    constexpr int home_row = 2;
-    return key == keyNumber(home_row, 3) || key == keyNumber(home_row, 6);
+    constexpr int homeRow = 2;
+    return key == keyNumber(homeRow, 3) || key == keyNumber(homeRow, 6);
 }
 
 // One character on the keyboard: the key it lies on and whether it takes Shift.
 struct KeyStroke {
-    int key = space_key;
+    int key = spaceKey;
     bool shifted = false;
     friend constexpr bool operator==(const KeyStroke&, const KeyStroke&) = default;
 };
@@ -73,8 +73,8 @@ struct KeyboardLayout {
     std::span<const std::string_view> xkbVariants;
     // Per picture row, left to right. Characters are char32_t so that a layout beyond ASCII
     // fits the same shape.
-    std::array<std::u32string_view, key_row_count> plain;
-    std::array<std::u32string_view, key_row_count> shifted;
+    std::array<std::u32string_view, keyRowCount> plain;
+    std::array<std::u32string_view, keyRowCount> shifted;
 };
 
 namespace layout_tables {
@@ -86,7 +86,7 @@ inline constexpr std::string_view workmanVariants[] = {"workman", "workman-intl"
 
 // Each layout's characters sit where that layout puts them on an ANSI keyboard; the character of
 // the ANSI backslash key goes to the end of the number row, as the picture draws that key.
-inline constexpr std::array<KeyboardLayout, 4> keyboard_layouts{{
+inline constexpr std::array<KeyboardLayout, 4> keyboardLayouts{{
     {LayoutId::UsQwerty, "US QWERTY", "us-qwerty", "back_bitmap", "us", layout_tables::qwertyVariants,
      {U"`1234567890-=\\", U"qwertyuiop[]", U"asdfghjkl;'", U"zxcvbnm,./"},
      {U"~!@#$%^&*()_+|", U"QWERTYUIOP{}", U"ASDFGHJKL:\"", U"ZXCVBNM<>?"}},
@@ -101,23 +101,23 @@ inline constexpr std::array<KeyboardLayout, 4> keyboard_layouts{{
      {U"~!@#$%^&*()_+|", U"QDRWBJFUP:{}", U"ASHTGYNEOI\"", U"ZXMCVKL<>?"}},
 }};
 
-inline constexpr LayoutId default_layout = LayoutId::UsQwerty;
+inline constexpr LayoutId defaultLayout = LayoutId::UsQwerty;
 
 inline constexpr const KeyboardLayout& keyboardLayout(LayoutId id)
 {
-    return keyboard_layouts[static_cast<std::size_t>(id)];
+    return keyboardLayouts[static_cast<std::size_t>(id)];
 }
 
 // The character a key types, or nothing (the space bar has no shifted character).
 inline constexpr std::optional<char32_t> characterAt(LayoutId id, KeyStroke stroke)
 {
-    if (stroke.key < 0 || stroke.key >= numbered_key_count)
+    if (stroke.key < 0 || stroke.key >= numberedKeyCount)
         return std::nullopt;
-    if (stroke.key == space_key)
+    if (stroke.key == spaceKey)
         return stroke.shifted ? std::nullopt : std::optional<char32_t>(U' ');
     const KeyboardLayout& layout = keyboardLayout(id);
     int column = stroke.key;
-    for (int row = 0; row < key_row_count; ++row) {
+    for (int row = 0; row < keyRowCount; ++row) {
         if (column < keyRows[row].count)
             return (stroke.shifted ? layout.shifted : layout.plain)[row][column];
         column -= keyRows[row].count;
@@ -128,7 +128,7 @@ inline constexpr std::optional<char32_t> characterAt(LayoutId id, KeyStroke stro
 // Where a character lies in a layout, or nothing when the layout has no key for it.
 inline constexpr std::optional<KeyStroke> keyStrokeOf(LayoutId id, char32_t character)
 {
-    for (int key = 0; key < numbered_key_count; ++key)
+    for (int key = 0; key < numberedKeyCount; ++key)
         for (bool shifted : {false, true})
             if (characterAt(id, {key, shifted}) == character)
                 return KeyStroke{key, shifted};
@@ -145,7 +145,7 @@ inline constexpr std::optional<KeyPlace> keyPlaceOfCharacter(LayoutId id, char32
 // The layout of a short id, or nothing for an unknown one.
 inline constexpr std::optional<LayoutId> layoutByShortId(std::string_view shortId)
 {
-    for (const KeyboardLayout& layout : keyboard_layouts)
+    for (const KeyboardLayout& layout : keyboardLayouts)
         if (layout.shortId == shortId)
             return layout.id;
     return std::nullopt;

@@ -16,7 +16,7 @@ std::optional<LayoutId> layoutForXkbNames(std::string_view layout, std::string_v
 {
     layout = firstGroup(layout);
     variant = firstGroup(variant);
-    for (const KeyboardLayout& candidate : keyboard_layouts)
+    for (const KeyboardLayout& candidate : keyboardLayouts)
         if (candidate.xkbLayout == layout &&
             std::ranges::find(candidate.xkbVariants, variant) != candidate.xkbVariants.end())
             return candidate.id;
@@ -25,14 +25,14 @@ std::optional<LayoutId> layoutForXkbNames(std::string_view layout, std::string_v
 
 std::optional<LayoutId> layoutForXkbRulesNames(std::string_view rulesNames)
 {
-    constexpr int layout_field = 2, variant_field = 3;
-    std::array<std::string_view, variant_field + 1> fields;
+    constexpr int layoutField = 2, variantField = 3;
+    std::array<std::string_view, variantField + 1> fields;
     for (std::string_view& field : fields) {
         const std::size_t end = std::min(rulesNames.find('\0'), rulesNames.size());
         field = rulesNames.substr(0, end);
         rulesNames.remove_prefix(std::min(end + 1, rulesNames.size()));
     }
-    return layoutForXkbNames(fields[layout_field], fields[variant_field]);
+    return layoutForXkbNames(fields[layoutField], fields[variantField]);
 }
 
 } // namespace kelvoro

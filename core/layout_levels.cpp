@@ -8,12 +8,12 @@
 namespace kelvoro {
 
 namespace {
-using LevelStrokes = std::array<std::vector<KeyStroke>, level_count>;
+using LevelStrokes = std::array<std::vector<KeyStroke>, levelCount>;
 
 LevelStrokes strokesFromKeySets()
 {
     LevelStrokes levels;
-    for (int l = 0; l < level_count; ++l)
+    for (int l = 0; l < levelCount; ++l)
         for (const char* c = levelstring[l]; *c != 0; ++c)
             levels[l].push_back(*keyStrokeOf(LayoutId::UsQwerty, static_cast<unsigned char>(*c)));
     return levels;

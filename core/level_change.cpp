@@ -13,7 +13,7 @@ Outcome advanceLevel(GameState& state)
 {
     Play& play = state.play;
     Settings& settings = state.settings;
-    Outcome outcome{{StopTimer{target_timer}}, {}};
+    Outcome outcome{{StopTimer{targetTimer}}, {}};
     std::vector<Effect>& effects = outcome.effects;
     play.wrongCount = 0;
     play.rightCount = 0;
@@ -24,14 +24,14 @@ Outcome advanceLevel(GameState& state)
     loadMelody(state.melody, play.level);
 
     if (settings.keySource == KeySource::PredefinedSets) {
-        if (play.level <= last_predefined_level && settings.targetPeriod > speed_step) {
+        if (play.level <= lastPredefinedLevel && settings.targetPeriod > speedStep) {
             fillDeckFromKeySet(state.deck, play.layout, play.level);
         } else {
-            fillDeckFromKeySet(state.deck, play.layout, last_predefined_level);
-            settings.targetPeriod = static_cast<int16_t>(settings.targetPeriod - speed_step);
+            fillDeckFromKeySet(state.deck, play.layout, lastPredefinedLevel);
+            settings.targetPeriod = static_cast<int16_t>(settings.targetPeriod - speedStep);
         }
     } else {
-        settings.targetPeriod = static_cast<int16_t>(settings.targetPeriod - speed_step);
+        settings.targetPeriod = static_cast<int16_t>(settings.targetPeriod - speedStep);
         if (play.inBonusRound) {
             // The player's own set, not the bonus line, supplies the next level.
             putSavedDeckBack(state.deck);
@@ -43,8 +43,8 @@ Outcome advanceLevel(GameState& state)
     if (settings.soundOn)
         effects.push_back(PlayPhrase{levelChangePhrase()});
 
-    if (settings.targetPeriod >= speed_step) {
-        effects.push_back(StartTimer{target_timer, settings.targetPeriod});
+    if (settings.targetPeriod >= speedStep) {
+        effects.push_back(StartTimer{targetTimer, settings.targetPeriod});
     } else {
         effects.push_back(ShowMessage{QStringLiteral("Now, you are the typing master!"), QStringLiteral("My Good!")});
         outcome.then = [](GameState&, uint32_t) { return Outcome{}; };

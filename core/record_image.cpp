@@ -29,7 +29,7 @@ void storeLe32(uint8_t* at, int32_t value)
 
 } // namespace
 
-int32_t checkValue(const int32_t (&scores)[place_count])
+int32_t checkValue(const int32_t (&scores)[placeCount])
 {
     // Unsigned arithmetic wraps where signed would overflow.
     uint32_t sum = 0;
@@ -41,30 +41,30 @@ int32_t checkValue(const int32_t (&scores)[place_count])
 RecordImage recordImage(const uint8_t* bytes, std::size_t size)
 {
     RecordImage image{};
-    std::copy_n(bytes, std::min(size, record_size), image.begin());
+    std::copy_n(bytes, std::min(size, recordSize), image.begin());
     return image;
 }
 
-bool unpackRecord(const RecordImage& image, int32_t (&scores)[place_count], char (&names)[place_count][name_size])
+bool unpackRecord(const RecordImage& image, int32_t (&scores)[placeCount], char (&names)[placeCount][nameSize])
 {
-    for (int i = 0; i < place_count; ++i) {
-        scores[i] = loadLe32(&image[high_offset + 4 * i]);
-        const uint8_t* field = &image[name_offset + name_size * i];
-        const std::size_t length = strnlen(reinterpret_cast<const char*>(field), name_size - 1);
-        std::memset(names[i], 0, name_size);
+    for (int i = 0; i < placeCount; ++i) {
+        scores[i] = loadLe32(&image[highOffset + 4 * i]);
+        const uint8_t* field = &image[nameOffset + nameSize * i];
+        const std::size_t length = strnlen(reinterpret_cast<const char*>(field), nameSize - 1);
+        std::memset(names[i], 0, nameSize);
         std::memcpy(names[i], field, length);
     }
-    return loadLe32(&image[idcode_offset]) == checkValue(scores);
+    return loadLe32(&image[idcodeOffset]) == checkValue(scores);
 }
 
-RecordImage packRecord(const int32_t (&scores)[place_count], const char (&names)[place_count][name_size])
+RecordImage packRecord(const int32_t (&scores)[placeCount], const char (&names)[placeCount][nameSize])
 {
     RecordImage image{};
-    for (int i = 0; i < place_count; ++i) {
-        storeLe32(&image[high_offset + 4 * i], scores[i]);
-        std::memcpy(&image[name_offset + name_size * i], names[i], strnlen(names[i], name_size - 1));
+    for (int i = 0; i < placeCount; ++i) {
+        storeLe32(&image[highOffset + 4 * i], scores[i]);
+        std::memcpy(&image[nameOffset + nameSize * i], names[i], strnlen(names[i], nameSize - 1));
     }
-    storeLe32(&image[idcode_offset], checkValue(scores));
+    storeLe32(&image[idcodeOffset], checkValue(scores));
     return image;
 }
 

@@ -6,38 +6,38 @@ namespace kelvoro {
 
 bool TableEntry::operator==(const TableEntry& other) const
 {
-    return score == other.score && std::strncmp(name, other.name, name_size) == 0;
+    return score == other.score && std::strncmp(name, other.name, nameSize) == 0;
 }
 
 TableEntry tableEntry(int32_t score, const char* name)
 {
     TableEntry entry;
     entry.score = score;
-    std::memcpy(entry.name, name, strnlen(name, name_size - 1));
+    std::memcpy(entry.name, name, strnlen(name, nameSize - 1));
     return entry;
 }
 
 std::optional<int> insertEntry(HighScoreTable& table, const TableEntry& entry)
 {
-    if (entry.score <= table.scores[place_count - 1])
+    if (entry.score <= table.scores[placeCount - 1])
         return std::nullopt;
-    int i = place_count - 2;
+    int i = placeCount - 2;
     for (; i >= 0 && table.scores[i] < entry.score; --i) {
         table.scores[i + 1] = table.scores[i];
-        std::memcpy(table.holders[i + 1], table.holders[i], name_size);
+        std::memcpy(table.holders[i + 1], table.holders[i], nameSize);
     }
     const int place = i + 1;
     table.scores[place] = entry.score;
-    std::memcpy(table.holders[place], entry.name, name_size);
+    std::memcpy(table.holders[place], entry.name, nameSize);
     return place;
 }
 
 std::optional<int> mergeOwnEntry(HighScoreTable& table, const std::optional<TableEntry>& inFile, const TableEntry& now)
 {
     if (inFile) {
-        for (int place = 0; place < place_count; ++place) {
+        for (int place = 0; place < placeCount; ++place) {
             if (tableEntry(table.scores[place], table.holders[place]) == *inFile) {
-                std::memcpy(table.holders[place], now.name, name_size);
+                std::memcpy(table.holders[place], now.name, nameSize);
                 return place;
             }
         }

@@ -12,7 +12,7 @@ namespace kelvoro {
 // A score and its holder's name, as one row of the table.
 struct TableEntry {
     int32_t score = 0;
-    char name[name_size] = {};
+    char name[nameSize] = {};
 
     bool operator==(const TableEntry& other) const;
 };

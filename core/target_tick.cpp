@@ -35,7 +35,7 @@ void showNextTarget(GameState& state, std::vector<Effect>& effects)
         effects.push_back(ShowTarget{keySpriteCorner(play.layout, play.target), play.target, colour});
         effects.push_back(ShowShiftKeys{keyMapOf(play.layout)[play.target].shifted});
         play.shownTarget = play.target;
-        state.recording.showTarget(play.target + key_offset);
+        state.recording.showTarget(play.target + keyOffset);
     } else {
         // An empty deck (a player's own set with no characters): the time still runs out, but no
         // target is shown and nothing can be typed right.
@@ -76,8 +76,8 @@ Outcome tickTarget(GameState& state, uint32_t nowMs)
     play.over = true;
     play.running = false;
     state.settings.targetPeriod = state.settings.chosenPeriod;
-    effects.push_back(StopTimer{target_timer});
-    if (play.score > state.table.scores[place_count - 1]) {
+    effects.push_back(StopTimer{targetTimer});
+    if (play.score > state.table.scores[placeCount - 1]) {
         // Kept at once under an empty name: an ending before the name is typed loses only the name.
         play.awaitingName = true;
         effects.push_back(HandOver{WindowRule::KeepNewScore});

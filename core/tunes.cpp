@@ -34,13 +34,13 @@ const int16_t sound4[59] = {
     43, 40, 38, 43, 42, 45, 43, 43, 43,
 };
 
-const int16_t notes[songnum] = {25, 31, 42, 59};
+const int16_t melodyLengths[melodyCount] = {25, 31, 42, 59};
 
 void loadMelody(Melody& melody, int16_t level)
 {
-    static constexpr const int16_t* melodies[songnum] = {sound1, sound2, sound3, sound4};
+    static constexpr const int16_t* melodies[melodyCount] = {sound1, sound2, sound3, sound4};
     const int t = melodyOf(level);
-    std::copy_n(melodies[t], notes[t], melody.notes);
+    std::copy_n(melodies[t], melodyLengths[t], melody.notes);
 }
 
 } // namespace kelvoro

@@ -23,7 +23,7 @@ LoadedChart loadChartLibrary(const QStringList& dirs)
                 problem = library.errorString();
             continue;
         }
-        if (auto make = reinterpret_cast<HistoryChartFunction>(library.resolve(history_chart_symbol)))
+        if (auto make = reinterpret_cast<HistoryChartFunction>(library.resolve(historyChartSymbol)))
             return {make, {}};
         problem = library.errorString();
     }

@@ -20,7 +20,7 @@ ReplyPtr<Reply> owned(Reply* reply)
     return {reply, &std::free};
 }
 
-constexpr uint32_t longest_rules_names = 1024; // in 32-bit units; the real ones are a few dozen bytes
+constexpr uint32_t longestRulesNames = 1024; // in 32-bit units; the real ones are a few dozen bytes
 } // namespace
 
 std::optional<std::string> readXkbRulesNames()
@@ -40,7 +40,7 @@ std::optional<std::string> readXkbRulesNames()
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const auto property = owned(xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, false, root, atom->atom, XCB_ATOM_STRING, 0, longest_rules_names),
+        xcb_get_property(connection, false, root, atom->atom, XCB_ATOM_STRING, 0, longestRulesNames),
         nullptr));
     if (!property || property->format != 8)
         return std::nullopt;
@@ -52,8 +52,8 @@ LayoutId desktopLayout()
 {
     const std::optional<std::string> names = readXkbRulesNames();
     if (!names)
-        return default_layout;
-    return layoutForXkbRulesNames(*names).value_or(default_layout);
+        return defaultLayout;
+    return layoutForXkbRulesNames(*names).value_or(defaultLayout);
 }
 
 } // namespace kelvoro

@@ -9,7 +9,7 @@
 class QWidget;
 
 // The name the game looks the function up by.
-inline constexpr char history_chart_symbol[] = "kelvoroHistoryChart";
+inline constexpr char historyChartSymbol[] = "kelvoroHistoryChart";
 
 // Score, accuracy and characters per minute of `count` games, oldest first, as a widget.
 using HistoryChartFunction = QWidget* (*)(const kelvoro::GamePoint* games, int count, QWidget* parent);

@@ -7,16 +7,16 @@ namespace kelvoro {
 namespace {
 // SQLite's primary result codes; the driver reports them as its native error code.
 enum SqliteCode {
-    permission = 3,
-    busy = 5,
-    locked = 6,
-    read_only = 8,
-    io_error = 10,
-    corrupt = 11,
-    full = 13,
-    cant_open = 14,
-    auth = 23,
-    not_a_database = 26,
+    Permission = 3,
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    IoError = 10,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    Auth = 23,
+    NotADatabase = 26,
 };
 } // namespace
 
@@ -28,16 +28,16 @@ HistoryFailure HistoryFailure::fromSql(const QSqlError& error)
     if (!isNumber)
         return {Kind::Other, detail};
     switch (code) {
-    case busy:
-    case locked: return {Kind::Locked, detail};
-    case corrupt:
-    case not_a_database: return {Kind::Damaged, detail};
-    case full: return {Kind::DiskFull, detail};
-    case read_only:
-    case cant_open:
-    case permission:
-    case auth: return {Kind::NotWritable, detail};
-    case io_error: return {Kind::DiskError, detail};
+    case Busy:
+    case Locked: return {Kind::Locked, detail};
+    case Corrupt:
+    case NotADatabase: return {Kind::Damaged, detail};
+    case Full: return {Kind::DiskFull, detail};
+    case ReadOnly:
+    case CantOpen:
+    case Permission:
+    case Auth: return {Kind::NotWritable, detail};
+    case IoError: return {Kind::DiskError, detail};
     default: return {Kind::Other, detail};
     }
 }

@@ -20,10 +20,10 @@ constexpr GameEnding endings[] = {GameEnding::GameOver, GameEnding::Aborted, Gam
 QJsonObject gameObject(const FinishedGame& game)
 {
     QJsonArray tallies;
-    for (int i = 0; i < history_code_count; ++i) {
+    for (int i = 0; i < historyCodeCount; ++i) {
         const CharacterTally& tally = game.perCharacter[i];
         if (tally.right != 0 || tally.wrong != 0)
-            tallies.append(QJsonArray{history_first_code + i, qint64(tally.right), qint64(tally.wrong)});
+            tallies.append(QJsonArray{historyFirstCode + i, qint64(tally.right), qint64(tally.wrong)});
     }
     return {
         {QStringLiteral("endedAt"), qint64(game.endedAt)},
@@ -71,8 +71,8 @@ std::optional<FinishedGame> gameFrom(const QJsonObject& object)
     game.wrongKeystrokes = count(object.value(QStringLiteral("wrong")));
     for (const QJsonValue& entry : object.value(QStringLiteral("characters")).toArray()) {
         const QJsonArray tally = entry.toArray();
-        const int i = tally.at(0).toInt(-1) - history_first_code;
-        if (i >= 0 && i < history_code_count)
+        const int i = tally.at(0).toInt(-1) - historyFirstCode;
+        if (i >= 0 && i < historyCodeCount)
             game.perCharacter[i] = {count(tally.at(1)), count(tally.at(2))};
     }
     return game;

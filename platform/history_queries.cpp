@@ -32,12 +32,12 @@ void insertGame(QSqlDatabase& db, const FinishedGame& game)
     QSqlQuery counts(db);
     counts.prepare(QStringLiteral("INSERT INTO key_counts (game_id, character, right_keys, wrong_keys)"
                                   " VALUES (?, ?, ?, ?)"));
-    for (int i = 0; i < history_code_count; ++i) {
+    for (int i = 0; i < historyCodeCount; ++i) {
         const CharacterTally& tally = game.perCharacter[i];
         if (tally.right == 0 && tally.wrong == 0)
             continue;
         counts.bindValue(0, gameId);
-        counts.bindValue(1, history_first_code + i);
+        counts.bindValue(1, historyFirstCode + i);
         counts.bindValue(2, tally.right);
         counts.bindValue(3, tally.wrong);
         run(counts);
@@ -51,7 +51,7 @@ std::vector<GamePoint> readRecentGames(QSqlDatabase& db)
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT ended_at, score, right_keys, wrong_keys, duration_ms"
                                  " FROM games ORDER BY id DESC LIMIT ?"));
-    query.addBindValue(charted_games);
+    query.addBindValue(chartedGames);
     run(query);
     std::vector<GamePoint> games;
     while (query.next()) {
@@ -73,7 +73,7 @@ std::vector<CharacterErrors> readRecentErrors(QSqlDatabase& db)
     query.prepare(QStringLiteral("SELECT character, SUM(right_keys), SUM(wrong_keys) FROM key_counts"
                                  " WHERE game_id IN (SELECT id FROM games ORDER BY id DESC LIMIT ?)"
                                  " GROUP BY character ORDER BY character"));
-    query.addBindValue(error_rate_games);
+    query.addBindValue(errorRateGames);
     run(query);
     std::vector<CharacterErrors> errors;
     while (query.next())

@@ -37,7 +37,7 @@ const QStringList upgradeSteps[] = {
         QStringLiteral("ALTER TABLE games ADD COLUMN layout TEXT NOT NULL DEFAULT 'us-qwerty'"),
     },
 };
-static_assert(std::size(upgradeSteps) == history_schema_version);
+static_assert(std::size(upgradeSteps) == historySchemaVersion);
 
 int userVersion(QSqlQuery& query)
 {
@@ -50,9 +50,9 @@ void prepareSchema(QSqlDatabase& db)
 {
     QSqlQuery query(db);
     const int found = userVersion(query);
-    if (found == history_schema_version)
+    if (found == historySchemaVersion)
         return;
-    if (found > history_schema_version)
+    if (found > historySchemaVersion)
         throw HistoryFailure(HistoryFailure::Kind::NewerVersion, QString());
 
     // IMMEDIATE takes the write lock first, so two games starting together cannot both upgrade.
@@ -60,12 +60,12 @@ void prepareSchema(QSqlDatabase& db)
     try {
         // Read again under the lock: another game may have upgraded the file meanwhile.
         const int version = userVersion(query);
-        if (version > history_schema_version)
+        if (version > historySchemaVersion)
             throw HistoryFailure(HistoryFailure::Kind::NewerVersion, QString());
-        for (int step = version; step < history_schema_version; ++step)
+        for (int step = version; step < historySchemaVersion; ++step)
             for (const QString& statement : upgradeSteps[step])
                 run(query, statement);
-        run(query, QStringLiteral("PRAGMA user_version = %1").arg(history_schema_version));
+        run(query, QStringLiteral("PRAGMA user_version = %1").arg(historySchemaVersion));
         run(query, QStringLiteral("COMMIT"));
     } catch (const HistoryFailure&) {
         query.exec(QStringLiteral("ROLLBACK"));

@@ -6,7 +6,7 @@ class QSqlDatabase;
 namespace kelvoro {
 
 // Version 1 kept games without the keyboard layout; version 2 records it.
-inline constexpr int history_schema_version = 2;
+inline constexpr int historySchemaVersion = 2;
 
 // Creates the tables in an empty file, or upgrades an older file, in one transaction; a file
 // already at the current version costs one read. Throws HistoryFailure when the file cannot be

@@ -14,19 +14,19 @@ QSettings settings()
     return QSettings(QStringLiteral("kelvoro"), QStringLiteral("kelvoro"));
 }
 
-const QString layout_key = QStringLiteral("keyboard/layout");
+const QString layoutKey = QStringLiteral("keyboard/layout");
 } // namespace
 
 std::optional<LayoutId> rememberedLayout()
 {
-    const QByteArray key = settings().value(layout_key).toString().toUtf8();
+    const QByteArray key = settings().value(layoutKey).toString().toUtf8();
     return layoutByShortId(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
 }
 
 void rememberLayout(LayoutId layout)
 {
     const std::string_view key = keyboardLayout(layout).shortId;
-    settings().setValue(layout_key, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+    settings().setValue(layoutKey, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
 }
 
 LayoutId layoutForThisRun()

@@ -31,7 +31,7 @@ QtTimers::QtTimers(QObject* receiver) : receiver(receiver) {}
 
 int QtTimers::periodFor(int16_t timeout)
 {
-    return std::max<int>(static_cast<uint16_t>(timeout), minimum_period);
+    return std::max<int>(static_cast<uint16_t>(timeout), minimumPeriod);
 }
 
 void QtTimers::start(uint16_t id, int16_t period)

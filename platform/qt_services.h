@@ -41,7 +41,7 @@ public:
 
     // The period of a timer for a 16-bit timeout: read as unsigned, never faster than this floor.
     static int periodFor(int16_t timeout);
-    static constexpr int minimum_period = 10;
+    static constexpr int minimumPeriod = 10;
 
 private:
     QObject* receiver;

@@ -18,7 +18,7 @@ namespace kelvoro {
 
 namespace {
 
-const char temporary_infix[] = ".new-";
+const char temporaryInfix[] = ".new-";
 
 std::string directoryOf(const std::string& path)
 {
@@ -79,8 +79,8 @@ FixedFile readTarget(const std::string& target, bool linked, std::size_t size)
     // followed that was not checked above.
     const int fd = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return {errno == ENOENT && !linked ? FixedFile::Status::missing : FixedFile::Status::failed, {}};
-    FixedFile file{FixedFile::Status::failed, {}};
+        return {errno == ENOENT && !linked ? FixedFile::Status::Missing : FixedFile::Status::Failed, {}};
+    FixedFile file{FixedFile::Status::Failed, {}};
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         // One byte more than a table, so that a longer file shows; the size is what is read, not
@@ -97,7 +97,7 @@ FixedFile readTarget(const std::string& target, bool linked, std::size_t size)
         }
         // Only a plain file of the right size, or an empty one, holds what the game keeps there.
         if (n >= 0 && (got == 0 || got == size) && std::size_t(info.st_size) == got) {
-            file.status = FixedFile::Status::read;
+            file.status = FixedFile::Status::Read;
             file.bytes.resize(got);
         } else {
             file.bytes.clear();
@@ -111,7 +111,7 @@ FixedFile readTarget(const std::string& target, bool linked, std::size_t size)
 // Under the lock no live writer has one, so any whose writer has gone is removed.
 void removeDeadWritersFiles(const std::string& target)
 {
-    const std::string prefix = baseNameOf(target) + temporary_infix;
+    const std::string prefix = baseNameOf(target) + temporaryInfix;
     DIR* directory = ::opendir(directoryOf(target).c_str());
     if (!directory)
         return;
@@ -138,7 +138,7 @@ int createBeside(const std::string& target, std::string& temp)
     for (int attempt = 0; attempt < 100; ++attempt) {
         timespec now {};
         ::clock_gettime(CLOCK_REALTIME, &now);
-        temp = target + temporary_infix + std::to_string(::getpid()) + '-' + std::to_string(++counter) + '-'
+        temp = target + temporaryInfix + std::to_string(::getpid()) + '-' + std::to_string(++counter) + '-'
                + std::to_string(now.tv_nsec);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -200,10 +200,10 @@ FixedFile readFixedFile(const char* path, std::size_t size)
     std::string target;
     bool linked = false;
     if (!followLinks(path, target, linked))
-        return {FixedFile::Status::failed, {}};
+        return {FixedFile::Status::Failed, {}};
     const DirectoryLock lock(directoryOf(target), LOCK_SH);
     if (!lock.mayProceed())
-        return {FixedFile::Status::failed, {}};
+        return {FixedFile::Status::Failed, {}};
     return readTarget(target, linked, size);
 }
 
@@ -213,29 +213,29 @@ FileUpdate updateFixedFile(const char* path, std::size_t size, const char* keptS
     std::string target;
     bool linked = false;
     if (!followLinks(path, target, linked))
-        return FileUpdate::failed;
+        return FileUpdate::Failed;
     const DirectoryLock lock(directoryOf(target), LOCK_EX);
     if (!lock.mayProceed())
-        return FileUpdate::failed;
+        return FileUpdate::Failed;
     if (lock.held())
         removeDeadWritersFiles(target);
     const FixedFile now = readTarget(target, linked, size);
-    if (now.status == FixedFile::Status::failed)
-        return FileUpdate::failed;
+    if (now.status == FixedFile::Status::Failed)
+        return FileUpdate::Failed;
     const std::optional<FileReplacement> replacement = decide(now);
     if (!replacement)
-        return FileUpdate::left;
+        return FileUpdate::Left;
 
     struct stat old {};
     const bool exists = ::lstat(target.c_str(), &old) == 0;
     if (exists ? !mayReplace(target, old) : errno != ENOENT)
-        return FileUpdate::failed;
+        return FileUpdate::Failed;
     if (exists && replacement->keepOld && !putInPlace(target + keptSuffix, now.bytes, nullptr))
-        return FileUpdate::failed;
+        return FileUpdate::Failed;
     if (!putInPlace(target, replacement->bytes, exists ? &old : nullptr))
-        return FileUpdate::failed;
+        return FileUpdate::Failed;
     lock.sync();
-    return FileUpdate::replaced;
+    return FileUpdate::Replaced;
 }
 
 } // namespace kelvoro

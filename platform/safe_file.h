@@ -13,11 +13,11 @@ namespace kelvoro {
 
 struct FixedFile {
     enum class Status {
-        read,    // `bytes` holds the file: empty, or exactly the fixed size
-        missing, // there is nothing at the name
-        failed,  // there is something, but not such a file, or it cannot be read
+        Read,    // `bytes` holds the file: empty, or exactly the fixed size
+        Missing, // there is nothing at the name
+        Failed,  // there is something, but not such a file, or it cannot be read
     };
-    Status status = Status::missing;
+    Status status = Status::Missing;
     std::vector<uint8_t> bytes;
 };
 
@@ -32,7 +32,7 @@ struct FileReplacement {
     bool keepOld = false; // keep the contents replaced beside the file, at its name and the kept suffix
 };
 
-enum class FileUpdate { replaced, left, failed };
+enum class FileUpdate { Replaced, Left, Failed };
 
 // Under the lock that every writer takes: reads the file as readFixedFile does and gives it
 // (read or missing) to `decide`, which returns what replaces it, or nothing to leave it. The new

@@ -42,7 +42,7 @@ SpeedDialog::SpeedDialog(const QString& caption, const QString& text, QWidget* o
     prompt->setGeometry(du.rect(12, 5, 201, 12));
 
     edit = new QLineEdit(text, this);
-    edit->setMaxLength(max_length);
+    edit->setMaxLength(maxLength);
     edit->setGeometry(du.rect(75, 20, 42, 13));
 
     auto* unit = new QLabel(QStringLiteral("seconds/1000"), this);

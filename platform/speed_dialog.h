@@ -13,7 +13,7 @@ public:
 
     QLineEdit* field() const { return edit; }
 
-    static constexpr int max_length = 29;
+    static constexpr int maxLength = 29;
 
 private:
     QLineEdit* edit;

@@ -70,7 +70,7 @@ QSqlDatabase SqliteHistory::database()
         db.setDatabaseName(filePath);
         // Qt waits up to five seconds for a locked file by default: far longer than the player
         // should wait, far longer than another copy of the game needs to write its game.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busy_timeout_ms));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     }
     if (!db.isOpen() && !db.open())
         throw HistoryFailure::fromSql(db.lastError());

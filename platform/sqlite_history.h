@@ -27,7 +27,7 @@ public:
 
     // A game without its time of day ended now. The game goes in one transaction, with the games
     // kept aside before it. A file another copy of the game is writing is waited for a moment
-    // (busy_timeout_ms), never longer. A game the file cannot take is kept aside in a journal
+    // (busyTimeoutMs), never longer. A game the file cannot take is kept aside in a journal
     // beside it and written with the next one; one that cannot be kept there either stays in
     // memory until then, and the player is told each time.
     void save(const FinishedGame& game) override;
@@ -40,7 +40,7 @@ public:
     // $XDG_DATA_HOME/kelvoro/history.sqlite by the desktop's rule; empty without a data home.
     static QString defaultPath();
 
-    static constexpr int busy_timeout_ms = 200;
+    static constexpr int busyTimeoutMs = 200;
 
 private:
     QSqlDatabase database();

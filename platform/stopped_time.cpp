@@ -52,14 +52,14 @@ StoppedTime::~StoppedTime()
 void StoppedTime::watch()
 {
     // A beat later than this is a stop when a continuation explains it, else a busy machine.
-    constexpr int64_t tolerance_ns = 50'000'000;
-    const int64_t period_ns = std::chrono::nanoseconds(period).count();
+    constexpr int64_t toleranceNs = 50'000'000;
+    const int64_t periodNs = std::chrono::nanoseconds(period).count();
     std::unique_lock lock(mutex);
     int64_t last = startedAt;
     int64_t gapFrom = -1; // the beat before a gap not yet explained
     while (!wake.wait_for(lock, period, [this] { return quitting; })) {
         const int64_t now = monotonicNs();
-        const bool late = now - last - period_ns > tolerance_ns;
+        const bool late = now - last - periodNs > toleranceNs;
         if (late)
             gapFrom = last;
         const int64_t continued = continuedAt.exchange(0);
@@ -67,7 +67,7 @@ void StoppedTime::watch()
         // from that beat's end, it is never counted longer than it lasted. The handler may run
         // after the watcher has woken: the gap waits one beat for it.
         if (gapFrom >= 0 && continued > gapFrom) {
-            stoppedMs += std::max<int64_t>(continued - gapFrom - period_ns, 0) / 1'000'000;
+            stoppedMs += std::max<int64_t>(continued - gapFrom - periodNs, 0) / 1'000'000;
             gapFrom = -1;
         } else if (!late) {
             gapFrom = -1;

@@ -4,7 +4,7 @@
 
 namespace kelvoro {
 
-void GameWindow::CmAbout()
+void GameWindow::showAbout()
 {
     Canvas dc = surface();
     loadTitle();

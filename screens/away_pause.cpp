@@ -8,13 +8,13 @@
 
 namespace kelvoro {
 
-void GameWindow::EvKeyboardLost()
+void GameWindow::keyboardLost()
 {
     // Only while the targets come, the one time the bar can run out. The countdown, the bonus
     // round and the name entry keep their own rules, and a paused game stays paused.
-    if (!platform().timers->isRunning(target_timer))
+    if (!platform().timers->isRunning(targetTimer))
         return;
-    EvLButtonDown(0, pausePress);
+    click(pausePress);
 }
 
 } // namespace kelvoro

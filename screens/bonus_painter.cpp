@@ -9,10 +9,10 @@ namespace kelvoro {
 
 namespace {
 
-constexpr int line_left = 26, char_step = 18; // centre of character i: 26 + 18 i
-constexpr int line_top = 130, marker_top = 148;
-constexpr QPoint call_place{100, 165};
-constexpr QPoint time_caption{435, 412};
+constexpr int lineLeft = 26, charStep = 18; // centre of character i: 26 + 18 i
+constexpr int lineTop = 130, markerTop = 148;
+constexpr QPoint callPlace{100, 165};
+constexpr QPoint timeCaption{435, 412};
 const QColor cyan{0, 255, 255};
 const QColor red{255, 0, 0};
 const QColor green{0, 255, 0};
@@ -20,7 +20,7 @@ const QColor black{0, 0, 0};
 
 int charCentre(int i)
 {
-    return line_left + char_step * i;
+    return lineLeft + charStep * i;
 }
 
 QString glyph(int code)
@@ -32,21 +32,21 @@ QString glyph(int code)
 
 void paint(GameWindow& w, Canvas& dc, const ShowBonusLine& effect)
 {
-    for (int i = 0; i < bonus_line_length; ++i)
-        dc.text(charCentre(i), line_top, glyph(effect.codes[i]), *w.textFont, cyan, Align::Centre);
-    dc.text(charCentre(0), marker_top, QStringLiteral("-"), *w.textFont, red, Align::Centre);
-    dc.text(call_place.x(), call_place.y(), QStringLiteral("Key in the above characters as fast as you can!"),
+    for (int i = 0; i < bonusLineLength; ++i)
+        dc.text(charCentre(i), lineTop, glyph(effect.codes[i]), *w.textFont, cyan, Align::Centre);
+    dc.text(charCentre(0), markerTop, QStringLiteral("-"), *w.textFont, red, Align::Centre);
+    dc.text(callPlace.x(), callPlace.y(), QStringLiteral("Key in the above characters as fast as you can!"),
             *w.textFont, red, Align::Left);
-    dc.text(time_caption.x(), time_caption.y(), QStringLiteral("Time:"), *w.textFont, green, Align::Left);
+    dc.text(timeCaption.x(), timeCaption.y(), QStringLiteral("Time:"), *w.textFont, green, Align::Left);
     dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("30.0"), *w.textFont, green, Align::Right);
 }
 
 void paint(GameWindow& w, Canvas& dc, const ShowBonusProgress& effect)
 {
     const int x = charCentre(effect.position);
-    dc.text(x, line_top, glyph(effect.code), *w.textFont, black, Align::Centre);
-    dc.text(x, marker_top, QStringLiteral("-"), *w.textFont, black, Align::Centre);
-    dc.text(x + char_step, marker_top, QStringLiteral("-"), *w.textFont, red, Align::Centre);
+    dc.text(x, lineTop, glyph(effect.code), *w.textFont, black, Align::Centre);
+    dc.text(x, markerTop, QStringLiteral("-"), *w.textFont, black, Align::Centre);
+    dc.text(x + charStep, markerTop, QStringLiteral("-"), *w.textFont, red, Align::Centre);
 }
 
 void paint(GameWindow& w, Canvas& dc, const ShowBonusClock& effect)

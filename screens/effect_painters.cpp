@@ -65,7 +65,7 @@ void paint(GameWindow& w, Canvas& dc, const ShowGameScreen& effect)
 {
     dc.drawPicture(0, 0, *w.background);
     drawTimeoutBar(dc, effect.gauge);
-    w.DrawCP(dc, effect.running, effect.paused);
+    w.drawControlPanel(dc, effect.running, effect.paused);
 }
 
 void paint(GameWindow& w, Canvas& dc, const ShowKeyboard&)
@@ -85,7 +85,7 @@ void paint(GameWindow& w, Canvas& dc, const ShowAbortButton& effect)
 
 void paint(GameWindow& w, Canvas& dc, const ShowButtons& effect)
 {
-    w.DrawCP(dc, effect.running, effect.paused);
+    w.drawControlPanel(dc, effect.running, effect.paused);
 }
 
 } // namespace kelvoro

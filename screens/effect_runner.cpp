@@ -25,7 +25,7 @@ void handOver(GameWindow& w, WindowRule rule)
         keepNewScore(w.state);
         break;
     case WindowRule::GameOverScreen:
-        w.PaintGameOver();
+        w.showGameOver();
         break;
     case WindowRule::HandKeyboardToGame:
         handKeyboardToGame(w);

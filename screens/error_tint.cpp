@@ -9,11 +9,11 @@
 namespace kelvoro {
 
 namespace {
-const QColor no_errors{40, 170, 70};
-const QColor some_errors{240, 200, 40};
-const QColor many_errors{215, 40, 40};
-constexpr double some_errors_rate = 0.10;
-constexpr int tint_alpha = 150;
+const QColor noErrors{40, 170, 70};
+const QColor someErrors{240, 200, 40};
+const QColor manyErrors{215, 40, 40};
+constexpr double someErrorsRate = 0.10;
+constexpr int tintAlpha = 150;
 
 QColor mix(const QColor& from, const QColor& to, double t)
 {
@@ -24,10 +24,10 @@ QColor mix(const QColor& from, const QColor& to, double t)
 
 QColor errorTint(double rate)
 {
-    rate = std::clamp(rate, 0.0, worst_tinted_rate);
-    if (rate <= some_errors_rate)
-        return mix(no_errors, some_errors, rate / some_errors_rate);
-    return mix(some_errors, many_errors, (rate - some_errors_rate) / (worst_tinted_rate - some_errors_rate));
+    rate = std::clamp(rate, 0.0, worstTintedRate);
+    if (rate <= someErrorsRate)
+        return mix(noErrors, someErrors, rate / someErrorsRate);
+    return mix(someErrors, manyErrors, (rate - someErrorsRate) / (worstTintedRate - someErrorsRate));
 }
 
 std::vector<KeyErrors> errorsByKey(const std::vector<CharacterErrors>& errors,
@@ -55,7 +55,7 @@ QImage tintedKeyboard(const QImage& keyboard, const std::vector<KeyErrors>& keys
         if (key.right + key.wrong == 0)
             continue;
         QColor tint = errorTint(double(key.wrong) / double(key.right + key.wrong));
-        tint.setAlpha(tint_alpha);
+        tint.setAlpha(tintAlpha);
         painter.fillRect(key.area, tint);
     }
     return picture;
@@ -75,18 +75,18 @@ QImage errorLegend(int width)
     const int margin = metrics.horizontalAdvance(QStringLiteral("25 % or more")) / 2 + 2;
     const QRect bar(margin, 0, width - 2 * margin, barHeight);
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
-    for (double rate : {0.0, some_errors_rate, worst_tinted_rate})
-        gradient.setColorAt(rate / worst_tinted_rate, errorTint(rate));
+    for (double rate : {0.0, someErrorsRate, worstTintedRate})
+        gradient.setColorAt(rate / worstTintedRate, errorTint(rate));
     painter.fillRect(bar, gradient);
 
     painter.setPen(Qt::black);
     const std::pair<double, QString> labels[] = {
         {0.0, QStringLiteral("0 %")},
-        {some_errors_rate, QStringLiteral("10 %")},
-        {worst_tinted_rate, QStringLiteral("25 % or more")},
+        {someErrorsRate, QStringLiteral("10 %")},
+        {worstTintedRate, QStringLiteral("25 % or more")},
     };
     for (const auto& [rate, text] : labels) {
-        const int x = bar.left() + int(bar.width() * rate / worst_tinted_rate);
+        const int x = bar.left() + int(bar.width() * rate / worstTintedRate);
         painter.drawText(x - metrics.horizontalAdvance(text) / 2, barHeight + 4 + metrics.ascent(), text);
     }
     return legend;

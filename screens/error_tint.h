@@ -13,9 +13,9 @@
 namespace kelvoro {
 
 // At this error rate and above a key is as red as it gets.
-inline constexpr double worst_tinted_rate = 0.25;
+inline constexpr double worstTintedRate = 0.25;
 
-// Green for no errors, through yellow at a tenth, to red at worst_tinted_rate and above.
+// Green for no errors, through yellow at a tenth, to red at worstTintedRate and above.
 QColor errorTint(double rate);
 
 struct KeyErrors {
@@ -32,7 +32,7 @@ std::vector<KeyErrors> errorsByKey(const std::vector<CharacterErrors>& errors,
 // The picture with a translucent tint over every key that was a target; the others stay as they are.
 QImage tintedKeyboard(const QImage& keyboard, const std::vector<KeyErrors>& keys);
 
-// A colour bar from 0 % to worst_tinted_rate with its labels.
+// A colour bar from 0 % to worstTintedRate with its labels.
 QImage errorLegend(int width);
 
 } // namespace kelvoro

@@ -3,23 +3,24 @@
 #include "core/game_state.h"
 #include "core/high_score_table.h"
 #include "platform/wait.h"
+#include "screens/record_file.h"
 
 namespace kelvoro {
 
 namespace {
-constexpr int text_centre = 320;
+constexpr int textCentre = 320;
 } // namespace
 
-void GameWindow::PaintGameOver()
+void GameWindow::showGameOver()
 {
-    PaintRect(40, 117, 610, 187, 0, 0, 0);
-    PaintRect(120, 100, 520, 350, 0, 0, 255);
-    PaintRect(125, 105, 515, 345, 0, 0, 0);
+    fillArea(QRect(40, 117, 570, 70), Qt::black);
+    fillArea(QRect(120, 100, 400, 250), QColor(0, 0, 255));
+    fillArea(QRect(125, 105, 390, 240), Qt::black);
     Canvas dc = surface();
-    dc.text(text_centre, 150, QStringLiteral("Practice Makes Perfect !"), *mottoFont, QColor(0, 255, 0), Align::Centre);
-    dc.text(text_centre, 200, QStringLiteral("Game Over"), *headlineFont, QColor(255, 0, 0), Align::Centre);
+    dc.text(textCentre, 150, QStringLiteral("Practice Makes Perfect !"), *mottoFont, QColor(0, 255, 0), Align::Centre);
+    dc.text(textCentre, 200, QStringLiteral("Game Over"), *headlineFont, QColor(255, 0, 0), Align::Centre);
     if (!state.play.awaitingName) {
-        dc.text(text_centre, 250, QStringLiteral("Press any key to continue"), *textFont, QColor(255, 255, 0),
+        dc.text(textCentre, 250, QStringLiteral("Press any key to continue"), *textFont, QColor(255, 255, 0),
                 Align::Centre);
         state.play.keyReceiver = KeyReceiver::HighScoreList;
     } else {
@@ -27,19 +28,19 @@ void GameWindow::PaintGameOver()
         wait(3000);
     }
     dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("%1%").arg(state.play.accuracy), *textFont, QColor(0, 255, 0), Align::Right);
-    WriteScore(levelAnchor.x(), levelAnchor.y(), state.play.level);
-    WriteScore(scoreAnchor.x(), scoreAnchor.y(), state.play.score);
+    showFigure(levelAnchor, state.play.level);
+    showFigure(scoreAnchor, state.play.score);
     // Still the best before this game: the table takes the new score only below.
-    WriteScore(highScoreAnchor.x(), highScoreAnchor.y(), state.table.scores[0]);
-    DrawCP(dc, state.play.running, state.play.paused);
-    if (state.play.score > state.table.scores[place_count - 1]) {
-        const int16_t place = insert_score();
+    showFigure(highScoreAnchor, state.table.scores[0]);
+    drawControlPanel(dc, state.play.running, state.play.paused);
+    if (state.play.score > state.table.scores[placeCount - 1]) {
+        const int16_t place = enterNewScore(state);
         if (place >= 0) {
-            start_name_entry(place);
+            startNameEntry(place);
         } else {
             // Other copies of the game have filled the table with better scores meanwhile.
             state.play.awaitingName = false;
-            ListHighscore();
+            showHighScores();
         }
     }
 }

@@ -13,9 +13,9 @@ namespace kelvoro {
 
 namespace {
 // Posted by requestRepaint(); handled as a paint of the whole client area.
-const QEvent::Type GamePaintRequest = static_cast<QEvent::Type>(QEvent::User + 1);
+const QEvent::Type gamePaintRequest = static_cast<QEvent::Type>(QEvent::User + 1);
 // Posted when the window's device pixel ratio no longer matches its picture.
-const QEvent::Type PictureRebuildRequest = static_cast<QEvent::Type>(QEvent::User + 2);
+const QEvent::Type pictureRebuildRequest = static_cast<QEvent::Type>(QEvent::User + 2);
 } // namespace
 
 GameWindow::GameWindow(GameState& gameState)
@@ -29,7 +29,7 @@ GameWindow::GameWindow(GameState& gameState)
     // keyboard (another window activated, the screen locked) counts as the player going away.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            EvKeyboardLost();
+            keyboardLost();
     });
 }
 
@@ -76,7 +76,7 @@ void GameWindow::postRepaint()
     // until the set-up has finished, so any message box it shows is closed before the title.
     if (repaintRequested && !repaintPosted && exposed && !repaintsHeld) {
         repaintPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(GamePaintRequest));
+        QCoreApplication::postEvent(this, new QEvent(gamePaintRequest));
     }
 }
 
@@ -85,19 +85,19 @@ void GameWindow::followDevicePixelRatio()
     // Rebuilt from the event loop, not inside the paint or screen event that noticed it.
     if (devicePixelRatio() != pictureRatio() && !rebuildPosted) {
         rebuildPosted = true;
-        QCoreApplication::postEvent(this, new QEvent(PictureRebuildRequest));
+        QCoreApplication::postEvent(this, new QEvent(pictureRebuildRequest));
     }
 }
 
 bool GameWindow::event(QEvent* e)
 {
-    if (e->type() == GamePaintRequest) {
+    if (e->type() == gamePaintRequest) {
         repaintRequested = repaintPosted = false;
         Canvas dc = surface();
-        Paint(dc, true, rect());
+        paintScreen(dc);
         return true;
     }
-    if (e->type() == PictureRebuildRequest) {
+    if (e->type() == pictureRebuildRequest) {
         rebuildPosted = false;
         rebuildPicture(devicePixelRatio());
         return true;
@@ -136,7 +136,7 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
     if (const std::optional<QPoint> press = buttonPressForKey(e->key())) {
         // A held mouse button clicks once; a held function key presses its button once too.
         if (!e->isAutoRepeat())
-            EvLButtonDown(0, *press);
+            click(*press);
         return;
     }
     if (opensMenuBar(e->key())) {
@@ -146,22 +146,22 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
     }
     const QString text = e->text();
     if (!text.isEmpty())
-        EvChar(text.at(0).unicode(), 1, 0);
+        typeKey(text.at(0).unicode());
     else if (e->key() == Qt::Key_Backtab)
-        EvChar('\t', 1, 0);
+        typeKey('\t');
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* e)
 {
     finishStart();
     if (e->button() == Qt::LeftButton)
-        EvLButtonDown(0, e->position().toPoint());
+        click(e->position().toPoint());
 }
 
 void GameWindow::timerEvent(QTimerEvent* e)
 {
     if (const uint16_t id = timers ? timers->gameId(e->timerId()) : 0)
-        EvTimer(id);
+        tick(id);
     else
         QWidget::timerEvent(e);
 }

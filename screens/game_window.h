@@ -34,81 +34,58 @@ public:
     explicit GameWindow(GameState& state);
     ~GameWindow() override;
 
-    // Set-up, painting and drawing (ui/).
-    void SetupWindow();
+    // Set-up, painting and drawing.
+    void setUpWindow();
     // The rest of the start, after the title's frame; the first input brings it forward.
     void finishStart();
-    void Paint(Canvas& dc, bool erase, const QRect& rect);
-    void DrawCP(Canvas& dc, bool running, bool paused);
-    void PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int16_t cr, int16_t cg, int16_t cb);
-    void CmAbout();
+    // The whole screen drawn again: the title while it is due, else the game screen as it stands.
+    void paintScreen(Canvas& dc);
+    void drawControlPanel(Canvas& dc, bool running, bool paused);
+    void fillArea(const QRect& area, const QColor& colour);
+    void showAbout();
 
-    // Input, game start, targets, judging, levels, bonus round (game/).
-    void EvChar(uint16_t key, uint16_t repeatCount, uint16_t flag);
-    void EvLButtonDown(uint16_t modKeys, QPoint pt);
-    void EvTimer(uint16_t TIMERID);
+    // What the player and the clock did, each handed to its rule in the core.
+    void typeKey(uint16_t key);
+    void click(QPoint point);
+    void tick(uint16_t timerId);
     // The orderly end of the program, for EXIT, the window's close box and the quit signals.
-    void EvClose();
-    void EvKeyboardLost();
-    void WriteScore(uint16_t x, uint16_t y, int32_t value);
-    void addscore(int32_t finalscore);
+    void endProgram();
+    void keyboardLost();
+    void showFigure(QPoint anchor, int32_t value);
 
-    // Key sets (keyboard/).
-    void CmLevel(int16_t n);
-    void CmLevel1() { CmLevel(1); }
-    void CmLevel2() { CmLevel(2); }
-    void CmLevel3() { CmLevel(3); }
-    void CmLevel4() { CmLevel(4); }
-    void CmLevel5() { CmLevel(5); }
-    void CmLevel6() { CmLevel(6); }
-    void CmLevel7() { CmLevel(7); }
-    void CmLevel8() { CmLevel(8); }
-    void CmLevel9() { CmLevel(9); }
-    void CmLevel10() { CmLevel(10); }
-    void CmLevel11() { CmLevel(11); }
-    void CmLevel12() { CmLevel(12); }
-    void CmLevel13() { CmLevel(13); }
-    void CmLevel14() { CmLevel(14); }
-    void CmLevel15() { CmLevel(15); }
-    void CmLevel16() { CmLevel(16); }
-    void CmLevel17() { CmLevel(17); }
-    void CmLevel18() { CmLevel(18); }
-    void CmUserKey();
-    void keyin_user(uint16_t key);
-    void CmKeyboardLayout(LayoutId layout);
+    // Key sets and keyboard layouts.
+    void chooseLevel(int level);
+    void chooseOwnKeySet();
+    void typeOwnKey(uint16_t key);
+    void chooseKeyboardLayout(LayoutId layout);
     // Puts a layout's legends on the keys of the background.
     void showLayoutOnKeys(LayoutId layout);
 
-    // High scores and game over (scores/).
+    // High scores and game over.
     // Returns whether the start-up may write the table back: not when an existing file failed.
-    bool ReadRecord();
-    void WriteRecord();
-    void ListHighscore();
-    void keyin_highscore(uint16_t key);
-    int16_t insert_score();
-    void start_name_entry(int16_t p);
-    void name_blink();
-    void PaintGameOver();
-    void CmHighScores();
-    void CmResetHighScores();
+    bool readRecord();
+    void writeRecord();
+    void showHighScores();
+    void typeInHighScores(uint16_t key);
+    void startNameEntry(int16_t place);
+    void blinkNameCursor();
+    void showGameOver();
+    void listHighScores();
+    void resetHighScores();
 
     // The history of games and the Statistics window.
     // Hands the game in progress, if it saw a keystroke, to the history.
     void endRecordedGame(GameEnding ending);
-    void CmStatistics();
+    void showStatistics();
     // Makes `codes` the player's own key set, exactly as typing them into User Key Set would.
     void practiseKeys(const std::vector<int>& codes);
 
-    // Settings and help (app/).
-    void CmUserDefine();
-    void CmVerySlow();
-    void CmSlow();
-    void CmModerate();
-    void CmFast();
-    void CmVeryFast();
-    void CmSoundOn();
-    void CmSoundOff();
-    void CmHelp();
+    // Settings and help.
+    void chooseOwnSpeed();
+    // One of the Speed menu's items, by its command.
+    void chooseSpeed(uint16_t command);
+    void chooseSound(bool on);
+    void showHelpPages();
 
     // A drawing surface on the window; what it draws is on the screen at once.
     Canvas surface();
@@ -119,7 +96,7 @@ public:
     qreal pictureRatio() const { return screen.devicePixelRatio(); }
     // Draws the picture again at another device pixel ratio, from the game as it stands.
     void rebuildPicture(qreal ratio);
-    // Lets the real timers deliver their events to EvTimer.
+    // Lets the real timers deliver their events to tick.
     void attachTimers(QtTimers* timers);
     // The menu bar that F10 opens.
     void attachMenuBar(QMenuBar* bar);

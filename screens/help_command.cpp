@@ -5,7 +5,7 @@
 
 namespace kelvoro {
 
-void GameWindow::CmHelp()
+void GameWindow::showHelpPages()
 {
     platform().dialogs->showHelp();
 }

@@ -13,47 +13,47 @@
 
 namespace kelvoro {
 
-void GameWindow::EvChar(uint16_t key, uint16_t, uint16_t)
+void GameWindow::typeKey(uint16_t key)
 {
     switch (state.play.keyReceiver) {
     case KeyReceiver::Game:
         perform(*this, judgeKeystroke(state, key, platform().clock->tickCount()));
         break;
     case KeyReceiver::OwnKeySetEntry:
-        keyin_user(key);
+        typeOwnKey(key);
         break;
     case KeyReceiver::BonusRound:
         perform(*this, typeBonusKey(state, key, platform().clock->tickCount()));
         break;
     case KeyReceiver::HighScoreList:
-        keyin_highscore(key);
+        typeInHighScores(key);
         break;
     }
 }
 
-void GameWindow::EvLButtonDown(uint16_t, QPoint pt)
+void GameWindow::click(QPoint point)
 {
-    perform(*this, click(state, pt, platform().clock->tickCount()));
+    perform(*this, kelvoro::click(state, point, platform().clock->tickCount()));
 }
 
-void GameWindow::EvTimer(uint16_t TIMERID)
+void GameWindow::tick(uint16_t timerId)
 {
-    switch (TIMERID) {
-    case target_timer:
+    switch (timerId) {
+    case targetTimer:
         perform(*this, tickTarget(state, platform().clock->tickCount()));
         break;
-    case bonus_timer:
+    case bonusTimer:
         perform(*this, tickBonusClock(state, platform().clock->tickCount()));
         break;
-    case blink_timer:
-        name_blink();
+    case blinkTimer:
+        blinkNameCursor();
         break;
     default:
         break;
     }
 }
 
-void GameWindow::EvClose()
+void GameWindow::endProgram()
 {
     perform(*this, closeGame(state, platform().clock->tickCount()));
 }

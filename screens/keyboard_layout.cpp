@@ -16,7 +16,7 @@ void GameWindow::showLayoutOnKeys(LayoutId layout)
     const std::unique_ptr<QImage> legends =
         loadPicture(QString::fromLatin1(keyboardLayout(layout).background), pictureRatio());
     Canvas keys(*background);
-    for (int key = 0; key < character_key_count; ++key) {
+    for (int key = 0; key < characterKeyCount; ++key) {
         const QRect cap = keyCapAt(keyPlaceOf(key));
         keys.copyBlock(cap.x(), cap.y(), cap.width(), cap.height(), *legends, cap.x(), cap.y());
     }
@@ -24,7 +24,7 @@ void GameWindow::showLayoutOnKeys(LayoutId layout)
 
 // A running game keeps its keys to the end. Between games the keyboard shows the new legends at
 // once, unless the keys belong to an entry that a repaint would wipe; then the next GO shows them.
-void GameWindow::CmKeyboardLayout(LayoutId layout)
+void GameWindow::chooseKeyboardLayout(LayoutId layout)
 {
     platform().menu->check(layoutCommand(state.settings.keyboardLayout), false);
     platform().menu->check(layoutCommand(layout), true);

@@ -17,7 +17,7 @@ namespace {
 // The level's characters on the chosen layout: the keys the next game's targets come on.
 QString keySetText(LayoutId layout, int16_t n)
 {
-    if (n == level_count)
+    if (n == levelCount)
         return QStringLiteral("Keys: All Keys ");
     const std::u32string keys = levelCharacters(layout, n);
     const QString text = QStringLiteral("Keys: ") + QString::fromUcs4(keys.data(), qsizetype(keys.size()));
@@ -28,18 +28,18 @@ QString keySetText(LayoutId layout, int16_t n)
 // A running game goes on with its deck; the new level counts from the next GO. A bonus round
 // cannot go on once its keys go to the game, so it ends first, without points. The command acts
 // on what it finds when its box closes: a name entry that began behind the box stays open.
-void GameWindow::CmLevel(int16_t n)
+void GameWindow::chooseLevel(int level)
 {
     const GameEndWatch watch(state);
-    platform().dialogs->messageBox(keySetText(state.settings.keyboardLayout, n), QStringLiteral("Key Set"));
+    platform().dialogs->messageBox(keySetText(state.settings.keyboardLayout, level), QStringLiteral("Key Set"));
 
-    const uint16_t id = static_cast<uint16_t>(cm_user_key + n);
+    const uint16_t id = static_cast<uint16_t>(cmUserKey + level);
     platform().menu->check(state.settings.checkedLevelItem, false);
     platform().menu->check(id, true);
     state.settings.checkedLevelItem = id;
 
     state.settings.keySource = KeySource::PredefinedSets;
-    state.settings.startLevel = n;
+    state.settings.startLevel = level;
     if (watch.gameEndedBehindTheBox())
         return;
     leaveHighScoreList(*this);

@@ -9,7 +9,7 @@
 namespace kelvoro {
 
 namespace {
-constexpr uint16_t enter_key = 13;
+constexpr uint16_t enterKey = 13;
 } // namespace
 
 GameEndWatch::GameEndWatch(const GameState& watched)
@@ -25,21 +25,21 @@ bool GameEndWatch::gameEndedBehindTheBox() const
 void confirmTypedName(GameWindow& window)
 {
     if (window.state.play.keyReceiver == KeyReceiver::HighScoreList && window.state.play.awaitingName)
-        window.keyin_highscore(enter_key);
+        window.typeInHighScores(enterKey);
 }
 
 void leaveHighScoreList(GameWindow& window)
 {
     confirmTypedName(window);
     if (window.state.play.keyReceiver == KeyReceiver::HighScoreList)
-        window.keyin_highscore(enter_key);
+        window.typeInHighScores(enterKey);
 }
 
 void handKeyboardToGame(GameWindow& window)
 {
     leaveHighScoreList(window);
     if (window.state.play.keyReceiver == KeyReceiver::OwnKeySetEntry)
-        window.keyin_user(enter_key);
+        window.typeOwnKey(enterKey);
     perform(window, abandonBonusRound(window.state));
 }
 

@@ -13,19 +13,14 @@ const QColor cyan{0, 255, 255};
 
 // Where the background carries the live target and right-key figures, and the cyan patch
 // that replaces them once they are cut out: one pixel more to the left and above only.
-constexpr QRect target_source{targetSource, keySpriteSize};
-constexpr QRect right_source{rightSource, keySpriteSize};
-constexpr QRect target_patch{target_source.adjusted(-1, -1, 0, 0)};
-constexpr QRect right_patch{right_source.adjusted(-1, -1, 0, 0)};
+constexpr QRect targetSpriteArea{targetSource, keySpriteSize};
+constexpr QRect rightSpriteArea{rightSource, keySpriteSize};
+constexpr QRect targetPatch{targetSpriteArea.adjusted(-1, -1, 0, 0)};
+constexpr QRect rightPatch{rightSpriteArea.adjusted(-1, -1, 0, 0)};
 
-constexpr int title_time = 3000; // ms
+constexpr int titleTime = 3000; // ms
 
 } // namespace
-
-void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap)
-{
-    dc.drawPicture(x, y, bitmap);
-}
 
 void drawTimeoutBar(Canvas& dc, int16_t gauge)
 {
@@ -48,15 +43,15 @@ void drawAccuracy(Canvas& dc, const GameFont& font, int16_t percent)
     dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("%1%").arg(percent), font, QColor(0, 255, 0), Align::Right);
 }
 
-void GameWindow::DrawCP(Canvas& dc, bool running, bool paused)
+void GameWindow::drawControlPanel(Canvas& dc, bool running, bool paused)
 {
-    DrawBMP(dc, goPlace.x(), goPlace.y(), *go[running ? 1 : 0]);
-    DrawBMP(dc, pausePlace.x(), pausePlace.y(), *pause[paused ? 1 : 0]);
+    dc.drawPicture(goPlace.x(), goPlace.y(), *go[running ? 1 : 0]);
+    dc.drawPicture(pausePlace.x(), pausePlace.y(), *pause[paused ? 1 : 0]);
 }
 
-void GameWindow::PaintRect(int16_t lx, int16_t ly, int16_t rx, int16_t ry, int16_t cr, int16_t cg, int16_t cb)
+void GameWindow::fillArea(const QRect& area, const QColor& colour)
 {
-    surface().box(lx, ly, rx, ry, QColor(cr & 0xff, cg & 0xff, cb & 0xff));
+    surface().box(area.x(), area.y(), area.x() + area.width(), area.y() + area.height(), colour);
 }
 
 void GameWindow::drawTitle(Canvas& dc)
@@ -70,7 +65,7 @@ void GameWindow::drawTitle(Canvas& dc)
 int GameWindow::titleTimeLeft() const
 {
     const uint32_t shownFor = platform().clock->tickCount() - *titleShownAt;
-    return title_time - static_cast<int>(std::min<uint32_t>(shownFor, title_time));
+    return titleTime - static_cast<int>(std::min<uint32_t>(shownFor, titleTime));
 }
 
 void GameWindow::showTitleOnce(Canvas& dc)
@@ -90,27 +85,27 @@ void GameWindow::showTitleOnce(Canvas& dc)
 void GameWindow::cutLiveSprites()
 {
     const qreal ratio = background->devicePixelRatio();
-    for (auto [sprite, source] : {std::pair{target.get(), target_source}, std::pair{rightSprite.get(), right_source}}) {
+    for (auto [sprite, source] : {std::pair{target.get(), targetSpriteArea}, std::pair{rightSprite.get(), rightSpriteArea}}) {
         *sprite = background->copy(QRect(source.topLeft() * ratio, source.size() * ratio));
         sprite->setDevicePixelRatio(ratio);
     }
     Canvas stage(*background);
-    for (const QRect& patch : {target_patch, right_patch})
+    for (const QRect& patch : {targetPatch, rightPatch})
         stage.fill(patch.x(), patch.y(), patch.x() + patch.width(), patch.y() + patch.height(), cyan);
 }
 
-void GameWindow::Paint(Canvas& dc, bool, const QRect&)
+void GameWindow::paintScreen(Canvas& dc)
 {
     if (state.play.titlePending)
         showTitleOnce(dc);
 
-    DrawBMP(dc, 0, 0, *background);
+    dc.drawPicture(0, 0, *background);
     if (state.play.over)
         return;
     drawTimeoutBar(dc, state.play.timeGauge);
-    DrawCP(dc, state.play.running, state.play.paused);
-    WriteScore(scoreAnchor.x(), scoreAnchor.y(), state.play.score);
-    WriteScore(levelAnchor.x(), levelAnchor.y(), state.play.level);
+    drawControlPanel(dc, state.play.running, state.play.paused);
+    showFigure(scoreAnchor, state.play.score);
+    showFigure(levelAnchor, state.play.level);
     drawAccuracy(dc, *textFont, state.play.accuracy);
 }
 

@@ -10,9 +10,6 @@ namespace kelvoro {
 
 struct GameFont;
 
-// Draws the whole `bitmap` with its top-left corner at (x, y), in copy mode.
-void DrawBMP(Canvas& dc, int16_t x, int16_t y, const QImage& bitmap);
-
 // The time-out bar for a gauge of 0..5: the strip blacked out from the left, 100 pixels more for
 // each step lost. A full gauge (6) shows the strip's six marks.
 void drawTimeoutBar(Canvas& dc, int16_t gauge);

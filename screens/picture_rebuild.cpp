@@ -70,9 +70,9 @@ void GameWindow::redrawGameFromState()
     if (play.over || play.keyReceiver == KeyReceiver::OwnKeySetEntry || play.keyReceiver == KeyReceiver::HighScoreList)
         return;
     Canvas dc = surface();
-    DrawCP(dc, play.running, play.paused);
-    WriteScore(scoreAnchor.x(), scoreAnchor.y(), play.score);
-    WriteScore(levelAnchor.x(), levelAnchor.y(), play.level);
+    drawControlPanel(dc, play.running, play.paused);
+    showFigure(scoreAnchor, play.score);
+    showFigure(levelAnchor, play.level);
     // The time-out bar is plain black and carries over as it was; in the bonus round its clock
     // stands in the accuracy's field, and its line over the strip.
     if (play.keyReceiver == KeyReceiver::BonusRound)

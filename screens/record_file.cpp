@@ -17,11 +17,11 @@ namespace kelvoro {
 namespace {
 
 // A table that fails its check is kept here before a write replaces it, for a player or a tool to recover.
-constexpr char rejected_suffix[] = ".rejected";
+constexpr char rejectedSuffix[] = ".rejected";
 
 std::optional<RecordImage> imageOf(const FixedFile& file)
 {
-    if (file.status != FixedFile::Status::read)
+    if (file.status != FixedFile::Status::Read)
         return std::nullopt;
     return recordImage(file.bytes.data(), file.bytes.size());
 }
@@ -37,7 +37,7 @@ std::optional<FileReplacement> replacing(const FixedFile& found, const HighScore
 
 FileUpdate updateRecord(const std::function<std::optional<FileReplacement>(const FixedFile&)>& decide)
 {
-    return updateFixedFile(record_file_name, record_size, rejected_suffix, decide);
+    return updateFixedFile(recordFileName, recordSize, rejectedSuffix, decide);
 }
 
 void takeTable(GameState& state, const HighScoreTable& table)
@@ -55,7 +55,7 @@ std::optional<MergedTable> writeOwnEntry(const GameState& state, const std::opti
         merged = mergeIntoFound(imageOf(found), state.table, state.nameEntry.inFile, inMemory, entry);
         return replacing(found, merged->table);
     });
-    if (result == FileUpdate::failed)
+    if (result == FileUpdate::Failed)
         return std::nullopt;
     return merged;
 }
@@ -68,33 +68,33 @@ void keepMerged(GameState& state, const MergedTable& merged, const TableEntry& e
 
 } // namespace
 
-bool GameWindow::ReadRecord()
+bool GameWindow::readRecord()
 {
-    const FixedFile file = readFixedFile(record_file_name, record_size);
-    if (file.status != FixedFile::Status::read) {
+    const FixedFile file = readFixedFile(recordFileName, recordSize);
+    if (file.status != FixedFile::Status::Read) {
         platform().dialogs->messageBox(QStringLiteral("Error in reading file"), QString());
         // A file that exists but could not be read, or is no table at all, is not the game's to
         // replace. A missing one is created from the defaults.
         state.recordAsRead.reset();
-        return file.status == FixedFile::Status::missing;
+        return file.status == FixedFile::Status::Missing;
     }
     state.recordAsRead = imageOf(file);
     if (unpackRecord(*state.recordAsRead, state.table.scores, state.table.holders))
         return true;
     platform().dialogs->messageBox(QStringLiteral("High Scores List is invalid"), QString());
-    for (int i = 0; i < place_count; ++i) {
+    for (int i = 0; i < placeCount; ++i) {
         state.table.scores[i] = 1000;
-        std::memset(state.table.holders[i], 0, name_size);
+        std::memset(state.table.holders[i], 0, nameSize);
         std::strcpy(state.table.holders[i], "anonymous");
     }
     return true;
 }
 
 // The table in memory replaces whatever table the file holds: the reset's write.
-void GameWindow::WriteRecord()
+void GameWindow::writeRecord()
 {
     if (updateRecord([this](const FixedFile& found) { return replacing(found, state.table); })
-        == FileUpdate::failed)
+        == FileUpdate::Failed)
         tellRecordNotWritten();
 }
 
@@ -108,7 +108,7 @@ void writeRecordBack(GameState& state)
         }
         return replacing(found, state.table);
     });
-    if (result == FileUpdate::failed)
+    if (result == FileUpdate::Failed)
         tellRecordNotWritten();
 }
 
@@ -137,7 +137,7 @@ bool keepConfirmedName(GameState& state, const char* name)
     const TableEntry entry = tableEntry(asShown.score, name);
     const std::optional<MergedTable> merged = writeOwnEntry(state, asShown, entry);
     if (!merged) {
-        std::memcpy(state.table.holders[place], entry.name, name_size);
+        std::memcpy(state.table.holders[place], entry.name, nameSize);
         return false;
     }
     keepMerged(state, *merged, entry);

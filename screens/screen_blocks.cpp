@@ -67,9 +67,9 @@ void showShiftKeys(GameWindow& w, Canvas& dc, bool lit)
 
 void redrawGameScreen(GameWindow& w, Canvas& dc)
 {
-    DrawBMP(dc, 0, 0, *w.background);
+    dc.drawPicture(0, 0, *w.background);
     drawTimeoutBar(dc, w.state.play.timeGauge);
-    w.DrawCP(dc, w.state.play.running, w.state.play.paused);
+    w.drawControlPanel(dc, w.state.play.running, w.state.play.paused);
 }
 
 } // namespace kelvoro

@@ -12,7 +12,7 @@ namespace kelvoro {
 namespace {
 // Moves the speed check mark and sets the new period. A running target timer keeps its old
 // period until it is next started: at GO, on resuming from PAUSE, at a level change.
-void chooseSpeed(Settings& settings, uint16_t id, int16_t period)
+void moveSpeedMark(Settings& settings, uint16_t id, int16_t period)
 {
     platform().menu->check(settings.checkedSpeedItem, false);
     platform().menu->check(id, true);
@@ -45,16 +45,23 @@ int16_t delayFromText(const QString& text)
 }
 } // namespace
 
-void GameWindow::CmVerySlow() { chooseSpeed(state.settings, cm_very_slow, 3000); }
-void GameWindow::CmSlow() { chooseSpeed(state.settings, cm_slow, 2000); }
-void GameWindow::CmModerate() { chooseSpeed(state.settings, cm_moderate, 1000); }
-void GameWindow::CmFast() { chooseSpeed(state.settings, cm_fast, 750); }
-void GameWindow::CmVeryFast() { chooseSpeed(state.settings, cm_very_fast, 500); }
+void GameWindow::chooseSpeed(uint16_t command)
+{
+    struct Speed {
+        uint16_t command;
+        int16_t periodMs;
+    };
+    static constexpr Speed speeds[] = {
+        {cmVerySlow, 3000}, {cmSlow, 2000}, {cmModerate, 1000}, {cmFast, 750}, {cmVeryFast, 500}};
+    for (const Speed& speed : speeds)
+        if (speed.command == command)
+            moveSpeedMark(state.settings, command, speed.periodMs);
+}
 
 // The typed delay is taken as it is, without bounds; the timer service keeps the real
 // period above its floor. No speed item is checked for it. Cancel changes nothing: the game
 // goes on behind the dialog and may have moved to another speed meanwhile.
-void GameWindow::CmUserDefine()
+void GameWindow::chooseOwnSpeed()
 {
     const QString shown = QStringLiteral("5");
     const std::optional<QString> answer =
@@ -63,18 +70,11 @@ void GameWindow::CmUserDefine()
         state.settings.chosenPeriod = state.settings.targetPeriod = delayFromText(*answer);
 }
 
-void GameWindow::CmSoundOn()
+void GameWindow::chooseSound(bool on)
 {
-    platform().menu->check(cm_sound_off, false);
-    platform().menu->check(cm_sound_on, true);
-    state.settings.soundOn = true;
-}
-
-void GameWindow::CmSoundOff()
-{
-    platform().menu->check(cm_sound_on, false);
-    platform().menu->check(cm_sound_off, true);
-    state.settings.soundOn = false;
+    platform().menu->check(on ? cmSoundOff : cmSoundOn, false);
+    platform().menu->check(on ? cmSoundOn : cmSoundOff, true);
+    state.settings.soundOn = on;
 }
 
 } // namespace kelvoro

@@ -14,8 +14,8 @@
 namespace kelvoro {
 
 namespace {
-constexpr uint16_t enter_key = 13;
-const QString statistics_window_name = QStringLiteral("statistics");
+constexpr uint16_t enterKey = 13;
+const QString statisticsWindowName = QStringLiteral("statistics");
 
 // The key cap that carries `code` on the picture, the space by its whole bar; nothing for a
 // character the layout puts on no key.
@@ -32,7 +32,7 @@ StatisticsView statisticsView(const HistoryStatistics& history, const QImage& ba
 {
     const KeyMap& map = keyMapOf(layout);
     QRect area;
-    for (int code = key_offset; code < key_offset + key_count; ++code)
+    for (int code = keyOffset; code < keyOffset + keyCount; ++code)
         area |= *keyCapOf(code, map);
     area.adjust(-8, -8, 8, 8);
 
@@ -49,7 +49,7 @@ StatisticsView statisticsView(const HistoryStatistics& history, const QImage& ba
     return view;
 }
 
-void GameWindow::CmStatistics()
+void GameWindow::showStatistics()
 {
     if (!platform().history || !background)
         return;
@@ -57,9 +57,9 @@ void GameWindow::CmStatistics()
     view.chart = loadChartLibrary(chartLibraryDirs());
 
     // One window at a time, always with the latest games.
-    delete findChild<QWidget*>(statistics_window_name, Qt::FindDirectChildrenOnly);
+    delete findChild<QWidget*>(statisticsWindowName, Qt::FindDirectChildrenOnly);
     auto* statistics = new StatisticsWindow(view, [this](const std::vector<int>& codes) { practiseKeys(codes); }, this);
-    statistics->setObjectName(statistics_window_name);
+    statistics->setObjectName(statisticsWindowName);
     statistics->setAttribute(Qt::WA_DeleteOnClose);
     statistics->show();
     // Beside the game where the screen has room, else as far right as it goes.
@@ -71,10 +71,10 @@ void GameWindow::CmStatistics()
 
 void GameWindow::practiseKeys(const std::vector<int>& codes)
 {
-    CmUserKey();
+    chooseOwnKeySet();
     for (int code : codes)
-        keyin_user(static_cast<uint16_t>(code));
-    keyin_user(enter_key);
+        typeOwnKey(static_cast<uint16_t>(code));
+    typeOwnKey(enterKey);
 }
 
 } // namespace kelvoro

@@ -56,21 +56,21 @@ StatisticsWindow::StatisticsWindow(const StatisticsView& view, std::function<voi
     }
 
     addLabel(layout, QStringLiteral("keyboardTitle"),
-             QStringLiteral("How often each key was missed in your last %1 games:").arg(error_rate_games));
+             QStringLiteral("How often each key was missed in your last %1 games:").arg(errorRateGames));
     QLabel* keyboard = addLabel(layout, QStringLiteral("keyboard"), QString());
     keyboard->setPixmap(QPixmap::fromImage(tintedKeyboard(view.keyboard, view.keys)));
     QLabel* legend = addLabel(layout, QStringLiteral("legend"), QString());
     legend->setPixmap(QPixmap::fromImage(errorLegend(std::max(int(view.keyboard.deviceIndependentSize().width()), 320))));
     addLabel(layout, QStringLiteral("legendNote"), QStringLiteral("Keys without a tint were not among the targets."));
 
-    const std::vector<int> named = weakestCharacters(history.recentErrors, named_weak_keys);
+    const std::vector<int> named = weakestCharacters(history.recentErrors, namedWeakKeys);
     addLabel(layout, QStringLiteral("weakKeys"),
-             named.empty() ? QStringLiteral("No key was missed in your last %1 games.").arg(error_rate_games)
+             named.empty() ? QStringLiteral("No key was missed in your last %1 games.").arg(errorRateGames)
                            : QStringLiteral("Your weakest keys:   %1").arg(namesOf(named)));
 
     auto* button = new QPushButton(QStringLiteral("Practise my weak keys"));
     button->setObjectName(QStringLiteral("practise"));
-    const std::vector<int> weakest = weakestCharacters(history.recentErrors, practised_weak_keys);
+    const std::vector<int> weakest = weakestCharacters(history.recentErrors, practisedWeakKeys);
     button->setEnabled(!weakest.empty());
     layout->addWidget(button, 0, Qt::AlignLeft);
     practised = addLabel(layout, QStringLiteral("practised"), QString());

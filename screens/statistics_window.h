@@ -18,7 +18,7 @@ struct StatisticsView {
     HistoryStatistics history;
     LoadedChart chart;             // the chart library, or why it could not be loaded
     QImage keyboard;               // the keyboard picture to tint
-    std::vector<KeyErrors> keys;   // on that picture, over the latest error_rate_games
+    std::vector<KeyErrors> keys;   // on that picture, over the latest errorRateGames
 };
 
 class StatisticsWindow : public QWidget {

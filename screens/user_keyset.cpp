@@ -16,10 +16,10 @@
 namespace kelvoro {
 
 namespace {
-constexpr uint16_t enter_key = 13;
-constexpr int echo_per_line = 33;
-const QColor prompt_colour{0, 255, 0};
-const QColor echo_colour{255, 255, 0};
+constexpr uint16_t enterKey = 13;
+constexpr int echoPerLine = 33;
+const QColor promptColour{0, 255, 0};
+const QColor echoColour{255, 255, 0};
 
 void takeTypedSet(GameState& state)
 {
@@ -32,35 +32,35 @@ void takeTypedSet(GameState& state)
 
 // Typing a set and playing at the same time cannot work (the keys go to the entry while the
 // bar runs down), so the entry ends a game in progress, as ABORT would.
-void GameWindow::CmUserKey()
+void GameWindow::chooseOwnKeySet()
 {
     leaveHighScoreList(*this);
     endRecordedGame(GameEnding::KeySetChanged);
     perform(*this, stopGame(state));
 
-    PaintRect(16, 118, 631, 188, 0, 0, 0);
+    fillArea(bonusPanel, Qt::black);
     surface().text(320, 170, QStringLiteral("Key in the characters you want to practice. Press <Enter> when ready"),
-                   *keyFont, prompt_colour, Align::Centre);
+                   *keyFont, promptColour, Align::Centre);
     state.ownKeySet.count = 0;
     state.play.keyReceiver = KeyReceiver::OwnKeySetEntry;
 }
 
-void GameWindow::keyin_user(uint16_t key)
+void GameWindow::typeOwnKey(uint16_t key)
 {
-    if (key != enter_key && keyIndex(key) >= 0) {
+    if (key != enterKey && keyIndex(key) >= 0) {
         const int16_t n = state.ownKeySet.count;
         state.ownKeySet.keys[n] = static_cast<int16_t>(key);
-        surface().text(26 + 18 * (n % echo_per_line), 116 + 18 * (n / echo_per_line),
-                       QString::fromLatin1(keyText[keyIndex(key)]), *keyFont, echo_colour, Align::Centre);
+        surface().text(26 + 18 * (n % echoPerLine), 116 + 18 * (n / echoPerLine),
+                       QString::fromLatin1(keyText[keyIndex(key)]), *keyFont, echoColour, Align::Centre);
         ++state.ownKeySet.count;
     }
-    if (key != enter_key && state.ownKeySet.count < deck_capacity)
+    if (key != enterKey && state.ownKeySet.count < deckCapacity)
         return;
 
     state.play.keyReceiver = KeyReceiver::Game;
     Canvas dc = surface();
-    DrawBMP(dc, 0, 0, *background);
-    DrawCP(dc, state.play.running, state.play.paused);
+    dc.drawPicture(0, 0, *background);
+    drawControlPanel(dc, state.play.running, state.play.paused);
     if (state.ownKeySet.count > 0)
         takeTypedSet(state);
     else

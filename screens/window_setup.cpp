@@ -71,7 +71,7 @@ void GameWindow::loadResources()
     background = std::make_unique<QImage>(screenPicture(*storedBackground, ratio));
 }
 
-void GameWindow::SetupWindow()
+void GameWindow::setUpWindow()
 {
     holdRepaints(true);
     loadTitle();
@@ -80,7 +80,7 @@ void GameWindow::SetupWindow()
         frame->menuBar()->update();
     requestRepaint();
 
-    if (ReadRecord())
+    if (readRecord())
         writeRecordBack(state);
     // Unless a message box has already shown the window, its first frame carries the title: the
     // display then needs no second frame before the title is seen, which on a busy X server

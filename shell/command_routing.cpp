@@ -9,29 +9,29 @@ void routeCommand(GameWindow& window, uint16_t id)
 {
     // A command chosen before the title's first paint still finds the game's pictures loaded.
     window.finishStart();
-    if (id >= cm_level1 && id <= cm_level18) {
-        window.CmLevel(static_cast<int16_t>(id - cm_user_key));
+    if (id >= cmLevel1 && id <= cmLevel18) {
+        window.chooseLevel(id - cmUserKey);
         return;
     }
-    if (id >= cm_layout_first && id <= cm_layout_last) {
-        window.CmKeyboardLayout(static_cast<LayoutId>(id - cm_layout_first));
+    if (id >= cmLayoutFirst && id <= cmLayoutLast) {
+        window.chooseKeyboardLayout(static_cast<LayoutId>(id - cmLayoutFirst));
         return;
     }
     switch (id) {
-    case cm_user_define: window.CmUserDefine(); break;
-    case cm_about: window.CmAbout(); break;
-    case cm_very_slow: window.CmVerySlow(); break;
-    case cm_slow: window.CmSlow(); break;
-    case cm_moderate: window.CmModerate(); break;
-    case cm_fast: window.CmFast(); break;
-    case cm_very_fast: window.CmVeryFast(); break;
-    case cm_user_key: window.CmUserKey(); break;
-    case cm_help: window.CmHelp(); break;
-    case cm_sound_on: window.CmSoundOn(); break;
-    case cm_sound_off: window.CmSoundOff(); break;
-    case cm_high_scores: window.CmHighScores(); break;
-    case cm_reset_high_scores: window.CmResetHighScores(); break;
-    case cm_statistics: window.CmStatistics(); break;
+    case cmUserDefine: window.chooseOwnSpeed(); break;
+    case cmAbout: window.showAbout(); break;
+    case cmVerySlow: window.chooseSpeed(cmVerySlow); break;
+    case cmSlow: window.chooseSpeed(cmSlow); break;
+    case cmModerate: window.chooseSpeed(cmModerate); break;
+    case cmFast: window.chooseSpeed(cmFast); break;
+    case cmVeryFast: window.chooseSpeed(cmVeryFast); break;
+    case cmUserKey: window.chooseOwnKeySet(); break;
+    case cmHelp: window.showHelpPages(); break;
+    case cmSoundOn: window.chooseSound(true); break;
+    case cmSoundOff: window.chooseSound(false); break;
+    case cmHighScores: window.listHighScores(); break;
+    case cmResetHighScores: window.resetHighScores(); break;
+    case cmStatistics: window.showStatistics(); break;
     default: break;
     }
 }

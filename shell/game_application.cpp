@@ -29,7 +29,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override
     {
-        game.EvClose();
+        game.endProgram();
         event->accept();
     }
 
@@ -45,7 +45,7 @@ GameApplication::~GameApplication()
     platform() = Platform{};
 }
 
-void GameApplication::InitMainWindow()
+void GameApplication::initMainWindow()
 {
     state.random.seed(static_cast<uint32_t>(std::time(nullptr)) & 0xffff);
 
@@ -70,19 +70,19 @@ void GameApplication::InitMainWindow()
             d->messageBox(text, QStringLiteral("Game History"));
         });
     platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get(), tones.get(), history.get()};
-    quitSignals = std::make_unique<QuitSignals>([window] { window->EvClose(); });
+    quitSignals = std::make_unique<QuitSignals>([window] { window->endProgram(); });
 
     buildMainMenu(*frame->menuBar(), *window, *menuChecks);
     window->attachMenuBar(frame->menuBar());
     frame->setWindowIcon(QIcon(QPixmap::fromImage(readPicture(pictureResource(QStringLiteral("testicon"))))));
 }
 
-int GameApplication::Run()
+int GameApplication::run()
 {
-    InitMainWindow();
+    initMainWindow();
     frame->show();
     client->setFocus();
-    client->SetupWindow();
+    client->setUpWindow();
     // A quit signal or a closed window while the set-up's box was open ended only the box's loop.
     if (dialogs->quitRequested())
         return 0;
@@ -101,7 +101,7 @@ int16_t runGame(int argc, char* argv[])
     int status = 0;
     {
         GameApplication app;
-        status = app.Run();
+        status = app.run();
     }
     return static_cast<int16_t>(status);
 }

@@ -23,9 +23,9 @@ public:
     GameApplication();
     ~GameApplication();
 
-    void InitMainWindow();
+    void initMainWindow();
     // Shows the main window, sets the game window up and runs until the main window closes.
-    int Run();
+    int run();
 
     QMainWindow* mainWindow() const { return frame.get(); }
     GameWindow* gameWindow() const { return client; }

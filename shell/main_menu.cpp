@@ -40,38 +40,38 @@ void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks)
     MenuBuilder build{window, checks};
 
     QMenu* speed = bar.addMenu(QStringLiteral("Speed"));
-    build.checkable(speed, QStringLiteral("Very Slow"), cm_very_slow);
-    build.checkable(speed, QStringLiteral("Slow"), cm_slow);
-    build.checkable(speed, QStringLiteral("Moderate"), cm_moderate, true);
-    build.checkable(speed, QStringLiteral("Fast"), cm_fast);
-    build.checkable(speed, QStringLiteral("Very Fast"), cm_very_fast);
+    build.checkable(speed, QStringLiteral("Very Slow"), cmVerySlow);
+    build.checkable(speed, QStringLiteral("Slow"), cmSlow);
+    build.checkable(speed, QStringLiteral("Moderate"), cmModerate, true);
+    build.checkable(speed, QStringLiteral("Fast"), cmFast);
+    build.checkable(speed, QStringLiteral("Very Fast"), cmVeryFast);
     speed->addSeparator();
-    build.item(speed, QStringLiteral("User Define"), cm_user_define);
+    build.item(speed, QStringLiteral("User Define"), cmUserDefine);
 
     QMenu* soundMenu = bar.addMenu(QStringLiteral("Sound"));
-    build.checkable(soundMenu, QStringLiteral("ON"), cm_sound_on, true);
-    build.checkable(soundMenu, QStringLiteral("OFF"), cm_sound_off);
+    build.checkable(soundMenu, QStringLiteral("ON"), cmSoundOn, true);
+    build.checkable(soundMenu, QStringLiteral("OFF"), cmSoundOff);
 
     QMenu* keySets = bar.addMenu(QStringLiteral("Key Sets"));
-    build.item(keySets, QStringLiteral("User Key Set"), cm_user_key);
+    build.item(keySets, QStringLiteral("User Key Set"), cmUserKey);
     QMenu* predefined = keySets->addMenu(QStringLiteral("Predefined Key Sets"));
-    for (uint16_t id = cm_level1; id <= cm_level18; ++id)
-        build.checkable(predefined, QStringLiteral("LEVEL %1").arg(id - cm_user_key, 2), id, id == cm_level1);
+    for (uint16_t id = cmLevel1; id <= cmLevel18; ++id)
+        build.checkable(predefined, QStringLiteral("LEVEL %1").arg(id - cmUserKey, 2), id, id == cmLevel1);
     keySets->addSeparator();
     QMenu* layouts = keySets->addMenu(QStringLiteral("Keyboard Layout"));
-    for (const KeyboardLayout& layout : keyboard_layouts)
+    for (const KeyboardLayout& layout : keyboardLayouts)
         build.checkable(layouts, QString::fromLatin1(layout.name), layoutCommand(layout.id),
                         layout.id == window.state.settings.keyboardLayout);
 
     QMenu* highScores = bar.addMenu(QStringLiteral("High Scores"));
-    build.item(highScores, QStringLiteral("List"), cm_high_scores);
-    build.item(highScores, QStringLiteral("Reset"), cm_reset_high_scores);
-    build.item(highScores, QStringLiteral("Statistics"), cm_statistics);
+    build.item(highScores, QStringLiteral("List"), cmHighScores);
+    build.item(highScores, QStringLiteral("Reset"), cmResetHighScores);
+    build.item(highScores, QStringLiteral("Statistics"), cmStatistics);
 
     QMenu* help = bar.addMenu(QStringLiteral("Help"));
-    build.item(help, QStringLiteral("About this software"), cm_about);
+    build.item(help, QStringLiteral("About this software"), cmAbout);
     help->addSeparator();
-    build.item(help, QStringLiteral("Kelvoro's Help"), cm_help);
+    build.item(help, QStringLiteral("Kelvoro's Help"), cmHelp);
 }
 
 } // namespace kelvoro

@@ -227,8 +227,8 @@ TEST(TimerPeriod, ReadsTheTimeoutAsUnsignedWithAFloor)
 {
     EXPECT_EQ(QtTimers::periodFor(1000), 1000);
     EXPECT_EQ(QtTimers::periodFor(100), 100);
-    EXPECT_EQ(QtTimers::periodFor(0), QtTimers::minimum_period);
-    EXPECT_EQ(QtTimers::periodFor(5), QtTimers::minimum_period);
+    EXPECT_EQ(QtTimers::periodFor(0), QtTimers::minimumPeriod);
+    EXPECT_EQ(QtTimers::periodFor(5), QtTimers::minimumPeriod);
     EXPECT_EQ(QtTimers::periodFor(-200), 65336);
 }
 

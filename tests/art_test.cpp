@@ -278,15 +278,15 @@ TEST_P(ArtBackground, EachLayoutsKeysShowItsLegends)
 {
     using namespace kelvoro;
     const QImage usBack = picture("back_bitmap");
-    for (const KeyboardLayout &layout : keyboard_layouts) {
+    for (const KeyboardLayout &layout : keyboardLayouts) {
         SCOPED_TRACE(std::string(layout.name));
         const QImage back = picture(std::string(layout.background).c_str());
         ASSERT_EQ(back.size(), usBack.size());
         EXPECT_EQ(back.format(), QImage::Format_Indexed8);
-        for (int key = 0; key < character_key_count; ++key) {
+        for (int key = 0; key < characterKeyCount; ++key) {
             const char32_t plain = *characterAt(layout.id, {key, false});
-            const KeyStroke us = *keyStrokeOf(default_layout, plain);
-            ASSERT_EQ(characterAt(default_layout, {us.key, true}), characterAt(layout.id, {key, true}))
+            const KeyStroke us = *keyStrokeOf(defaultLayout, plain);
+            ASSERT_EQ(characterAt(defaultLayout, {us.key, true}), characterAt(layout.id, {key, true}))
                 << "no US key carries the pair of key " << key;
             const QRect mine = scaled(legendArea(anchorOfKey(key), hasHomeRidge(key) || hasHomeRidge(us.key)));
             const QRect theirs(scaled(legendArea(anchorOfKey(us.key), true)).topLeft(), mine.size());
@@ -307,9 +307,9 @@ TEST_P(ArtBackground, LayoutsDifferOnlyOnTheCharacterKeys)
     using namespace kelvoro;
     const QImage usBack = picture("back_bitmap");
     std::vector<QRect> caps;
-    for (int key = 0; key < character_key_count; ++key)
+    for (int key = 0; key < characterKeyCount; ++key)
         caps.push_back(scaled(kelvoro::keyCapAt(kelvoro::keyPlaceOf(key))));
-    for (const KeyboardLayout &layout : keyboard_layouts) {
+    for (const KeyboardLayout &layout : keyboardLayouts) {
         SCOPED_TRACE(std::string(layout.name));
         const QImage back = picture(std::string(layout.background).c_str());
         int differing = 0;
@@ -321,7 +321,7 @@ TEST_P(ArtBackground, LayoutsDifferOnlyOnTheCharacterKeys)
                 ASSERT_TRUE(std::any_of(caps.begin(), caps.end(), [&](const QRect &cap) { return cap.contains(x, y); }))
                     << x << "," << y;
             }
-        if (layout.id != default_layout) {
+        if (layout.id != defaultLayout) {
             EXPECT_GT(differing, 1000 * s * s);
         }
     }

@@ -25,11 +25,11 @@ protected:
     {
         switch (box) {
         case Box::LevelCommand:
-            window->CmLevel5();
+            window->chooseLevel(5);
             break;
         case Box::UserDefine:
             fake.dialogs.speedAnswers.push_back(QStringLiteral("1500"));
-            window->CmUserDefine();
+            window->chooseOwnSpeed();
             break;
         case Box::ResetWithAFailedWrite:
         {
@@ -38,7 +38,7 @@ protected:
             ASSERT_TRUE(record.open(QIODevice::WriteOnly));
             record.close();
             ASSERT_TRUE(record.setPermissions(QFileDevice::ReadOwner));
-            window->CmResetHighScores();
+            window->resetHighScores();
             record.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             break;
         }
@@ -73,7 +73,7 @@ TEST_P(GameEndsBehindABox, TheNameEntryIsStillOpenWhenTheBoxCloses)
     EXPECT_TRUE(state.play.over) << "the targets ticked on behind the box";
     EXPECT_TRUE(state.play.awaitingName) << "the name entry is still open";
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
-    EXPECT_TRUE(fake.timers.isRunning(blink_timer)) << "its cursor blinks";
+    EXPECT_TRUE(fake.timers.isRunning(blinkTimer)) << "its cursor blinks";
     EXPECT_TRUE(promptAsksForTheName());
     const int16_t place = state.nameEntry.place;
     EXPECT_EQ(state.table.scores[place], 15);
@@ -88,11 +88,11 @@ TEST_P(GameEndsBehindABox, TheNameEntryIsStillOpenWhenTheBoxCloses)
     switch (GetParam()) {
     case Box::LevelCommand:
         EXPECT_EQ(state.settings.startLevel, 5);
-        EXPECT_EQ(state.settings.checkedLevelItem, cm_level1 + 4);
+        EXPECT_EQ(state.settings.checkedLevelItem, cmLevel1 + 4);
         break;
     case Box::UserDefine:
         startGame();
-        EXPECT_EQ(fake.timers.running.at(target_timer), 1500);
+        EXPECT_EQ(fake.timers.running.at(targetTimer), 1500);
         break;
     case Box::ResetWithAFailedWrite:
         ASSERT_FALSE(fake.dialogs.boxes.empty());

@@ -92,8 +92,8 @@ TEST_F(RecordPlace, ATerminalStartWritesTheRecordInTheCurrentDirectory)
 {
     const ScopedEnv dataHome("XDG_DATA_HOME", inWork("data").toStdString());
     EXPECT_EQ(applyCommandLine({"kelvoro"}), std::nullopt);
-    window->WriteRecord();
-    EXPECT_TRUE(QFileInfo(inWork(record_file_name)).isFile());
+    window->writeRecord();
+    EXPECT_TRUE(QFileInfo(inWork(recordFileName)).isFile());
     EXPECT_FALSE(QFileInfo::exists(inWork("data")));
 }
 
@@ -104,9 +104,9 @@ TEST_F(RecordPlace, TheLauncherStartCreatesThePrivateDataDirectoryAndWritesThere
                                                           QFile::ReadGroup | QFile::ExeGroup));
     const ScopedEnv dataHome("XDG_DATA_HOME", inWork("data/share").toStdString());
     EXPECT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
-    window->WriteRecord();
-    EXPECT_TRUE(QFileInfo(inWork(QStringLiteral("data/share/kelvoro/") + record_file_name)).isFile());
-    EXPECT_FALSE(QFileInfo::exists(inWork(record_file_name)));
+    window->writeRecord();
+    EXPECT_TRUE(QFileInfo(inWork(QStringLiteral("data/share/kelvoro/") + recordFileName)).isFile());
+    EXPECT_FALSE(QFileInfo::exists(inWork(recordFileName)));
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     EXPECT_EQ(mode(inWork("data/share")), 0700);
     EXPECT_EQ(mode(inWork("data/share/kelvoro")), 0700);
@@ -118,12 +118,12 @@ TEST_F(RecordPlace, TheNextLauncherStartReadsWhatTheLastOneWrote)
     const ScopedEnv dataHome("XDG_DATA_HOME", inWork("share").toStdString());
     ASSERT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
     std::strcpy(state.table.holders[0], "Ann");
-    window->WriteRecord();
+    window->writeRecord();
     ASSERT_TRUE(QDir::setCurrent(workDir.path()));
     state = GameState{};
 
     ASSERT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
-    window->ReadRecord();
+    window->readRecord();
     EXPECT_STREQ(state.table.holders[0], "Ann");
     EXPECT_TRUE(fake.dialogs.boxes.empty());
 }
@@ -139,9 +139,9 @@ TEST_F(RecordPlace, ADataDirectoryThatCannotBeMadeLeavesTheRecordInTheCurrentDir
     EXPECT_EQ(error, "cannot create " + inWork("share/kelvoro") + ": Not a directory");
 
     EXPECT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
-    window->WriteRecord();
+    window->writeRecord();
     EXPECT_EQ(QDir::currentPath(), QDir(workDir.path()).canonicalPath());
-    EXPECT_TRUE(QFileInfo(inWork(record_file_name)).isFile());
+    EXPECT_TRUE(QFileInfo(inWork(recordFileName)).isFile());
 }
 
 } // namespace

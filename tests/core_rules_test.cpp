@@ -23,7 +23,7 @@
 namespace kelvoro {
 namespace {
 
-constexpr uint32_t now_ms = 500'000;
+constexpr uint32_t nowMs = 500'000;
 
 std::string quoted(int index)
 {
@@ -34,7 +34,7 @@ std::string quoted(int index)
 std::string keyAt(QPoint corner)
 {
     for (bool shifted : {false, true})
-        for (int i = 0; i < key_count; ++i)
+        for (int i = 0; i < keyCount; ++i)
             if (keyMapOf(LayoutId::UsQwerty)[i].shifted == shifted && keySpriteCorner(LayoutId::UsQwerty, i) == corner)
                 return quoted(i);
     return "(" + std::to_string(corner.x()) + "," + std::to_string(corner.y()) + ")";
@@ -54,11 +54,11 @@ std::string colourName(Rgb colour)
 std::string timerName(uint16_t id)
 {
     switch (id) {
-    case target_timer:
+    case targetTimer:
         return "target timer";
-    case bonus_timer:
+    case bonusTimer:
         return "bonus timer";
-    case blink_timer:
+    case blinkTimer:
         return "name cursor timer";
     default:
         return "timer " + std::to_string(id);
@@ -166,7 +166,7 @@ std::string describe(const Effect& effect)
 std::string transcript(GameState& state, Outcome outcome)
 {
     std::string text;
-    uint32_t now = now_ms;
+    uint32_t now = nowMs;
     for (;;) {
         for (const Effect& effect : outcome.effects)
             text += (text.empty() ? "" : "; ") + describe(effect);
@@ -201,7 +201,7 @@ GameState runningGame(const std::string& deck, char target)
     state.deck.size = state.deck.cardsLeft = static_cast<int16_t>(deck.size());
     for (size_t i = 0; i < deck.size(); ++i)
         state.deck.cards[i] = static_cast<unsigned char>(deck[i]);
-    state.play.target = state.play.shownTarget = static_cast<int16_t>(target - key_offset);
+    state.play.target = state.play.shownTarget = static_cast<int16_t>(target - keyOffset);
     state.play.targetOpen = true;
     return state;
 }
@@ -216,7 +216,7 @@ struct Row {
 
 Outcome typed(GameState& state, char c)
 {
-    return judgeKeystroke(state, static_cast<uint16_t>(static_cast<unsigned char>(c)), now_ms);
+    return judgeKeystroke(state, static_cast<uint16_t>(static_cast<unsigned char>(c)), nowMs);
 }
 
 void expectRows(const std::vector<Row>& rows)
@@ -243,12 +243,12 @@ TEST(JudgingRules, AKeystrokeReadsAsThePlayerSeesAndHearsIt)
          "restore key ' '; wrong sprite on 'j'; ear down; play 40/32 38/32; accuracy 0%; score -5",
          "gauge 6, right 0, wrong 1, last typed 'j', target 'f' open, running"},
         {"the target again after it was typed right",
-         [](GameState& s) { s.play.targetOpen = false; s.play.lastTyped = 'f' - key_offset; },
+         [](GameState& s) { s.play.targetOpen = false; s.play.lastTyped = 'f' - keyOffset; },
          [](GameState& s) { return typed(s, 'f'); },
          "restore key 'f'; wrong sprite on 'f'; ear down; play 40/32 38/32; accuracy 0%; score -5",
          "gauge 6, right 0, wrong 1, last typed 'f', target 'f' closed, running"},
-        {"Enter, which has no key on the picture", [](GameState& s) { s.play.lastTyped = 'j' - key_offset; },
-         [](GameState& s) { return judgeKeystroke(s, 13, now_ms); },
+        {"Enter, which has no key on the picture", [](GameState& s) { s.play.lastTyped = 'j' - keyOffset; },
+         [](GameState& s) { return judgeKeystroke(s, 13, nowMs); },
          "restore key 'j'; ear down; play 40/32 38/32; accuracy 0%; score -5",
          "gauge 6, right 0, wrong 1, last typed 'j', target 'f' open, running"},
         {"sound off: no phrase",
@@ -339,8 +339,8 @@ GameState bonusRound(int typed, int16_t tenths)
     state.play.score = state.play.shownScore = 100;
     state.deck.savedSize = state.deck.size;
     std::copy_n(state.deck.cards, state.deck.size, state.deck.saved);
-    state.deck.size = bonus_line_length;
-    for (int i = 0; i < bonus_line_length; ++i)
+    state.deck.size = bonusLineLength;
+    for (int i = 0; i < bonusLineLength; ++i)
         state.deck.cards[i] = i % 2 ? 'j' : 'f';
     state.settings.soundOn = false;
     return state;
@@ -357,8 +357,8 @@ TEST(BonusRules, TheLineTypedAgainstTheClock)
         int32_t score;
         bool inBonusRound;
     };
-    const auto key = [](char c) { return [c](GameState& s) { return typeBonusKey(s, static_cast<uint16_t>(c), now_ms); }; };
-    const auto clockTick = [](GameState& s) { return tickBonusClock(s, now_ms); };
+    const auto key = [](char c) { return [c](GameState& s) { return typeBonusKey(s, static_cast<uint16_t>(c), nowMs); }; };
+    const auto clockTick = [](GameState& s) { return tickBonusClock(s, nowMs); };
     const BonusRow rows[] = {
         {"the first character right starts the clock", 0, 0, key('f'), "start bonus timer 100; bonus 0 typed", 100, true},
         {"a wrong character moves nothing", 5, 250, key('f'), "", 100, true},
@@ -390,7 +390,7 @@ TEST(BonusRules, AnAbandonedRoundGivesTheDeckBack)
     EXPECT_EQ(state.deck.size, 2);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_FALSE(state.play.inBonusRound);
-    EXPECT_EQ(transcript(state, tickBonusClock(state, now_ms)), "") << "a beat left over from the round";
+    EXPECT_EQ(transcript(state, tickBonusClock(state, nowMs)), "") << "a beat left over from the round";
 }
 
 TEST(StartRules, GoCountsDownThreeLampsAndStartsTheTargetsAtTheChosenSpeed)
@@ -400,7 +400,7 @@ TEST(StartRules, GoCountsDownThreeLampsAndStartsTheTargetsAtTheChosenSpeed)
     state.settings.targetPeriod = 300;
     state.settings.startLevel = 3;
     state.settings.keyboardLayout = LayoutId::Dvorak;
-    EXPECT_EQ(transcript(state, click(state, goPress, now_ms)),
+    EXPECT_EQ(transcript(state, click(state, goPress, nowMs)),
               "hand over the keyboard to the game; then; layout dvorak; keyboard; buttons GO down; countdown panel; "
               "prepare sound; wait 1000; lamp 1 green; play 38/8; wait 1000; lamp 2 green; play 38/8; wait 1000; "
               "lamp 3 green; play 50/4; keyboard; buttons GO down; level 3; start target timer 750; then; "
@@ -414,7 +414,7 @@ TEST(StartRules, GoCountsDownThreeLampsAndStartsTheTargetsAtTheChosenSpeed)
 
 TEST(ButtonRules, AbortPauseAndExit)
 {
-    const auto press = [](QPoint point) { return [point](GameState& s) { return click(s, point, now_ms); }; };
+    const auto press = [](QPoint point) { return [point](GameState& s) { return click(s, point, nowMs); }; };
     expectRows({
         {"ABORT ends the game", asIs, press(abortPress),
          "stop target timer; ABORT down; wait 500; keyboard; buttons",
@@ -436,7 +436,7 @@ TEST(ButtonRules, AbortPauseAndExit)
 
 TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)
 {
-    const auto tick = [](GameState& s) { return tickTarget(s, now_ms); };
+    const auto tick = [](GameState& s) { return tickTarget(s, nowMs); };
     expectRows({
         {"a target", [](GameState& s) { s.deck.size = s.deck.cardsLeft = 1; s.deck.cards[0] = 'j'; }, tick,
          "time-out bar 6; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
@@ -462,7 +462,7 @@ TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)
 
 TEST(TickRules, TheGaugeRunningOutEndsTheGame)
 {
-    const auto tick = [](GameState& s) { return tickTarget(s, now_ms); };
+    const auto tick = [](GameState& s) { return tickTarget(s, nowMs); };
     const auto lastStep = [](GameState& s) {
         s.deck.size = s.deck.cardsLeft = 1;
         s.deck.cards[0] = 'j';
@@ -479,7 +479,7 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
         {"a game with a keystroke is kept",
          [&](GameState& s) {
              lastStep(s);
-             s.recording.start(QStringLiteral("us"), 1000, 1, now_ms - 4000);
+             s.recording.start(QStringLiteral("us"), 1000, 1, nowMs - 4000);
              s.recording.countWrong();
              s.play.score = -5;
          },
@@ -491,7 +491,7 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
         {"a qualifying score is kept first, then the game with the clock read after it",
          [&](GameState& s) {
              lastStep(s);
-             s.recording.start(QStringLiteral("us"), 1000, 1, now_ms - 4000);
+             s.recording.start(QStringLiteral("us"), 1000, 1, nowMs - 4000);
              s.recording.countRight();
              s.play.score = 105;
          },
@@ -509,7 +509,7 @@ TEST(TickRules, GameOverHandsTheChosenSpeedBack)
     state.play.timeGauge = 0;
     state.settings.targetPeriod = 300;
     state.settings.chosenPeriod = 900;
-    transcript(state, tickTarget(state, now_ms));
+    transcript(state, tickTarget(state, nowMs));
     EXPECT_EQ(state.settings.targetPeriod, 900);
     EXPECT_FALSE(state.play.running);
 }

@@ -28,7 +28,7 @@ protected:
         std::vector<int16_t> drawn;
         for (int i = 0; i < n; ++i) {
             EXPECT_TRUE(drawNextTarget(state));
-            drawn.push_back(static_cast<int16_t>(state.play.target + key_offset));
+            drawn.push_back(static_cast<int16_t>(state.play.target + keyOffset));
         }
         return drawn;
     }
@@ -87,7 +87,7 @@ TEST_F(Deck, DrawExchangesTheChosenCardWithTheLastUndrawnOne)
     state.random.script({16384});  // k = 3: "u"
     drawNextTarget(state);
     EXPECT_EQ(state.deck.lastDrawn, 3);
-    EXPECT_EQ(state.play.target, 'u' - key_offset);
+    EXPECT_EQ(state.play.target, 'u' - keyOffset);
     const int16_t after[] = {'r', 'f', 'v', ' ', 'j', 'm', 'u'};
     EXPECT_TRUE(std::equal(after, after + 7, state.deck.cards));
 }
@@ -112,7 +112,7 @@ TEST_F(Deck, OneCharacterIsTheTargetEveryTime)
     useOwnSet({'x'});
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(drawNextTarget(state));
-        EXPECT_EQ(state.play.target, 'x' - key_offset);
+        EXPECT_EQ(state.play.target, 'x' - keyOffset);
         EXPECT_EQ(state.deck.cardsLeft, 1);
     }
 }

@@ -42,7 +42,7 @@ TEST_F(Density, AtRatioTwoThePictureHasTwiceThePixelsWithDetailInsideEachBlock)
     EXPECT_EQ(window->targetMask->size(), QSize(80, 100));
 
     Canvas dc = window->surface();
-    window->Paint(dc, true, window->rect());
+    window->paintScreen(dc);
     EXPECT_EQ(region(QRect(QPoint(0, 0), screenSize)), region(*window->background, QRect(QPoint(0, 0), screenSize)));
     // The keyboard's legends and edges are drawn for the finer pixels.
     EXPECT_GT(detailedBlocks(QRect(0, 190, 640, 200)), 2000);
@@ -58,11 +58,11 @@ TEST_F(Density, AtRatioTwoThePictureHasTwiceThePixelsWithDetailInsideEachBlock)
 // The picture is loaded again at a new ratio; the keys keep the legends of the layout in force.
 TEST_F(Density, ANewRatioKeepsTheKeyboardLayoutOnTheKeys)
 {
-    window->CmKeyboardLayout(LayoutId::Dvorak);
+    window->chooseKeyboardLayout(LayoutId::Dvorak);
     window->rebuildPicture(2);
     EXPECT_EQ(state.play.layout, LayoutId::Dvorak);
     const std::unique_ptr<QImage> dvorak = loadPicture(QStringLiteral("back_bitmap_dvorak"), 2);
-    for (int key = 0; key < character_key_count; ++key) {
+    for (int key = 0; key < characterKeyCount; ++key) {
         const QRect cap = keyCapAt(keyPlaceOf(key));
         EXPECT_EQ(region(*window->background, cap), region(*dvorak, cap)) << "key " << key;
     }
@@ -75,13 +75,13 @@ TEST_F(Density, SpritesAndMasksLineUpPixelForPixelAtRatioTwo)
     tickTo('k');
     ASSERT_EQ(window->targetMask->size(), QSize(80, 100));
     ASSERT_EQ(window->target->size(), window->targetMask->size());
-    const QPoint corner = keySpriteCorner(default_layout, keyIndex('k'));
+    const QPoint corner = keySpriteCorner(defaultLayout, keyIndex('k'));
     // The character is written over the middle of the sprite; everything else is AND then OR.
     const QRect glyph(corner + QPoint(spriteGlyph.x() - 12, spriteGlyph.y()), QSize(24, 20));
     expectMaskedSprite(corner, keySpriteSize, *window->targetMask, *window->target, glyph);
 
     type('j');
-    expectMaskedSprite(keySpriteCorner(default_layout, keyIndex('j')), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
+    expectMaskedSprite(keySpriteCorner(defaultLayout, keyIndex('j')), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
 }
 
 // A window moved to another screen, or a desktop whose scale changed, at each kind of ratio.

@@ -44,15 +44,15 @@ protected:
         for (uint16_t flag : {state.play.running, state.play.paused, state.play.over, state.play.aborted, state.play.inBonusRound, state.play.titlePending, state.play.typedRight})
             if (flag > 1)
                 why << "a flag holds " << flag << "; ";
-        if (state.deck.size < 0 || state.deck.size > deck_capacity || state.deck.cardsLeft < 0 || state.deck.cardsLeft > deck_capacity)
+        if (state.deck.size < 0 || state.deck.size > deckCapacity || state.deck.cardsLeft < 0 || state.deck.cardsLeft > deckCapacity)
             why << "deck counts " << state.deck.size << "/" << state.deck.cardsLeft << "; ";
-        if (fake.timers.isRunning(target_timer) && (state.deck.cardsLeft < 1 || state.deck.cardsLeft > state.deck.size))
+        if (fake.timers.isRunning(targetTimer) && (state.deck.cardsLeft < 1 || state.deck.cardsLeft > state.deck.size))
             why << "a running game with cards left " << state.deck.cardsLeft << " of " << state.deck.size << "; ";
-        for (int i = 0; i < state.deck.size && i < deck_capacity; ++i)
+        for (int i = 0; i < state.deck.size && i < deckCapacity; ++i)
             if (keyIndex(static_cast<unsigned>(state.deck.cards[i])) < 0)
                 why << "deck entry " << state.deck.cards[i] << "; ";
         for (int16_t k : {state.play.target, state.play.shownTarget, state.play.lastTyped})
-            if (k < 0 || k >= key_count)
+            if (k < 0 || k >= keyCount)
                 why << "character index " << k << "; ";
         if (state.play.accuracy < 0 || state.play.accuracy > 100 || state.play.colourPhase < 0 || state.play.colourPhase > 3)
             why << "accuracy " << state.play.accuracy << ", colour phase " << state.play.colourPhase << "; ";
@@ -64,17 +64,17 @@ protected:
     // The record file, whenever it exists, is whole and passes its check.
     std::string recordBroken() const
     {
-        QFile file(QString::fromLatin1(record_file_name));
+        QFile file(QString::fromLatin1(recordFileName));
         if (!file.exists())
             return {};
         if (!file.open(QIODevice::ReadOnly))
             return "record file unreadable";
         const QByteArray bytes = file.readAll();
-        if (bytes.size() != static_cast<int>(record_size))
+        if (bytes.size() != static_cast<int>(recordSize))
             return "record file of " + std::to_string(bytes.size()) + " bytes";
-        int32_t scores[place_count];
-        char names[place_count][name_size];
-        if (!unpackRecord(recordImage(reinterpret_cast<const uint8_t*>(bytes.constData()), record_size), scores, names))
+        int32_t scores[placeCount];
+        char names[placeCount][nameSize];
+        if (!unpackRecord(recordImage(reinterpret_cast<const uint8_t*>(bytes.constData()), recordSize), scores, names))
             return "record file fails its check";
         return {};
     }
@@ -103,7 +103,7 @@ TEST_F(EventFuzz, RandomEventsKeepTheGameConsistent)
     std::printf("[ fuzzed ] %ld events, seed %u: %ld level changes, %ld bonus rounds\n", events, seed, levelsReached,
                 bonusRounds);
     // A run that never got into a game would prove little.
-    EXPECT_GT(fake.timers.starts[target_timer], 0);
+    EXPECT_GT(fake.timers.starts[targetTimer], 0);
     EXPECT_GT(levelsReached, 0);
     EXPECT_GT(bonusRounds, 0);
 }

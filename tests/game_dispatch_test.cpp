@@ -1,5 +1,6 @@
 // The buttons, the character routing and the game start with its countdown.
 #include "core/high_score_table.h"
+#include "screens/record_file.h"
 #include "tests/game_test_support.h"
 
 #include <QFile>
@@ -27,7 +28,7 @@ TEST_F(Buttons, GoActsOnlyStrictlyInsideItsBlock)
         fake.timers.running.clear();
         click(press.at);
         EXPECT_EQ(state.play.running, press.starts ? 1 : 0) << press.at.x() << "," << press.at.y();
-        EXPECT_EQ(fake.timers.isRunning(target_timer), press.starts) << press.at.x() << "," << press.at.y();
+        EXPECT_EQ(fake.timers.isRunning(targetTimer), press.starts) << press.at.x() << "," << press.at.y();
     }
 }
 
@@ -62,7 +63,7 @@ TEST_F(Buttons, APressOnABorderOnlyRedrawsTheControlPanel)
 TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
 {
     state.settings.startLevel = 3;
-    window->CmFast();
+    window->chooseSpeed(cmFast);
     startGame();
     EXPECT_TRUE(state.play.running);
     EXPECT_FALSE(state.play.over);
@@ -74,7 +75,7 @@ TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
     EXPECT_EQ(state.play.colourPhase, 1);
     EXPECT_EQ(state.deck.size, 9); // "fjedcik, "
     EXPECT_EQ(state.deck.cardsLeft, 9);
-    EXPECT_EQ(fake.timers.running.at(target_timer), 750);
+    EXPECT_EQ(fake.timers.running.at(targetTimer), 750);
     EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{1000, 1000, 1000}));
 }
 
@@ -148,11 +149,11 @@ TEST_F(Buttons, AbortShowsThePressedPictureForHalfASecondThenTheBackground)
     clock.sleeps.clear();
     QImage shown;
     clock.onSleep = [&](uint32_t) { shown = window->picture().copy(); };
-    click(abort_button);
+    click(abortButton);
     EXPECT_FALSE(state.play.running);
     EXPECT_TRUE(state.play.aborted);
     EXPECT_FALSE(state.play.over);
-    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(targetTimer));
     EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{500}));
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     const QImage& pressed = *window->abort[1];
@@ -163,11 +164,11 @@ TEST_F(Buttons, AbortShowsThePressedPictureForHalfASecondThenTheBackground)
 TEST_F(Buttons, AbortWhilePausedKeepsThePressedPauseButton)
 {
     startGame();
-    click(pause_button);
-    click(abort_button);
+    click(pauseButton);
+    click(abortButton);
     EXPECT_FALSE(state.play.running);
     EXPECT_TRUE(state.play.paused);
-    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(targetTimer));
     type('r');
     EXPECT_EQ(state.play.wrongCount + state.play.rightCount, 0) << "no game, no judging";
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
@@ -178,18 +179,18 @@ TEST_F(Buttons, AbortWhilePausedKeepsThePressedPauseButton)
 TEST_F(Buttons, PauseTwiceResumesWithTheSpeedChosenMeanwhile)
 {
     startGame();
-    click(pause_button);
+    click(pauseButton);
     EXPECT_TRUE(state.play.paused);
-    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(targetTimer));
     state.settings.targetPeriod = 500;
-    click(pause_button);
+    click(pauseButton);
     EXPECT_FALSE(state.play.paused);
-    EXPECT_EQ(fake.timers.running.at(target_timer), 500);
+    EXPECT_EQ(fake.timers.running.at(targetTimer), 500);
 }
 
 TEST_F(Buttons, PauseWithoutAGameChangesNothing)
 {
-    click(pause_button);
+    click(pauseButton);
     EXPECT_FALSE(state.play.paused);
     EXPECT_TRUE(fake.timers.running.empty());
 }
@@ -201,8 +202,8 @@ TEST_F(Buttons, PauseAndAbortDoNothingInABonusRound)
     startBonusRound();
     ASSERT_TRUE(state.play.inBonusRound);
     clock.sleeps.clear();
-    click(pause_button);
-    click(abort_button);
+    click(pauseButton);
+    click(abortButton);
     EXPECT_FALSE(state.play.paused);
     EXPECT_TRUE(state.play.running);
     EXPECT_FALSE(state.play.aborted);
@@ -218,12 +219,12 @@ TEST_F(Buttons, GoInABonusRoundEndsItBeforeTheNewGame)
     tick();
     startBonusRound();
     type(state.deck.cards[0]);
-    ASSERT_TRUE(fake.timers.isRunning(bonus_timer));
+    ASSERT_TRUE(fake.timers.isRunning(bonusTimer));
     startGame();
     EXPECT_FALSE(state.play.inBonusRound);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
-    EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
-    EXPECT_TRUE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
+    EXPECT_TRUE(fake.timers.isRunning(targetTimer));
     ASSERT_EQ(state.deck.size, 3);
     std::string deck(state.deck.cards, state.deck.cards + 3);
     std::sort(deck.begin(), deck.end());
@@ -233,7 +234,7 @@ TEST_F(Buttons, GoInABonusRoundEndsItBeforeTheNewGame)
 
 TEST_F(Buttons, GoDuringTheOwnKeySetEntryClosesItAndPlaysTheTypedKeys)
 {
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     type('q');
     type('w');
     startGame();
@@ -241,20 +242,20 @@ TEST_F(Buttons, GoDuringTheOwnKeySetEntryClosesItAndPlaysTheTypedKeys)
     EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
     EXPECT_EQ(state.deck.size, 2);
     tick();
-    EXPECT_TRUE(state.play.target == 'q' - key_offset || state.play.target == 'w' - key_offset);
+    EXPECT_TRUE(state.play.target == 'q' - keyOffset || state.play.target == 'w' - keyOffset);
 }
 
 TEST_F(Buttons, GoDuringTheNameEntryKeepsTheNewHighScore)
 {
     state.play.score = 500;
     state.play.awaitingName = true; // as the game over that found the record
-    window->start_name_entry(window->insert_score());
+    window->startNameEntry(enterNewScore(state));
     type('K');
-    ASSERT_TRUE(fake.timers.isRunning(blink_timer));
+    ASSERT_TRUE(fake.timers.isRunning(blinkTimer));
     startGame();
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_FALSE(state.play.awaitingName);
-    EXPECT_FALSE(fake.timers.isRunning(blink_timer));
+    EXPECT_FALSE(fake.timers.isRunning(blinkTimer));
     EXPECT_STREQ(state.table.holders[0], "K");
     EXPECT_TRUE(QFile::exists(QStringLiteral("kelvoro.rec")));
 }
@@ -262,10 +263,10 @@ TEST_F(Buttons, GoDuringTheNameEntryKeepsTheNewHighScore)
 TEST_F(Buttons, ExitBeepsStopsTheGameAndEndsTheProgram)
 {
     startGame();
-    click(exit_button);
+    click(exitButton);
     EXPECT_EQ(fake.dialogs.beeps, 1);
     EXPECT_EQ(fake.dialogs.quits, 1);
-    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(targetTimer));
 }
 
 TEST_F(Buttons, EveryWayOutKeepsTheNameBeingTypedWithItsScore)
@@ -275,9 +276,9 @@ TEST_F(Buttons, EveryWayOutKeepsTheNameBeingTypedWithItsScore)
         void (*leave)(GameWindow& window);
     };
     const WayOut waysOut[] = {
-        {"EXIT", [](GameWindow& window) { window.EvLButtonDown(0, exit_button); }},
+        {"EXIT", [](GameWindow& window) { window.click(exitButton); }},
         // The window's close box and SIGTERM or SIGINT, as the application delivers them.
-        {"a request to end", [](GameWindow& window) { window.EvClose(); }},
+        {"a request to end", [](GameWindow& window) { window.endProgram(); }},
     };
     for (const WayOut& way : waysOut) {
         SCOPED_TRACE(way.what);
@@ -286,17 +287,17 @@ TEST_F(Buttons, EveryWayOutKeepsTheNameBeingTypedWithItsScore)
         QFile::remove(QStringLiteral("kelvoro.rec"));
         state.play.score = 500;
         state.play.awaitingName = true; // as the game over that found the record
-        window->start_name_entry(window->insert_score());
+        window->startNameEntry(enterNewScore(state));
         type('A');
         type('n');
         type('n');
         way.leave(*window);
         EXPECT_EQ(fake.dialogs.quits, 1);
         EXPECT_FALSE(state.play.awaitingName);
-        EXPECT_FALSE(fake.timers.isRunning(blink_timer));
+        EXPECT_FALSE(fake.timers.isRunning(blinkTimer));
         EXPECT_STREQ(state.table.holders[0], "Ann");
         state.table = HighScoreTable{};
-        window->ReadRecord();
+        window->readRecord();
         EXPECT_STREQ(state.table.holders[0], "Ann");
         EXPECT_EQ(state.table.scores[0], 500);
     }

@@ -22,9 +22,9 @@ struct World {
     {
         QDir::setCurrent(dir.path());
         window = std::make_unique<GameWindow>(state);
-        window->SetupWindow();
+        window->setUpWindow();
         Canvas dc = window->surface();
-        window->Paint(dc, true, window->rect());
+        window->paintScreen(dc);
         state.random.seed(1234);
     }
     ~World()
@@ -33,8 +33,8 @@ struct World {
         QDir::setCurrent(previousDir);
     }
 
-    void click(QPoint pt) { window->EvLButtonDown(0, pt); }
-    void tick() { window->EvTimer(target_timer); }
+    void click(QPoint pt) { window->click(pt); }
+    void tick() { window->tick(targetTimer); }
     void tickUntil(const std::function<bool()>& done)
     {
         for (int i = 0; i < 20 && !done(); ++i)
@@ -57,15 +57,15 @@ struct Situation {
 
 void running(World& w)
 {
-    w.click(go_button);
+    w.click(goButton);
     w.tick();
 }
 
 const Situation situations[] = {
     {"idle", [](World&) {}, [](const World& w) { return w.state.play.over && !w.state.play.running; }},
     {"running", running, [](const World& w) { return w.state.play.running && !w.state.play.paused; }},
-    {"paused", [](World& w) { running(w); w.click(pause_button); }, [](const World& w) { return w.state.play.paused; }},
-    {"aborted", [](World& w) { running(w); w.click(abort_button); }, [](const World& w) { return w.state.play.aborted; }},
+    {"paused", [](World& w) { running(w); w.click(pauseButton); }, [](const World& w) { return w.state.play.paused; }},
+    {"aborted", [](World& w) { running(w); w.click(abortButton); }, [](const World& w) { return w.state.play.aborted; }},
     {"bonus round", [](World& w) { running(w); perform(*w.window, startBonusRound(w.state, w.fake.clock.now)); }, [](const World& w) { return w.state.play.inBonusRound; }},
     {"game over", [](World& w) { running(w); w.tickUntil([&w] { return w.state.play.over; }); },
      [](const World& w) { return w.state.play.over && !w.state.play.awaitingName; }},
@@ -84,7 +84,7 @@ struct Button {
     QPoint click;
 };
 
-const Button buttons[] = {{"GO", Qt::Key_F2, go_button}, {"PAUSE", Qt::Key_F3, pause_button}, {"ABORT", Qt::Key_F4, abort_button}};
+const Button buttons[] = {{"GO", Qt::Key_F2, goButton}, {"PAUSE", Qt::Key_F3, pauseButton}, {"ABORT", Qt::Key_F4, abortButton}};
 
 // Everything a press can change that a player or the next event could notice.
 struct Outcome {
@@ -131,11 +131,11 @@ TEST(KeyboardLost, PausesARunningGameOnceAndNoOtherState)
     for (const Situation& situation : situations) {
         const Outcome before = pressIn(situation, [](World&) {});
         const Outcome after = pressIn(situation, [](World& w) {
-            w.window->EvKeyboardLost();
-            w.window->EvKeyboardLost();
+            w.window->keyboardLost();
+            w.window->keyboardLost();
         });
         if (std::string(situation.name) == "running") {
-            const Outcome paused = pressIn(situation, [](World& w) { w.click(pause_button); });
+            const Outcome paused = pressIn(situation, [](World& w) { w.click(pauseButton); });
             EXPECT_EQ(after.flags, paused.flags) << "as PAUSE does";
             EXPECT_TRUE(after.timers.empty());
             EXPECT_TRUE(after.screen == paused.screen) << "the PAUSE button shows pressed";
@@ -151,10 +151,10 @@ using KeyboardLostInAGame = GameTest;
 
 TEST_F(KeyboardLostInAGame, DuringTheCountdownTheGameStillStarts)
 {
-    clock.onSleep = [&](uint32_t) { window->EvKeyboardLost(); };
+    clock.onSleep = [&](uint32_t) { window->keyboardLost(); };
     startGame();
     EXPECT_FALSE(state.play.paused);
-    EXPECT_TRUE(fake.timers.isRunning(target_timer));
+    EXPECT_TRUE(fake.timers.isRunning(targetTimer));
 }
 
 TEST_F(KeyboardLostInAGame, AnotherProgramTakingTheKeyboardPausesAndF3Resumes)
@@ -162,12 +162,12 @@ TEST_F(KeyboardLostInAGame, AnotherProgramTakingTheKeyboardPausesAndF3Resumes)
     startGame();
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_TRUE(state.play.paused);
-    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(targetTimer));
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_TRUE(state.play.paused) << "coming back does not resume by itself";
     pressKey(*window, Qt::Key_F3);
     EXPECT_FALSE(state.play.paused);
-    EXPECT_TRUE(fake.timers.isRunning(target_timer));
+    EXPECT_TRUE(fake.timers.isRunning(targetTimer));
 }
 
 using ButtonKeysInAGame = GameTest;
@@ -176,14 +176,14 @@ TEST_F(ButtonKeysInAGame, TheKeysActOnAGameAndAHeldKeyPressesOnce)
 {
     pressKey(*window, Qt::Key_F2);
     EXPECT_TRUE(state.play.running);
-    EXPECT_TRUE(fake.timers.isRunning(target_timer));
+    EXPECT_TRUE(fake.timers.isRunning(targetTimer));
     pressKey(*window, Qt::Key_F3);
     EXPECT_TRUE(state.play.paused);
     pressKey(*window, Qt::Key_F3, true);
     EXPECT_TRUE(state.play.paused) << "an auto-repeated F3 resumed the game";
     pressKey(*window, Qt::Key_F3);
     EXPECT_FALSE(state.play.paused);
-    EXPECT_TRUE(fake.timers.isRunning(target_timer));
+    EXPECT_TRUE(fake.timers.isRunning(targetTimer));
     pressKey(*window, Qt::Key_F4);
     EXPECT_FALSE(state.play.running);
     EXPECT_TRUE(state.play.aborted);

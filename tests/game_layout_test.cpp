@@ -14,7 +14,7 @@ using testing::GameTest;
 
 class LayoutGame : public GameTest {
 protected:
-    static QPoint usKeyCorner(char c) { return keySpriteCorner(LayoutId::UsQwerty, c - key_offset); }
+    static QPoint usKeyCorner(char c) { return keySpriteCorner(LayoutId::UsQwerty, c - keyOffset); }
 
     std::string deckCharacters() const { return std::string(state.deck.cards, state.deck.cards + state.deck.size); }
 
@@ -22,7 +22,7 @@ protected:
     bool keysShow(LayoutId layout) const
     {
         const std::unique_ptr<QImage> legends = loadPicture(QString::fromLatin1(keyboardLayout(layout).background));
-        for (int key = 0; key < character_key_count; ++key) {
+        for (int key = 0; key < characterKeyCount; ++key) {
             const QRect cap = keyCapAt(keyPlaceOf(key));
             if (region(cap) != region(*legends, cap))
                 return false;
@@ -72,12 +72,12 @@ TEST_F(LayoutGame, BetweenGamesTheKeysShowTheChosenLayoutAtOnce)
 {
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     EXPECT_TRUE(keysShow(LayoutId::UsQwerty));
-    for (const KeyboardLayout& layout : keyboard_layouts) {
+    for (const KeyboardLayout& layout : keyboardLayouts) {
         SCOPED_TRACE(std::string(layout.name));
         routeCommand(*window, layoutCommand(layout.id));
         EXPECT_EQ(state.play.layout, layout.id);
         Canvas dc = window->surface();
-        window->Paint(dc, true, window->rect());
+        window->paintScreen(dc);
         EXPECT_TRUE(keysShow(layout.id));
     }
 }
@@ -92,7 +92,7 @@ TEST_F(LayoutGame, AChoiceDuringAGameWaitsForTheNextGo)
     EXPECT_EQ(deckCharacters(), "rfvujm ");
     EXPECT_TRUE(keysShow(LayoutId::UsQwerty));
 
-    click(testing::abort_button);
+    click(testing::abortButton);
     startGame();
     EXPECT_EQ(state.play.layout, LayoutId::Workman);
     EXPECT_EQ(deckCharacters(), "wtcfnl ");

@@ -38,11 +38,11 @@ TEST_F(Levels, TheTwentyEighthRightKeystrokeEndsTheLevelByAccuracy)
             EXPECT_EQ(state.play.accuracy, 0) << "a level change starts the count afresh";
             EXPECT_EQ(state.play.rightCount, 0);
             EXPECT_EQ(state.deck.size, 9);
-            EXPECT_EQ(fake.timers.running.at(target_timer), 1000);
+            EXPECT_EQ(fake.timers.running.at(targetTimer), 1000);
         } else {
             EXPECT_EQ(state.play.accuracy, c.accuracy) << c.wrong << " wrong";
         }
-        EXPECT_EQ(fake.timers.isRunning(target_timer), c.level == 2 || c.accuracy < 90) << c.wrong << " wrong";
+        EXPECT_EQ(fake.timers.isRunning(targetTimer), c.level == 2 || c.accuracy < 90) << c.wrong << " wrong";
         // The next GO ends a bonus round left open here.
     }
 }
@@ -71,7 +71,7 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
             deckOf("abc");
         state.settings.startLevel = 1;
         fake.dialogs.speedAnswers.push_back(QString::number(s.speed));
-        window->CmUserDefine();
+        window->chooseOwnSpeed();
         startGame();
         fake.dialogs.boxes.clear();
         while (state.play.level < s.masterAt) {
@@ -79,11 +79,11 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
             for (auto [at, period] : s.levelTimeout)
                 if (state.play.level == at) {
                     EXPECT_EQ(state.settings.targetPeriod, period) << "level " << state.play.level;
-                    EXPECT_EQ(fake.timers.running.at(target_timer), period) << "level " << state.play.level;
+                    EXPECT_EQ(fake.timers.running.at(targetTimer), period) << "level " << state.play.level;
                 }
             if (state.play.level < s.masterAt) {
                 EXPECT_TRUE(fake.dialogs.boxes.empty()) << "level " << state.play.level;
-                EXPECT_TRUE(fake.timers.isRunning(target_timer)) << "level " << state.play.level;
+                EXPECT_TRUE(fake.timers.isRunning(targetTimer)) << "level " << state.play.level;
                 const int16_t size = state.settings.keySource == KeySource::PredefinedSets ? keySetOf(LayoutId::UsQwerty, std::min<int>(state.play.level, 18)).size : 3;
                 EXPECT_EQ(state.deck.size, size) << "level " << state.play.level;
             }
@@ -91,7 +91,7 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
         ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
         EXPECT_EQ(fake.dialogs.boxes[0].text, QStringLiteral("Now, you are the typing master!"));
         EXPECT_EQ(fake.dialogs.boxes[0].caption, QStringLiteral("My Good!"));
-        EXPECT_FALSE(fake.timers.isRunning(target_timer));
+        EXPECT_FALSE(fake.timers.isRunning(targetTimer));
         EXPECT_TRUE(state.play.running);
         EXPECT_FALSE(state.play.over);
         if (state.settings.keySource == KeySource::PredefinedSets) {
@@ -139,8 +139,8 @@ void reachBonus(GameWindow& w)
 {
     const int needed = 4 * w.state.deck.size;
     for (int i = 0; i < needed; ++i) {
-        w.EvTimer(target_timer);
-        w.EvChar(static_cast<uint16_t>(w.state.play.target + key_offset), 1, 0);
+        w.tick(targetTimer);
+        w.typeKey(static_cast<uint16_t>(w.state.play.target + keyOffset));
     }
 }
 
@@ -153,8 +153,8 @@ TEST_F(Bonus, StartsWithTheLineFromTheKeySetAndTheClockStopped)
     EXPECT_EQ(state.play.bonusPosition, 0);
     EXPECT_EQ(state.deck.size, 33);
     EXPECT_EQ(state.deck.savedSize, 7);
-    EXPECT_FALSE(fake.timers.isRunning(target_timer));
-    EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
+    EXPECT_FALSE(fake.timers.isRunning(targetTimer));
+    EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
     const std::string levelOne = "rfvujm ";
     for (int i = 0; i < 33; ++i)
         EXPECT_NE(levelOne.find(static_cast<char>(state.deck.cards[i])), std::string::npos) << i;
@@ -177,19 +177,19 @@ TEST_F(Bonus, StartsWithTheLineFromTheKeySetAndTheClockStopped)
     // Waiting costs nothing; wrong keystrokes restart the clock until the first character is right.
     const uint16_t wrongKey = state.deck.cards[0] == '~' ? '!' : '~';
     type(wrongKey);
-    EXPECT_TRUE(fake.timers.isRunning(bonus_timer));
-    EXPECT_EQ(fake.timers.running.at(bonus_timer), 100);
-    window->EvTimer(bonus_timer);
+    EXPECT_TRUE(fake.timers.isRunning(bonusTimer));
+    EXPECT_EQ(fake.timers.running.at(bonusTimer), 100);
+    window->tick(bonusTimer);
     EXPECT_EQ(state.play.bonusClock, 299);
     type(wrongKey);
     EXPECT_EQ(state.play.bonusClock, 300);
     EXPECT_EQ(state.play.bonusPosition, 0);
     type(state.deck.cards[0]);
     EXPECT_EQ(state.play.bonusPosition, 1);
-    EXPECT_EQ(fake.timers.starts.at(bonus_timer), 3);
+    EXPECT_EQ(fake.timers.starts.at(bonusTimer), 3);
     type(wrongKey);
     EXPECT_EQ(state.play.bonusPosition, 1);
-    EXPECT_EQ(fake.timers.starts.at(bonus_timer), 3) << "the clock runs on after the first right character";
+    EXPECT_EQ(fake.timers.starts.at(bonusTimer), 3) << "the clock runs on after the first right character";
 }
 
 struct Points {
@@ -210,7 +210,7 @@ TEST_F(Bonus, PointsForTheTimeLeft)
         for (int i = 0; i < 32; ++i)
             type(state.deck.cards[i]);
         for (int i = 0; i < 300 - p.left; ++i)
-            window->EvTimer(bonus_timer);
+            window->tick(bonusTimer);
         ASSERT_EQ(state.play.bonusClock, p.left);
         clock.sleeps.clear();
         type(state.deck.cards[32]);
@@ -219,8 +219,8 @@ TEST_F(Bonus, PointsForTheTimeLeft)
         EXPECT_FALSE(state.play.inBonusRound);
         EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
         EXPECT_EQ(state.play.level, 2);
-        EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
-        EXPECT_TRUE(fake.timers.isRunning(target_timer));
+        EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
+        EXPECT_TRUE(fake.timers.isRunning(targetTimer));
         EXPECT_EQ(clock.sleeps.size(), static_cast<size_t>(p.points / 5 + 1)) << "the count-up, 100 ms a step";
     }
 }
@@ -232,28 +232,28 @@ TEST_F(Bonus, TheClockTimeline)
     type(state.deck.cards[0]);
     const int32_t before = state.play.score;
     auto clockShows = [&](const char* text) { return fieldShows(QString::fromLatin1(text)); };
-    window->EvTimer(bonus_timer);
+    window->tick(bonusTimer);
     EXPECT_TRUE(clockShows("30"));
     EXPECT_EQ(state.play.bonusClock, 299);
     for (int step = 2; step <= 11; ++step) {
-        window->EvTimer(bonus_timer);
+        window->tick(bonusTimer);
         EXPECT_TRUE(clockShows("29")) << "step " << step;
     }
-    window->EvTimer(bonus_timer);
+    window->tick(bonusTimer);
     EXPECT_TRUE(clockShows("28"));
     while (state.play.bonusClock > 0)
-        window->EvTimer(bonus_timer);
+        window->tick(bonusTimer);
     EXPECT_TRUE(clockShows(" 0")) << "the 300th step";
     EXPECT_TRUE(state.play.inBonusRound);
-    window->EvTimer(bonus_timer); // the 301st ends the round
+    window->tick(bonusTimer); // the 301st ends the round
     EXPECT_TRUE(clockShows(" 0"));
     EXPECT_EQ(state.play.bonusClock, -1);
     EXPECT_FALSE(state.play.inBonusRound);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.play.level, 2);
     EXPECT_EQ(state.play.score, before);
-    EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
-    EXPECT_TRUE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
+    EXPECT_TRUE(fake.timers.isRunning(targetTimer));
 }
 
 TEST_F(Bonus, TypedCharactersTurnBlackAndTheMarkerMovesOn)
@@ -304,13 +304,13 @@ TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
         void (GameWindow::*command)();
     };
     const Case cases[] = {
-        {"List before the first keystroke", false, &GameWindow::CmHighScores},
-        {"List with the clock running", true, &GameWindow::CmHighScores},
-        {"Reset before the first keystroke", false, &GameWindow::CmResetHighScores},
+        {"List before the first keystroke", false, &GameWindow::listHighScores},
+        {"List with the clock running", true, &GameWindow::listHighScores},
+        {"Reset before the first keystroke", false, &GameWindow::resetHighScores},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        window->CmUserKey();
+        window->chooseOwnKeySet();
         type('a');
         type('s');
         type(13);
@@ -323,8 +323,8 @@ TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
         (window.get()->*c.command)();
         EXPECT_FALSE(state.play.inBonusRound);
         EXPECT_EQ(state.play.level, 2) << "the level change follows as when the clock runs out";
-        EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
-        EXPECT_TRUE(fake.timers.isRunning(target_timer)) << "the game goes on behind the list";
+        EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
+        EXPECT_TRUE(fake.timers.isRunning(targetTimer)) << "the game goes on behind the list";
         EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
 
         type('x'); // leaves the list
@@ -340,7 +340,7 @@ TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
         std::string dealt;
         for (int i = 0; i < 8 && !state.play.inBonusRound; ++i) {
             tick();
-            dealt += static_cast<char>(state.play.target + key_offset);
+            dealt += static_cast<char>(state.play.target + keyOffset);
             typeTarget();
         }
         EXPECT_EQ(dealt.size(), 8u);
@@ -350,7 +350,7 @@ TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
             std::sort(pass.begin(), pass.end());
             EXPECT_EQ(pass, "as") << "dealt " << dealt;
         }
-        click(go_button); // ends the round before the next case
+        click(goButton); // ends the round before the next case
     }
 }
 

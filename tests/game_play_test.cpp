@@ -17,7 +17,7 @@ const QRect preview(293, 50, 49, 48); // inside the preview frame
 
 int idx(char c)
 {
-    return c - key_offset;
+    return c - keyOffset;
 }
 
 struct Snapshot {
@@ -40,12 +40,12 @@ TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
     EXPECT_TRUE(snapshot(*window) == before) << "not started";
 
     startGame();
-    click(pause_button);
+    click(pauseButton);
     const Snapshot paused = snapshot(*window);
     tick();
     EXPECT_TRUE(snapshot(*window) == paused) << "paused";
 
-    click(pause_button);
+    click(pauseButton);
     for (int i = 0; i < 7; ++i)
         tick();
     ASSERT_TRUE(state.play.over);
@@ -56,7 +56,7 @@ TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
 
 TEST_F(TargetTick, SevenIdleTicksEndTheGameWithTheBarGrowingFromTickTwo)
 {
-    window->CmFast();
+    window->chooseSpeed(cmFast);
     startGame();
     state.settings.targetPeriod = 400; // as a level change would have lowered it
     for (int n = 1; n <= 7; ++n) {
@@ -79,7 +79,7 @@ TEST_F(TargetTick, SevenIdleTicksEndTheGameWithTheBarGrowingFromTickTwo)
     EXPECT_EQ(state.play.timeGauge, -1);
     EXPECT_FALSE(state.play.running);
     EXPECT_EQ(state.settings.targetPeriod, 750) << "the speed of the game's start comes back";
-    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(targetTimer));
     EXPECT_FALSE(state.play.awaitingName);
 }
 
@@ -108,7 +108,7 @@ TEST_F(TargetTick, DrawsFromTheDeckOncePerPass)
     for (int i = 0; i < 7; ++i) {
         tick();
         typeTarget(); // keeps the game going
-        seen += static_cast<char>(state.play.target + key_offset);
+        seen += static_cast<char>(state.play.target + keyOffset);
         EXPECT_EQ(state.play.shownTarget, state.play.target);
         EXPECT_FALSE(state.play.targetOpen);
     }
@@ -332,7 +332,7 @@ TEST_F(Judging, NothingIsJudgedWithoutARunningGame)
     type('a');
     EXPECT_EQ(state.play.wrongCount, 0);
     startGame();
-    click(pause_button);
+    click(pauseButton);
     type('a');
     EXPECT_EQ(state.play.wrongCount, 0);
 }

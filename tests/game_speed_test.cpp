@@ -13,13 +13,13 @@ class SpeedAfterAGame : public GameTest, public ::testing::WithParamInterface<En
 protected:
     void ownKeySet(const char* keys)
     {
-        window->CmUserKey();
+        window->chooseOwnKeySet();
         for (const char* k = keys; *k != 0; ++k)
             type(static_cast<uint16_t>(*k));
         type(13);
     }
 
-    int16_t targetPeriod() const { return fake.timers.running.at(target_timer); }
+    int16_t targetPeriod() const { return fake.timers.running.at(targetTimer); }
 
     void end(Ending how)
     {
@@ -30,7 +30,7 @@ protected:
             ASSERT_TRUE(state.play.over);
             break;
         case Ending::Abort:
-            click(abort_button);
+            click(abortButton);
             break;
         case Ending::GoOverTheRunningGame:
             break;
@@ -45,7 +45,7 @@ protected:
             ownKeySet("cd");
             break;
         case Ending::LevelCommand:
-            window->CmLevel3();
+            window->chooseLevel(3);
             break;
         }
     }
@@ -53,7 +53,7 @@ protected:
 
 TEST_P(SpeedAfterAGame, TheNextGameStartsAtTheSpeedTheMenuShows)
 {
-    window->CmFast();
+    window->chooseSpeed(cmFast);
     ownKeySet("ab");
     startGame();
     fake.dialogs.boxes.clear(); // the start-up's note about the missing record file
@@ -65,7 +65,7 @@ TEST_P(SpeedAfterAGame, TheNextGameStartsAtTheSpeedTheMenuShows)
     fake.dialogs.boxes.clear();
     startGame();
     EXPECT_EQ(targetPeriod(), 750);
-    EXPECT_EQ(state.settings.checkedSpeedItem, cm_fast) << "Fast still carries the check mark";
+    EXPECT_EQ(state.settings.checkedSpeedItem, cmFast) << "Fast still carries the check mark";
     EXPECT_TRUE(fake.dialogs.boxes.empty());
 
     // The new game lowers its speed from there, and a game over hands the menu's speed back.
@@ -97,25 +97,25 @@ using Speed = GameTest;
 TEST_F(Speed, ASpeedChosenDuringAGameIsTheSpeedOfTheNextGame)
 {
     startGame();
-    window->CmVeryFast();
-    EXPECT_EQ(fake.timers.running.at(target_timer), 1000) << "the running game keeps its pace";
+    window->chooseSpeed(cmVeryFast);
+    EXPECT_EQ(fake.timers.running.at(targetTimer), 1000) << "the running game keeps its pace";
     for (int i = 0; i < 20 && !state.play.over; ++i)
         tick();
     startGame();
-    EXPECT_EQ(fake.timers.running.at(target_timer), 500);
+    EXPECT_EQ(fake.timers.running.at(targetTimer), 500);
 }
 
 TEST_F(Speed, ATypedDelaySurvivesTheTypingMaster)
 {
     fake.dialogs.speedAnswers.push_back(QStringLiteral("300"));
-    window->CmUserDefine();
+    window->chooseOwnSpeed();
     startGame();
     fake.dialogs.boxes.clear(); // the start-up's note about the missing record file
     for (int i = 0; i < 40 && fake.dialogs.boxes.empty(); ++i)
         advanceLevel();
     ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
     startGame();
-    EXPECT_EQ(fake.timers.running.at(target_timer), 300);
+    EXPECT_EQ(fake.timers.running.at(targetTimer), 300);
     EXPECT_EQ(state.settings.targetPeriod, 300);
 }
 

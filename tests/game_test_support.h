@@ -19,7 +19,7 @@
 
 namespace kelvoro::testing {
 
-inline constexpr QPoint go_button{30, 313}, abort_button{30, 345}, pause_button{30, 377}, exit_button{30, 425};
+inline constexpr QPoint goButton{30, 313}, abortButton{30, 345}, pauseButton{30, 377}, exitButton{30, 425};
 
 // The clock that a countdown or a pause passes through: it lets a test look at the screen at
 // every wait, before the time passes.
@@ -51,11 +51,11 @@ protected:
                && !window->targetMask->isNull();
     }
 
-    void click(QPoint pt) { window->EvLButtonDown(0, pt); }
+    void click(QPoint pt) { window->click(pt); }
     void click(int x, int y) { click(QPoint(x, y)); }
-    void type(uint16_t code) { window->EvChar(code, 1, 0); }
-    void tick() { window->EvTimer(target_timer); }
-    void startGame() { click(go_button); }
+    void type(uint16_t code) { window->typeKey(code); }
+    void tick() { window->tick(targetTimer); }
+    void startGame() { click(goButton); }
     void advanceLevel() { perform(*window, kelvoro::advanceLevel(state)); }
     void startBonusRound() { perform(*window, kelvoro::startBonusRound(state, clock.now)); }
 
@@ -68,7 +68,7 @@ protected:
             const std::map<uint16_t, int16_t> running = fake.timers.running;
             for (const auto& [id, period] : running)
                 if (t % std::max<uint32_t>(static_cast<uint16_t>(period), 10) == 0 && fake.timers.isRunning(id))
-                    window->EvTimer(id);
+                    window->tick(id);
         }
     }
 
@@ -86,7 +86,7 @@ protected:
         tick();
     }
     // Types the current target.
-    void typeTarget() { type(static_cast<uint16_t>(state.play.target + key_offset)); }
+    void typeTarget() { type(static_cast<uint16_t>(state.play.target + keyOffset)); }
 
     // The pixels of an area given in game units, in a picture of any device pixel ratio.
     static QRect pixelsOf(const QRect& units, qreal ratio)

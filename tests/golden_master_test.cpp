@@ -17,9 +17,9 @@
 namespace kelvoro::testing {
 namespace {
 
-constexpr std::array<unsigned, 4> run_seeds{1, 42, 2026, 20261215};
-constexpr long run_events = 1500;
-constexpr long stretch_events = 250;
+constexpr std::array<unsigned, 4> runSeeds{1, 42, 2026, 20261215};
+constexpr long runEvents = 1500;
+constexpr long stretchEvents = 250;
 
 // 64-bit FNV-1a over whole words: stable across machines, fast enough for a picture per step.
 uint64_t hashWords(const void* data, size_t bytes, uint64_t hash = 1469598103934665603ULL)
@@ -146,10 +146,10 @@ protected:
     std::vector<std::string> run(unsigned seed, std::vector<std::string>& logs)
     {
         setUpWindow();
-        RandomEvents source(seed, stretch_events);
+        RandomEvents source(seed, stretchEvents);
         std::vector<std::string> steps;
         QByteArray record;
-        for (long i = 0; i < run_events; ++i) {
+        for (long i = 0; i < runEvents; ++i) {
             log.text.clear();
             const int16_t levelBefore = state.play.level;
             const bool bonusBefore = state.play.inBonusRound;
@@ -184,13 +184,13 @@ protected:
     LoggedHistory history{log};
 };
 
-const QString golden_file = QStringLiteral(KELVORO_GOLDEN_DIR "/game_runs.txt");
+const QString goldenFile = QStringLiteral(KELVORO_GOLDEN_DIR "/game_runs.txt");
 
 // The recorded runs, one block per seed: "seed N", then a line per step.
 std::map<unsigned, std::vector<std::string>> readGolden()
 {
     std::map<unsigned, std::vector<std::string>> runs;
-    QFile file(golden_file);
+    QFile file(goldenFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return runs;
     QTextStream in(&file);
@@ -216,7 +216,7 @@ TEST_P(GoldenRun, EveryStepIsAsRecorded)
     if (qEnvironmentVariableIntValue("KELVORO_GOLDEN_RECORD") == 1) {
         std::map<unsigned, std::vector<std::string>> runs = readGolden();
         runs[seed] = steps;
-        QFile file(golden_file);
+        QFile file(goldenFile);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate));
         QTextStream out(&file);
         for (const auto& [s, lines] : runs) {
@@ -224,11 +224,11 @@ TEST_P(GoldenRun, EveryStepIsAsRecorded)
             for (const std::string& line : lines)
                 out << QString::fromStdString(line) << '\n';
         }
-        GTEST_SKIP() << "recorded seed " << seed << " into " << golden_file.toStdString();
+        GTEST_SKIP() << "recorded seed " << seed << " into " << goldenFile.toStdString();
     }
 
     const std::vector<std::string> golden = readGolden()[seed];
-    ASSERT_EQ(golden.size(), steps.size()) << "no recorded run for seed " << seed << " in " << golden_file.toStdString();
+    ASSERT_EQ(golden.size(), steps.size()) << "no recorded run for seed " << seed << " in " << goldenFile.toStdString();
     for (size_t i = 0; i < steps.size(); ++i)
         ASSERT_EQ(golden[i], steps[i]) << "seed " << seed << ", step " << i << " (picture hash, log hash) differs; "
                                        << "the step did:\n" << logs[i];
@@ -243,7 +243,7 @@ TEST_P(GoldenRun, EveryStepIsAsRecorded)
     EXPECT_GT(bonusRounds, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GoldenRun, ::testing::ValuesIn(run_seeds));
+INSTANTIATE_TEST_SUITE_P(Seeds, GoldenRun, ::testing::ValuesIn(runSeeds));
 
 } // namespace
 } // namespace kelvoro::testing

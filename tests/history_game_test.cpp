@@ -30,14 +30,14 @@ TEST_F(GameHistoryTest, ScriptedGameIsOneRecordWithItsCountsPerTarget)
     tickTo('j');
     type('k');
     clock.now = started + 20'000;
-    click(pause_button);
+    click(pauseButton);
     clock.now = started + 25'000;
-    click(pause_button);
+    click(pauseButton);
     tickTo('j');
     typeTarget();
     EXPECT_TRUE(saved().empty()) << "nothing is written during play";
     clock.now = started + 30'000;
-    click(abort_button);
+    click(abortButton);
 
     ASSERT_EQ(saved().size(), 1u);
     const FinishedGame& game = saved()[0];
@@ -72,12 +72,12 @@ TEST_F(GameHistoryTest, EveryWayAGameEndsIsRecordedOnce)
              for (int i = 0; i < 8; ++i)
                  tick();
          }},
-        {"ABORT", GameEnding::Aborted, [this] { click(abort_button); }},
+        {"ABORT", GameEnding::Aborted, [this] { click(abortButton); }},
         {"GO over the game", GameEnding::NewGame, [this] { startGame(); }},
-        {"User Key Set", GameEnding::KeySetChanged, [this] { routeCommand(*window, cm_user_key); }},
+        {"User Key Set", GameEnding::KeySetChanged, [this] { routeCommand(*window, cmUserKey); }},
         {"the weak-keys button", GameEnding::KeySetChanged, [this] { window->practiseKeys({'q'}); }},
-        {"EXIT", GameEnding::ProgramEnd, [this] { click(exit_button); }},
-        {"the program asked to end", GameEnding::ProgramEnd, [this] { window->EvClose(); }},
+        {"EXIT", GameEnding::ProgramEnd, [this] { click(exitButton); }},
+        {"the program asked to end", GameEnding::ProgramEnd, [this] { window->endProgram(); }},
     };
     for (const Ending& e : endings) {
         SCOPED_TRACE(e.what);
@@ -91,8 +91,8 @@ TEST_F(GameHistoryTest, EveryWayAGameEndsIsRecordedOnce)
         ASSERT_EQ(saved().size(), 1u);
         EXPECT_EQ(saved()[0].ending, e.ending);
         EXPECT_EQ(saved()[0].rightKeystrokes, 1u);
-        click(abort_button); // whatever still runs, without a second record
-        window->EvClose();
+        click(abortButton); // whatever still runs, without a second record
+        window->endProgram();
         EXPECT_EQ(saved().size(), 1u);
     }
 }
@@ -101,17 +101,17 @@ TEST_F(GameHistoryTest, GameWithoutKeystrokesAndALevelChoiceLeaveNoRecord)
 {
     startGame();
     tick();
-    click(abort_button);
+    click(abortButton);
     EXPECT_TRUE(saved().empty());
 
     startGame();
     tickTo('a');
     typeTarget();
-    window->CmLevel(3); // the running game goes on
+    window->chooseLevel(3); // the running game goes on
     EXPECT_TRUE(saved().empty());
     tickTo('s');
     typeTarget();
-    click(abort_button);
+    click(abortButton);
     ASSERT_EQ(saved().size(), 1u);
     EXPECT_EQ(saved()[0].rightKeystrokes, 2u);
 }
@@ -120,9 +120,9 @@ TEST_F(GameHistoryTest, WeakKeysButtonMakesTheSevenWeakestTheOwnKeySet)
 {
     fake.history.answer.recentErrors = {{' ', 1, 9}, {'a', 2, 2}, {'d', 5, 0}, {'e', 1, 3}, {'k', 9, 1},
                                         {'l', 4, 4}, {'q', 0, 1}, {'s', 8, 2}, {'x', 3, 3}};
-    window->CmLevel(5);
+    window->chooseLevel(5);
     const std::set<uint16_t> marks = fake.menu.checked;
-    routeCommand(*window, cm_statistics);
+    routeCommand(*window, cmStatistics);
     auto* statistics = window->findChild<QWidget*>("statistics");
     ASSERT_NE(statistics, nullptr);
     auto* button = statistics->findChild<QPushButton*>("practise");
@@ -142,7 +142,7 @@ TEST_F(GameHistoryTest, WeakKeysButtonMakesTheSevenWeakestTheOwnKeySet)
     std::multiset<int> targets;
     for (int i = 0; i < 7; ++i) {
         tick();
-        targets.insert(state.play.target + key_offset);
+        targets.insert(state.play.target + keyOffset);
     }
     EXPECT_EQ(targets, std::multiset<int>(expected.begin(), expected.end())) << "one pass over the seven";
 }
@@ -181,7 +181,7 @@ TEST_P(FailingHistoryFile, GameGoesOnAndThePlayerIsToldOnce)
     typeTarget();
     EXPECT_EQ(state.play.score, 5) << "the new game plays";
     EXPECT_TRUE(state.play.running);
-    click(abort_button); // the second write fails too
+    click(abortButton); // the second write fails too
     // Games kept beside the file are told once; games that cannot be kept at all, each time.
     const bool keptAside = QFileInfo::exists(journalPath(path));
     (*release)();

@@ -54,7 +54,7 @@ TEST_F(HistoryJournal, AFileHeldForAMomentIsWaitedFor)
         RawHistory another(path, QStringLiteral("another-copy"));
         another.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         holding = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(SqliteHistory::busy_timeout_ms / 4));
+        std::this_thread::sleep_for(std::chrono::milliseconds(SqliteHistory::busyTimeoutMs / 4));
         another.exec(QStringLiteral("COMMIT"));
     });
     while (!holding)
@@ -153,7 +153,7 @@ TEST(JournalText, KeepsEveryFieldAndSkipsWhatIsNoGame)
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(journalText({read[0]}), journalText({game}));
     EXPECT_EQ(read[0].perCharacter[0].right, 3u);
-    EXPECT_EQ(read[0].perCharacter['~' - history_first_code].wrong, 2u);
+    EXPECT_EQ(read[0].perCharacter['~' - historyFirstCode].wrong, 2u);
 
     EXPECT_TRUE(journalGames("not a journal").empty());
     EXPECT_TRUE(journalGames(QByteArray("\0\xff", 2)).empty());

@@ -74,7 +74,7 @@ TEST_F(HistoryStore, NewFileIsAtTheCurrentSchemaVersion)
 {
     store->save(gameWith(5, {{'a', 1, 0}}));
     RawHistory raw(path);
-    EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), history_schema_version);
+    EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), historySchemaVersion);
 }
 
 // A history written before layouts could be chosen: its games keep their counts and are
@@ -102,7 +102,7 @@ TEST_F(HistoryStore, VersionOneFileIsUpgradedAndKeepsItsGames)
     EXPECT_TRUE(told.empty());
 
     RawHistory raw(path);
-    EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), history_schema_version);
+    EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), historySchemaVersion);
     std::vector<QString> layouts;
     for (const QVariant& v : raw.exec("SELECT layout FROM games ORDER BY id"))
         layouts.push_back(v.toString());
@@ -137,35 +137,35 @@ TEST_F(HistoryStore, FileFromANewerVersionIsLeftAloneAndSaidOnce)
 
 TEST_F(HistoryStore, ChartTakesTheLatestHundredGamesOldestFirst)
 {
-    for (int i = 1; i <= charted_games + 5; ++i) {
+    for (int i = 1; i <= chartedGames + 5; ++i) {
         FinishedGame game = gameWith(i * 10, {{'a', 3 * i, i}});
         game.endedAt = 1'800'000'000 + i;
         game.durationMs = 30'000;
         store->save(game);
     }
     const HistoryStatistics statistics = store->statistics();
-    EXPECT_EQ(statistics.gamesRecorded, charted_games + 5);
-    ASSERT_EQ(statistics.recentGames.size(), size_t(charted_games));
+    EXPECT_EQ(statistics.gamesRecorded, chartedGames + 5);
+    ASSERT_EQ(statistics.recentGames.size(), size_t(chartedGames));
     const GamePoint& first = statistics.recentGames.front();
     EXPECT_EQ(first.endedAt, 1'800'000'006);
     EXPECT_EQ(first.score, 60);
     EXPECT_DOUBLE_EQ(first.accuracy, 75.0);         // 18 right, 6 wrong
     EXPECT_DOUBLE_EQ(first.charsPerMinute, 36.0);   // 18 right in half a minute
-    EXPECT_EQ(statistics.recentGames.back().endedAt, 1'800'000'000 + charted_games + 5);
+    EXPECT_EQ(statistics.recentGames.back().endedAt, 1'800'000'000 + chartedGames + 5);
 }
 
 TEST_F(HistoryStore, ErrorRatesCoverOnlyTheLatestTwentyGames)
 {
     store->save(gameWith(0, {{'q', 0, 50}})); // long ago: forgotten by the error rates
-    for (int i = 0; i < error_rate_games; ++i)
+    for (int i = 0; i < errorRateGames; ++i)
         store->save(gameWith(10, {{'a', 4, 1}, {'s', 5, 0}}));
     const HistoryStatistics statistics = store->statistics();
     ASSERT_EQ(statistics.recentErrors.size(), 2u);
     EXPECT_EQ(statistics.recentErrors[0].code, 'a');
-    EXPECT_EQ(statistics.recentErrors[0].right, 4 * error_rate_games);
-    EXPECT_EQ(statistics.recentErrors[0].wrong, error_rate_games);
+    EXPECT_EQ(statistics.recentErrors[0].right, 4 * errorRateGames);
+    EXPECT_EQ(statistics.recentErrors[0].wrong, errorRateGames);
     EXPECT_EQ(statistics.recentErrors[1].code, 's');
-    EXPECT_EQ(weakestCharacters(statistics.recentErrors, practised_weak_keys), std::vector<int>{'a'});
+    EXPECT_EQ(weakestCharacters(statistics.recentErrors, practisedWeakKeys), std::vector<int>{'a'});
 }
 
 TEST_F(HistoryStore, GamesSurviveARestart)

@@ -19,31 +19,31 @@ std::string ascii(const std::u32string& s)
 TEST(KeyboardLayouts, ComeInMenuOrderWithTheirNames)
 {
     const char* names[] = {"US QWERTY", "Dvorak", "Colemak", "Workman"};
-    ASSERT_EQ(keyboard_layouts.size(), std::size(names));
-    for (std::size_t i = 0; i < keyboard_layouts.size(); ++i) {
-        EXPECT_EQ(keyboard_layouts[i].name, names[i]);
-        EXPECT_EQ(static_cast<std::size_t>(keyboard_layouts[i].id), i);
+    ASSERT_EQ(keyboardLayouts.size(), std::size(names));
+    for (std::size_t i = 0; i < keyboardLayouts.size(); ++i) {
+        EXPECT_EQ(keyboardLayouts[i].name, names[i]);
+        EXPECT_EQ(static_cast<std::size_t>(keyboardLayouts[i].id), i);
     }
-    EXPECT_EQ(default_layout, LayoutId::UsQwerty);
+    EXPECT_EQ(defaultLayout, LayoutId::UsQwerty);
 }
 
 // Each key carries one unshifted and one shifted character, the space bar only the space, and
 // together they are the 95 printable characters, each once.
 TEST(KeyboardLayouts, EachIsAPermutationOfThePrintableCharactersOverTheKeys)
 {
-    for (const KeyboardLayout& layout : keyboard_layouts) {
+    for (const KeyboardLayout& layout : keyboardLayouts) {
         SCOPED_TRACE(layout.name);
-        for (int row = 0; row < key_row_count; ++row) {
+        for (int row = 0; row < keyRowCount; ++row) {
             EXPECT_EQ(layout.plain[row].size(), std::size_t(keyRows[row].count)) << "row " << row;
             EXPECT_EQ(layout.shifted[row].size(), std::size_t(keyRows[row].count)) << "row " << row;
         }
         std::multiset<char32_t> seen;
-        for (int key = 0; key < numbered_key_count; ++key) {
+        for (int key = 0; key < numberedKeyCount; ++key) {
             const auto plain = characterAt(layout.id, {key, false});
             const auto shifted = characterAt(layout.id, {key, true});
             ASSERT_TRUE(plain) << key;
             seen.insert(*plain);
-            if (key == space_key) {
+            if (key == spaceKey) {
                 EXPECT_EQ(*plain, U' ');
                 EXPECT_FALSE(shifted);
             } else {
@@ -59,7 +59,7 @@ TEST(KeyboardLayouts, EachIsAPermutationOfThePrintableCharactersOverTheKeys)
 
 TEST(KeyboardLayouts, FindEachCharacterOnTheKeyThatCarriesIt)
 {
-    for (const KeyboardLayout& layout : keyboard_layouts)
+    for (const KeyboardLayout& layout : keyboardLayouts)
         for (char32_t c = 32; c <= 126; ++c) {
             const auto stroke = keyStrokeOf(layout.id, c);
             ASSERT_TRUE(stroke) << layout.name << " " << char(c);
@@ -68,7 +68,7 @@ TEST(KeyboardLayouts, FindEachCharacterOnTheKeyThatCarriesIt)
     EXPECT_FALSE(keyStrokeOf(LayoutId::Dvorak, U'\r'));
     EXPECT_FALSE(keyStrokeOf(LayoutId::Dvorak, U'ä'));
     EXPECT_FALSE(characterAt(LayoutId::Dvorak, {-1, false}));
-    EXPECT_FALSE(characterAt(LayoutId::Dvorak, {numbered_key_count, false}));
+    EXPECT_FALSE(characterAt(LayoutId::Dvorak, {numberedKeyCount, false}));
 }
 
 TEST(KeyboardLayouts, PutTheirCharactersWhereTheirAnsiKeyboardsDo)
@@ -94,16 +94,16 @@ TEST(KeyboardLayouts, PutTheirCharactersWhereTheirAnsiKeyboardsDo)
 // Each layout's key map puts every character on the key that carries it, with its Shift.
 TEST(KeyboardLayouts, KeyMapsPlaceEachCharacterOnItsKey)
 {
-    for (const KeyboardLayout& layout : keyboard_layouts)
+    for (const KeyboardLayout& layout : keyboardLayouts)
         for (char32_t c = 32; c <= 126; ++c) {
             const KeyStroke stroke = *keyStrokeOf(layout.id, c);
-            const KeyMapEntry& entry = keyMapOf(layout.id)[c - key_offset];
+            const KeyMapEntry& entry = keyMapOf(layout.id)[c - keyOffset];
             EXPECT_EQ(entry.place(), keyPlaceOf(stroke.key)) << layout.name << " " << char(c);
             EXPECT_EQ(entry.shifted, stroke.shifted) << layout.name << " " << char(c);
         }
     // Dvorak's u lies where a US keyboard has f, with no Shift.
-    EXPECT_EQ(keyMapOf(LayoutId::Dvorak)['u' - key_offset].place(), keyMapOf(LayoutId::UsQwerty)['f' - key_offset].place());
-    EXPECT_EQ(keyPlaceOfCharacter(LayoutId::Dvorak, U'u'), keyMapOf(LayoutId::UsQwerty)['f' - key_offset].place());
+    EXPECT_EQ(keyMapOf(LayoutId::Dvorak)['u' - keyOffset].place(), keyMapOf(LayoutId::UsQwerty)['f' - keyOffset].place());
+    EXPECT_EQ(keyPlaceOfCharacter(LayoutId::Dvorak, U'u'), keyMapOf(LayoutId::UsQwerty)['f' - keyOffset].place());
     EXPECT_EQ(keyPlaceOfCharacter(LayoutId::Colemak, U' '), spaceKeyPlace);
     EXPECT_FALSE(keyPlaceOfCharacter(LayoutId::Colemak, U'é'));
 }
@@ -112,9 +112,9 @@ TEST(KeyboardLayouts, KeyMapsPlaceEachCharacterOnItsKey)
 TEST(KeyboardLayouts, AreFoundByTheirStableShortIds)
 {
     const char* shortIds[] = {"us-qwerty", "dvorak", "colemak", "workman"};
-    for (std::size_t i = 0; i < keyboard_layouts.size(); ++i)
-        EXPECT_EQ(keyboard_layouts[i].shortId, shortIds[i]);
-    for (const KeyboardLayout& layout : keyboard_layouts)
+    for (std::size_t i = 0; i < keyboardLayouts.size(); ++i)
+        EXPECT_EQ(keyboardLayouts[i].shortId, shortIds[i]);
+    for (const KeyboardLayout& layout : keyboardLayouts)
         EXPECT_EQ(layoutByShortId(layout.shortId), layout.id) << layout.name;
     EXPECT_FALSE(layoutByShortId(""));
     EXPECT_FALSE(layoutByShortId("azerty"));
@@ -126,7 +126,7 @@ TEST(LayoutLevels, LevelOneIsTheIndexFingersKeysOnEveryLayout)
     const KeyStroke indexFingers[] = {
         {keyNumber(upper, left)},  {keyNumber(home, left)},  {keyNumber(lower, left)},
         {keyNumber(upper, right)}, {keyNumber(home, right)}, {keyNumber(lower, right)},
-        {space_key},
+        {spaceKey},
     };
     const auto strokes = levelKeyStrokes(1);
     ASSERT_EQ(strokes.size(), std::size(indexFingers));
@@ -145,10 +145,10 @@ TEST(LayoutLevels, LevelOneIsTheIndexFingersKeysOnEveryLayout)
 
 TEST(LayoutLevels, UsQwertyLevelsAreTheKeySetsAndEveryLayoutKeepsTheirSize)
 {
-    for (int level = 1; level <= level_count; ++level) {
+    for (int level = 1; level <= levelCount; ++level) {
         SCOPED_TRACE(level);
         EXPECT_EQ(ascii(levelCharacters(LayoutId::UsQwerty, level)), levelstring[level - 1]);
-        for (const KeyboardLayout& layout : keyboard_layouts) {
+        for (const KeyboardLayout& layout : keyboardLayouts) {
             const std::u32string characters = levelCharacters(layout.id, level);
             EXPECT_EQ(characters.size(), std::char_traits<char>::length(levelstring[level - 1]));
             EXPECT_EQ(std::set<char32_t>(characters.begin(), characters.end()).size(), characters.size());

@@ -21,7 +21,7 @@ TEST_F(KeyMap, PlacesTheCharactersOfAUsKeyboard)
         {'q', {72, 250, 0}},  {'z', {117, 350, 0}}, {'/', {522, 350, 0}}, {'?', {522, 350, 1}},
     };
     for (const Case& c : cases) {
-        const KeyMapEntry& e = keyMapOf(LayoutId::UsQwerty)[c.character - key_offset];
+        const KeyMapEntry& e = keyMapOf(LayoutId::UsQwerty)[c.character - keyOffset];
         EXPECT_EQ(e.x, c.entry.x) << c.character;
         EXPECT_EQ(e.y, c.entry.y) << c.character;
         EXPECT_EQ(e.shifted, c.entry.shifted) << c.character;
@@ -55,8 +55,8 @@ TEST_F(KeyMap, RowsLieOnTheirLinesWithKeysFortyFivePixelsApart)
 
 TEST_F(KeyMap, TextOfEachIndexIsItsOwnCharacter)
 {
-    for (int i = 0; i < key_count; ++i) {
-        EXPECT_EQ(keyText[i][0], char(i + key_offset));
+    for (int i = 0; i < keyCount; ++i) {
+        EXPECT_EQ(keyText[i][0], char(i + keyOffset));
         EXPECT_EQ(keyText[i][1], '\0');
     }
 }

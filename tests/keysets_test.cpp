@@ -11,8 +11,8 @@ class KeySets : public ::testing::Test {};
 
 TEST_F(KeySets, StartUpExpandsAllEighteenRows)
 {
-    const int16_t expected[level_count] = {7, 9, 9, 9, 9, 13, 13, 15, 18, 16, 14, 16, 17, 17, 26, 33, 36, 88};
-    for (int r = 0; r < level_count; ++r)
+    const int16_t expected[levelCount] = {7, 9, 9, 9, 9, 13, 13, 15, 18, 16, 14, 16, 17, 17, 26, 33, 36, 88};
+    for (int r = 0; r < levelCount; ++r)
         EXPECT_EQ(keySetOf(LayoutId::UsQwerty, r + 1).size, expected[r]) << "row " << r;
     const int16_t row0[] = {114, 102, 118, 117, 106, 109, 32};
     for (int i = 0; i < 7; ++i)
@@ -21,7 +21,7 @@ TEST_F(KeySets, StartUpExpandsAllEighteenRows)
 
 TEST_F(KeySets, EachRowHoldsDistinctPrintableCodesInStringOrder)
 {
-    for (int r = 0; r < level_count; ++r) {
+    for (int r = 0; r < levelCount; ++r) {
         const KeySet& set = keySetOf(LayoutId::UsQwerty, r + 1);
         std::set<int16_t> seen;
         for (int i = 0; i < set.size; ++i) {

@@ -27,7 +27,7 @@ TEST_F(LayoutMemory, FirstStartWithoutADesktopLayoutTakesUsQwertyAndRemembersIt)
 
 TEST_F(LayoutMemory, AChoiceIsWrittenToTheSettingsFileAndReadBack)
 {
-    for (const KeyboardLayout& layout : keyboard_layouts) {
+    for (const KeyboardLayout& layout : keyboardLayouts) {
         rememberLayout(layout.id);
         EXPECT_EQ(rememberedLayout(), layout.id);
         EXPECT_EQ(layoutForThisRun(), layout.id);

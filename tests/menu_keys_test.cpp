@@ -23,11 +23,11 @@ protected:
     MenuKeys()
     {
         keepLoneAltFromMenuBar();
-        app.InitMainWindow();
+        app.initMainWindow();
         // The doubles replace the real services, so the set-up shows no box and nothing sounds.
         fake.emplace();
         QDir::setCurrent(workDir.path());
-        app.gameWindow()->SetupWindow();
+        app.gameWindow()->setUpWindow();
         app.mainWindow()->show();
         QApplication::setActiveWindow(app.mainWindow());
         app.gameWindow()->setFocus();
@@ -90,7 +90,7 @@ TEST_F(MenuKeys, ArrowsAndEnterChooseAnItem)
 TEST_F(MenuKeys, EscapeGivesTheKeysBackToTheGameAndNoCharacterIsLost)
 {
     press(Qt::Key_F2);
-    app.gameWindow()->EvTimer(target_timer);
+    app.gameWindow()->tick(targetTimer);
     ASSERT_TRUE(state.play.targetOpen) << "no target";
     const QChar target(state.play.target + 32);
     press(Qt::Key_F10);

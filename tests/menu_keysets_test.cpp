@@ -46,7 +46,7 @@ TEST_F(LevelCommands, ShowTheLevelsKeysInAKeySetBox)
         SCOPED_TRACE(c.level);
         routeCommand(*window, layoutCommand(c.layout));
         fake.dialogs.boxes.clear();
-        routeCommand(*window, static_cast<uint16_t>(cm_user_key + c.level));
+        routeCommand(*window, static_cast<uint16_t>(cmUserKey + c.level));
         ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
         EXPECT_EQ(fake.dialogs.boxes[0].text, QString::fromLatin1(c.text));
         EXPECT_EQ(fake.dialogs.boxes[0].caption, QStringLiteral("Key Set"));
@@ -57,10 +57,10 @@ TEST_F(LevelCommands, MoveTheCheckMarkAndMakeTheLevelTheStartingLevel)
 {
     for (int16_t n : {5, 5, 18, 1}) {
         SCOPED_TRACE(n);
-        const auto id = static_cast<uint16_t>(cm_user_key + n);
+        const auto id = static_cast<uint16_t>(cmUserKey + n);
         routeCommand(*window, id);
         EXPECT_EQ(state.settings.checkedLevelItem, id);
-        EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, id, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
+        EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, id, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
         EXPECT_EQ(state.settings.startLevel, n);
         EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
         EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
@@ -73,10 +73,10 @@ TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
     state.play.over = false;
     fillDeckFromKeySet(state.deck, LayoutId::UsQwerty, 1);
     state.deck.cardsLeft = 3;
-    fake.timers.start(target_timer, 1000);
-    window->CmLevel5();
+    fake.timers.start(targetTimer, 1000);
+    window->chooseLevel(5);
     EXPECT_TRUE(state.play.running);
-    EXPECT_EQ(fake.timers.running.at(target_timer), 1000);
+    EXPECT_EQ(fake.timers.running.at(targetTimer), 1000);
     EXPECT_EQ(state.deck.size, 7);
     EXPECT_EQ(state.deck.cardsLeft, 3);
 }
@@ -84,9 +84,9 @@ TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
 TEST_F(LevelCommands, EndTheOwnKeySetEntryAndTheNextGameUsesTheLevel)
 {
     setUpWindow();
-    window->CmUserKey();
-    window->keyin_user('q');
-    window->CmLevel5();
+    window->chooseOwnKeySet();
+    window->typeOwnKey('q');
+    window->chooseLevel(5);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     fillDeckForGameStart(state);
@@ -102,10 +102,10 @@ TEST_F(LevelCommands, EndABonusRoundWithoutPointsFirst)
     state.play.inBonusRound = true;
     state.play.keyReceiver = KeyReceiver::BonusRound;
     state.play.score = 120;
-    fake.timers.start(bonus_timer, 100);
-    window->CmLevel3();
+    fake.timers.start(bonusTimer, 100);
+    window->chooseLevel(3);
     EXPECT_FALSE(state.play.inBonusRound);
-    EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
+    EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.play.score, 120);
     EXPECT_EQ(state.settings.startLevel, 3);
@@ -115,7 +115,7 @@ TEST_F(LevelCommands, HandTheKeysFromTheHighScoreListBackToTheGame)
 {
     setUpWindow();
     state.play.keyReceiver = KeyReceiver::HighScoreList;
-    window->CmLevel2();
+    window->chooseLevel(2);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.startLevel, 2);
 }

@@ -23,7 +23,7 @@ TEST_F(LayoutCommands, CheckTheChosenLayoutAndRememberIt)
         SCOPED_TRACE(static_cast<int>(id));
         routeCommand(*window, layoutCommand(id));
         EXPECT_EQ(state.settings.keyboardLayout, id);
-        EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on, layoutCommand(id)}));
+        EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(id)}));
         EXPECT_EQ(rememberedLayout(), id);
     }
 }

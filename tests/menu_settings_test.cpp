@@ -25,29 +25,29 @@ TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
         uint16_t id;
         int16_t period;
     };
-    const Case cases[] = {{cm_very_slow, 3000}, {cm_slow, 2000}, {cm_fast, 750}, {cm_very_fast, 500}, {cm_moderate, 1000}};
+    const Case cases[] = {{cmVerySlow, 3000}, {cmSlow, 2000}, {cmFast, 750}, {cmVeryFast, 500}, {cmModerate, 1000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         routeCommand(*window, c.id);
         EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.checkedSpeedItem, c.id);
-        EXPECT_EQ(fake.menu.checked, (Checks{c.id, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
+        EXPECT_EQ(fake.menu.checked, (Checks{c.id, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
     }
 }
 
 TEST_F(MenuSettings, ChoosingTheCheckedSpeedAgainKeepsItsMark)
 {
-    window->CmModerate();
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
+    window->chooseSpeed(cmModerate);
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(MenuSettings, ARunningTargetTimerKeepsItsPeriod)
 {
-    fake.timers.start(target_timer, 1000);
-    window->CmFast();
+    fake.timers.start(targetTimer, 1000);
+    window->chooseSpeed(cmFast);
     EXPECT_EQ(state.settings.targetPeriod, 750);
-    EXPECT_EQ(fake.timers.running.at(target_timer), 1000);
-    EXPECT_EQ(fake.timers.starts[target_timer], 1);
+    EXPECT_EQ(fake.timers.running.at(targetTimer), 1000);
+    EXPECT_EQ(fake.timers.starts[targetTimer], 1);
 }
 
 TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
@@ -65,19 +65,19 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
         SCOPED_TRACE(c.typed);
         state.settings.targetPeriod = 1000;
         fake.dialogs.speedAnswers.push_back(QString::fromLatin1(c.typed));
-        window->CmUserDefine();
+        window->chooseOwnSpeed();
         EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.chosenPeriod, c.period);
     }
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
-    EXPECT_EQ(state.settings.checkedSpeedItem, cm_moderate);
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(state.settings.checkedSpeedItem, cmModerate);
 }
 
 TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
 {
     fake.dialogs.speedAnswers = {QStringLiteral("800"), QStringLiteral("1200")};
-    window->CmUserDefine();
-    window->CmUserDefine();
+    window->chooseOwnSpeed();
+    window->chooseOwnSpeed();
     EXPECT_EQ(fake.dialogs.speedTexts, (std::vector<QString>{QStringLiteral("5"), QStringLiteral("5")}));
     EXPECT_EQ(fake.dialogs.speedCaptions[0], QStringLiteral("User Defined Speed"));
     EXPECT_EQ(state.settings.targetPeriod, 1200);
@@ -85,26 +85,26 @@ TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
 
 TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelay)
 {
-    window->CmSlow();
+    window->chooseSpeed(cmSlow);
     fake.dialogs.speedAnswers.push_back(QString());
-    window->CmUserDefine();
+    window->chooseOwnSpeed();
     EXPECT_EQ(state.settings.targetPeriod, 2000);
     EXPECT_EQ(state.settings.chosenPeriod, 2000);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_slow, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmSlow, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(MenuSettings, SoundCommandsSwitchTheTunesAndTheirMarks)
 {
-    routeCommand(*window, cm_sound_off);
+    routeCommand(*window, cmSoundOff);
     EXPECT_FALSE(state.settings.soundOn);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off, layoutCommand(LayoutId::UsQwerty)}));
-    routeCommand(*window, cm_sound_off);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_off, layoutCommand(LayoutId::UsQwerty)}));
-    routeCommand(*window, cm_sound_on);
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOff, layoutCommand(LayoutId::UsQwerty)}));
+    routeCommand(*window, cmSoundOff);
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOff, layoutCommand(LayoutId::UsQwerty)}));
+    routeCommand(*window, cmSoundOn);
     EXPECT_TRUE(state.settings.soundOn);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
-    routeCommand(*window, cm_sound_on);
-    EXPECT_EQ(fake.menu.checked, (Checks{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    routeCommand(*window, cmSoundOn);
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)
@@ -113,15 +113,15 @@ TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)
     QtMenuChecks checks;
     buildMainMenu(bar, *window, checks);
     for (QAction* item : bar.findChildren<QAction*>())
-        if (item->data().toInt() == cm_fast)
+        if (item->data().toInt() == cmFast)
             item->trigger();
     EXPECT_EQ(state.settings.targetPeriod, 750);
-    EXPECT_EQ(state.settings.checkedSpeedItem, cm_fast);
+    EXPECT_EQ(state.settings.checkedSpeedItem, cmFast);
 }
 
 TEST_F(MenuSettings, HelpOpensTheHelpViewer)
 {
-    routeCommand(*window, cm_help);
+    routeCommand(*window, cmHelp);
     EXPECT_EQ(fake.dialogs.helpShown, 1);
 }
 

@@ -30,7 +30,7 @@ protected:
     void type(const std::vector<uint16_t>& keys)
     {
         for (uint16_t key : keys)
-            window->keyin_user(key);
+            window->typeOwnKey(key);
     }
     std::vector<int16_t> deck() const { return {state.deck.cards, state.deck.cards + state.deck.size}; }
 
@@ -48,18 +48,18 @@ protected:
 
 TEST_F(UserKeySet, OpensABlackBoxWithThePrompt)
 {
-    routeCommand(*window, cm_user_key);
+    routeCommand(*window, cmUserKey);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(630, 187), black);
     EXPECT_TRUE(hasColourIn(green, QRect(40, 170, 560, 18)));
-    EXPECT_EQ(fake.menu.checked, (std::set<uint16_t>{cm_moderate, cm_level1, cm_sound_on, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (std::set<uint16_t>{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
 {
     state.settings.startLevel = 7;
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     type({'a', 's', 'd', 'f', 13});
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
@@ -79,7 +79,7 @@ TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
 
 TEST_F(UserKeySet, ARepeatedCharacterComesUpAsOftenAsTyped)
 {
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     type({'a', 'a', 'b', 13});
     EXPECT_EQ(deck(), (std::vector<int16_t>{97, 97, 98}));
     fillDeckForGameStart(state);
@@ -94,10 +94,10 @@ TEST_F(UserKeySet, ARepeatedCharacterComesUpAsOftenAsTyped)
 
 TEST_F(UserKeySet, EchoesInThreeLinesOf33AndClosesAfterThe95th)
 {
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     type(std::vector<uint16_t>(33, 'x'));
     EXPECT_FALSE(hasColourIn(yellow, echoCell(26, 134)));
-    window->keyin_user('y');
+    window->typeOwnKey('y');
     EXPECT_TRUE(hasColourIn(yellow, echoCell(26, 134)));
     EXPECT_TRUE(hasColourIn(yellow, echoCell(602, 116)));
 
@@ -106,7 +106,7 @@ TEST_F(UserKeySet, EchoesInThreeLinesOf33AndClosesAfterThe95th)
     EXPECT_FALSE(hasColourIn(yellow, echoCell(530, 152)));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
 
-    window->keyin_user('w');
+    window->typeOwnKey('w');
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.deck.size, 95);
     EXPECT_EQ(state.deck.cards[33], 'y');
@@ -117,37 +117,37 @@ TEST_F(UserKeySet, EchoesInThreeLinesOf33AndClosesAfterThe95th)
 
 TEST_F(UserKeySet, IgnoresCodesOutsideThePrintableCharacters)
 {
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     type({'k', 8, 9, 27, 31, 127, 200, 'l'});
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
-    window->keyin_user(13);
+    window->typeOwnKey(13);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'k', 'l'}));
 }
 
 TEST_F(UserKeySet, ASecondEntryStartsEmpty)
 {
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     type({'a', 'b', 13});
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     type({'c', 13});
     EXPECT_EQ(deck(), (std::vector<int16_t>{'c'}));
 }
 
 TEST_F(UserKeySet, EnterBeforeAnyCharacterKeepsTheKeySetThatWasThere)
 {
-    window->CmLevel5();
+    window->chooseLevel(5);
     fake.dialogs.boxes.clear();
-    window->CmUserKey();
-    window->keyin_user(13);
+    window->chooseOwnKeySet();
+    window->typeOwnKey(13);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     EXPECT_EQ(state.settings.startLevel, 5);
     ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
 
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     type({'g', 'h', 13});
-    window->CmUserKey();
-    window->keyin_user(13);
+    window->chooseOwnKeySet();
+    window->typeOwnKey(13);
     EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'g', 'h'}));
     fillDeckForGameStart(state);
@@ -159,17 +159,17 @@ TEST_F(UserKeySet, EndsARunningGameBeforeTheEntry)
     state.play.running = true;
     state.play.paused = true;
     state.play.over = false;
-    fake.timers.start(target_timer, 1000);
-    window->CmUserKey();
+    fake.timers.start(targetTimer, 1000);
+    window->chooseOwnKeySet();
     EXPECT_FALSE(state.play.running);
     EXPECT_FALSE(state.play.paused);
-    EXPECT_FALSE(fake.timers.isRunning(target_timer));
+    EXPECT_FALSE(fake.timers.isRunning(targetTimer));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
 }
 
 TEST_F(UserKeySet, EndsABonusRoundAndPutsThePlayersSetBack)
 {
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     type({'q', 'w', 13});
     state.play.running = true;
     state.play.over = false;
@@ -179,20 +179,20 @@ TEST_F(UserKeySet, EndsABonusRoundAndPutsThePlayersSetBack)
     std::copy_n(state.deck.cards, state.deck.size, state.deck.saved);
     state.deck.size = 33;
     std::fill_n(state.deck.cards, 33, int16_t('q'));
-    fake.timers.start(bonus_timer, 100);
+    fake.timers.start(bonusTimer, 100);
 
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     EXPECT_FALSE(state.play.inBonusRound);
     EXPECT_FALSE(state.play.running);
-    EXPECT_FALSE(fake.timers.isRunning(bonus_timer));
-    window->keyin_user(13);
+    EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
+    window->typeOwnKey(13);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'q', 'w'}));
 }
 
 TEST_F(UserKeySet, TakesTheKeysFromTheHighScoreList)
 {
     state.play.keyReceiver = KeyReceiver::HighScoreList;
-    window->CmUserKey();
+    window->chooseOwnKeySet();
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
 }
 

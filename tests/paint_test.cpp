@@ -21,7 +21,7 @@ protected:
     void paint()
     {
         Canvas dc = window->surface();
-        window->Paint(dc, true, window->rect());
+        window->paintScreen(dc);
     }
 
     // The window shows the background picture everywhere in `area`.
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
 {
-    window->SetupWindow();
+    window->setUpWindow();
     ASSERT_TRUE(window->title);
     // The title's frame waits for nothing else: the game's pictures and fonts come behind it.
     EXPECT_FALSE(window->background);
@@ -89,10 +89,10 @@ TEST_F(Painting, InputBeforeTheTitlesFirstPaintFindsTheGameLoaded)
     for (QEvent* go : std::initializer_list<QEvent*>{&f2, &click}) {
         state = GameState{};
         window = std::make_unique<GameWindow>(state);
-        window->SetupWindow();
+        window->setUpWindow();
         QCoreApplication::sendEvent(window.get(), go);
         EXPECT_TRUE(state.play.running) << go->type();
-        EXPECT_TRUE(fake.timers.isRunning(target_timer)) << go->type();
+        EXPECT_TRUE(fake.timers.isRunning(targetTimer)) << go->type();
         EXPECT_TRUE(window->background && window->textFont) << go->type();
     }
 }
@@ -101,7 +101,7 @@ TEST_F(Painting, InputBeforeTheTitlesFirstPaintFindsTheGameLoaded)
 // frame the player sees is the title; its three seconds are still the first paint's.
 TEST_F(Painting, WindowNotYetOnScreenGetsTheTitleInItsFirstFrame)
 {
-    window->SetupWindow();
+    window->setUpWindow();
     ASSERT_TRUE(window->title);
     EXPECT_EQ(window->picture().copy(160, 120, 320, 240), *window->title);
     EXPECT_TRUE(state.play.titlePending);
@@ -122,7 +122,7 @@ TEST_F(Painting, TheTitlesThreeSecondsCountFromTheFrameThatShowedIt)
         }
         bool stamped = false;
     } clock;
-    window->SetupWindow();
+    window->setUpWindow();
     platform().clock = &clock;
     window->show();
     QElapsedTimer waited;
@@ -138,7 +138,7 @@ TEST_F(Painting, TheTitlesThreeSecondsCountFromTheFrameThatShowedIt)
 
 TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlaceCyan)
 {
-    window->SetupWindow();
+    window->setUpWindow();
     window->finishStart();
     const QImage original = window->background->copy();
     paint();
@@ -154,7 +154,7 @@ TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlac
 // keep what the background had there.
 TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
 {
-    window->SetupWindow();
+    window->setUpWindow();
     window->finishStart();
     const QColor marker(Qt::magenta);
     {
@@ -178,9 +178,9 @@ TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
 // still shows it.
 TEST_F(Painting, TheTitleScreenFollowsAnAboutScreenThatCameFirst)
 {
-    window->SetupWindow();
+    window->setUpWindow();
     window->finishStart(); // as the menu command that brings the about screen does
-    window->CmAbout();
+    window->showAbout();
     ASSERT_FALSE(window->title);
     const QImage stored = *loadPicture(QStringLiteral("title"));
     WatchedClock watched;
@@ -204,7 +204,7 @@ TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)
     *window->target = marker;
     *window->rightSprite = marker;
     paint();
-    window->CmAbout();
+    window->showAbout();
     paint();
     EXPECT_EQ(*window->target, marker);
     EXPECT_EQ(*window->rightSprite, marker);
@@ -274,10 +274,10 @@ TEST_F(Painting, RunningGameShowsButtonsScoreLevelAndAccuracy)
     EXPECT_TRUE(cyanNearAnchor);
 }
 
-TEST_F(Painting, PaintRectTakesEachColourComponentModulo256)
+TEST_F(Painting, AFilledAreaHasAnOutlineAndEndsAtItsRightEdge)
 {
     setUpWindow();
-    window->PaintRect(16, 118, 631, 188, 256, 511, -1);
+    window->fillArea(bonusPanel, QColor(0, 255, 255));
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(300, 150), cyan);
     EXPECT_EQ(pixel(631, 150), window->background->pixel(631, 150) & 0xffffff);
@@ -290,7 +290,7 @@ TEST_F(Painting, AboutScreenShowsTheTitleForFiveSecondsThenRestoresThePlainBackg
     state.play.timeGauge = 2;
     paint(); // the bar reaches into the middle of the window
     fake.clock.sleeps.clear();
-    window->CmAbout();
+    window->showAbout();
     EXPECT_EQ(fake.clock.sleeps, std::vector<uint32_t>{5000});
     EXPECT_TRUE(showsBackground(QRect(160, 120, 320, 240)));
     EXPECT_TRUE(allBlack(QRect(QPoint(40, 118), QPoint(159, 186)))); // outside the middle, untouched

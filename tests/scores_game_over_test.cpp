@@ -43,14 +43,14 @@ protected:
     // run the bar out and end it.
     void endGame(int32_t finalScore)
     {
-        window->EvLButtonDown(0, QPoint(30, 313)); // GO
+        window->click(QPoint(30, 313)); // GO
         ASSERT_TRUE(state.play.running);
         state.play.score = finalScore;
         state.play.level = 3;
         state.play.accuracy = 87;
         clock.sleeps.clear(); // the countdown's
         for (int ticks = 0; ticks < 10 && !state.play.over; ++ticks)
-            window->EvTimer(target_timer);
+            window->tick(targetTimer);
         ASSERT_TRUE(state.play.over) << "the bar never ran out";
     }
 
@@ -77,7 +77,7 @@ TEST_F(GameOver, ScoreThatDoesNotBeatPlaceTenAsksForAKeyAtOnce)
         EXPECT_GT(count(pressAnyKeyBand, yellow), 100);
         EXPECT_GT(count(QRect(530, 413, 62, 24), green), 20); // 87%
 
-        window->keyin_highscore(' ');
+        window->typeInHighScores(' ');
         EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
         EXPECT_EQ(count(QRect(120, 100, 400, 250), scenery), 400 * 250);
     }
@@ -105,23 +105,23 @@ TEST_F(GameOver, NewHighScorePausesThenAsksForTheName)
     EXPECT_GT(count(namePromptBand, green), 100);
 
     for (char c : std::string("Bob\r"))
-        window->keyin_highscore(uint16_t(c));
+        window->typeInHighScores(uint16_t(c));
     EXPECT_STREQ(state.table.holders[1], "Bob");
     EXPECT_FALSE(state.play.awaitingName);
     EXPECT_EQ(recordBytes().mid(94 + 11, 11), QByteArray("Bob").leftJustified(11, '\0'));
 
-    window->keyin_highscore('z');
+    window->typeInHighScores('z');
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_STREQ(state.table.holders[1], "Bob");
 }
 
 TEST_F(GameOver, AfterResetAnyPositiveScoreQualifies)
 {
-    window->CmResetHighScores();
+    window->resetHighScores();
     endGame(0);
     EXPECT_FALSE(state.play.awaitingName);
     EXPECT_TRUE(clock.sleeps.empty());
-    window->keyin_highscore(' ');
+    window->typeInHighScores(' ');
 
     endGame(5);
     EXPECT_TRUE(state.play.awaitingName);

@@ -14,7 +14,7 @@ namespace {
 HighScoreTable tableOf(const std::vector<std::string>& rows)
 {
     HighScoreTable table;
-    for (int i = 0; i < place_count; ++i) {
+    for (int i = 0; i < placeCount; ++i) {
         const std::string& row = rows.at(std::size_t(i));
         const std::size_t colon = row.find(':');
         const TableEntry entry = tableEntry(std::stoi(row.substr(colon + 1)), row.substr(0, colon).c_str());
@@ -27,7 +27,7 @@ HighScoreTable tableOf(const std::vector<std::string>& rows)
 std::vector<std::string> rowsOf(const HighScoreTable& table)
 {
     std::vector<std::string> rows;
-    for (int i = 0; i < place_count; ++i)
+    for (int i = 0; i < placeCount; ++i)
         rows.push_back(std::string(table.holders[i]) + ':' + std::to_string(table.scores[i]));
     return rows;
 }
@@ -77,7 +77,7 @@ TEST(OwnEntryMerge, WithoutATableInTheFileTheTableInMemoryStandsIn)
     std::strcpy(onDisk.holders[0], "DISK");
     const RecordImage valid = packRecord(onDisk.scores, onDisk.holders);
     RecordImage rejected = valid;
-    rejected[high_offset] ^= 1;
+    rejected[highOffset] ^= 1;
 
     const struct {
         const char* why;

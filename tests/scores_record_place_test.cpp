@@ -58,7 +58,7 @@ protected:
     {
         state.table.scores[0] = 4711;
         fake.dialogs.boxes.clear();
-        window->WriteRecord();
+        window->writeRecord();
         const RecordImage image = packRecord(state.table.scores, state.table.holders);
         return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
     }
@@ -107,8 +107,8 @@ TEST_F(RecordPlace, WriteGoesThroughLinksToTheFileTheyNameAndKeepsTheLinks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         putBytes(QString::fromLatin1(c.target), QByteArray(223, '\0'));
-        ::unlink(record_file_name);
-        ASSERT_EQ(::symlink(c.link, record_file_name), 0);
+        ::unlink(recordFileName);
+        ASSERT_EQ(::symlink(c.link, recordFileName), 0);
 
         const QByteArray expected = writeNewTable();
         EXPECT_TRUE(fake.dialogs.boxes.empty());
@@ -122,20 +122,20 @@ TEST_F(RecordPlace, WriteGoesThroughLinksToTheFileTheyNameAndKeepsTheLinks)
 
 TEST_F(RecordPlace, WriteKeepsTheFilesPermissionsAndOwner)
 {
-    window->WriteRecord();
-    ASSERT_EQ(::chmod(record_file_name, 0640), 0);
+    window->writeRecord();
+    ASSERT_EQ(::chmod(recordFileName, 0640), 0);
     const bool mayGiveAway = ::geteuid() == 0;
     if (mayGiveAway) {
-        ASSERT_EQ(::chown(record_file_name, 65534, 65534), 0);
+        ASSERT_EQ(::chown(recordFileName, 65534, 65534), 0);
     }
     struct stat before {};
-    ASSERT_EQ(::stat(record_file_name, &before), 0);
+    ASSERT_EQ(::stat(recordFileName, &before), 0);
 
     const QByteArray expected = writeNewTable();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     EXPECT_EQ(recordBytes(), expected);
     struct stat after {};
-    ASSERT_EQ(::stat(record_file_name, &after), 0);
+    ASSERT_EQ(::stat(recordFileName, &after), 0);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
@@ -153,17 +153,17 @@ TEST_F(RecordPlace, WhatIsNoWritablePlainFileIsNotReplaced)
         {"a file the player made read-only",
          [] {
              putRecordBytes(QByteArray(223, '\0'));
-             return ::chmod(record_file_name, 0444) == 0;
+             return ::chmod(recordFileName, 0444) == 0;
          }},
-        {"a link to a device", [] { return ::symlink("/dev/null", record_file_name) == 0; }},
-        {"a named pipe", [] { return ::mkfifo(record_file_name, 0644) == 0; }},
-        {"a directory", [] { return QDir().mkdir(QString::fromLatin1(record_file_name)); }},
+        {"a link to a device", [] { return ::symlink("/dev/null", recordFileName) == 0; }},
+        {"a named pipe", [] { return ::mkfifo(recordFileName, 0644) == 0; }},
+        {"a directory", [] { return QDir().mkdir(QString::fromLatin1(recordFileName)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.make());
         struct stat before {};
-        ASSERT_EQ(::lstat(record_file_name, &before), 0);
+        ASSERT_EQ(::lstat(recordFileName, &before), 0);
         // Opening a pipe to look at it would wait for a writer.
         const bool plain = S_ISREG(before.st_mode);
         const QByteArray contents = plain ? recordBytes() : QByteArray();
@@ -171,7 +171,7 @@ TEST_F(RecordPlace, WhatIsNoWritablePlainFileIsNotReplaced)
         writeNewTable();
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
         struct stat after {};
-        ASSERT_EQ(::lstat(record_file_name, &after), 0);
+        ASSERT_EQ(::lstat(recordFileName, &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(after.st_ino, before.st_ino);
         if (plain) {
@@ -180,8 +180,8 @@ TEST_F(RecordPlace, WhatIsNoWritablePlainFileIsNotReplaced)
         EXPECT_EQ(entries(), QStringList{"kelvoro.rec"});
         EXPECT_EQ(state.table.scores[0], 4711) << "the table in memory keeps the change";
 
-        if (::unlink(record_file_name) != 0) {
-            ASSERT_TRUE(QDir().rmdir(QString::fromLatin1(record_file_name)));
+        if (::unlink(recordFileName) != 0) {
+            ASSERT_TRUE(QDir().rmdir(QString::fromLatin1(recordFileName)));
         }
     }
 }
@@ -190,9 +190,9 @@ TEST_F(RecordPlace, HardLinkIsSplitAndTheOtherNameKeepsTheOldTable)
 {
     // The write stays a rename, so a crash never leaves half a table; the price is that the
     // file's other name keeps the table as it was.
-    window->WriteRecord();
+    window->writeRecord();
     const QByteArray old = recordBytes();
-    ASSERT_EQ(::link(record_file_name, "other-name.rec"), 0);
+    ASSERT_EQ(::link(recordFileName, "other-name.rec"), 0);
     const QByteArray expected = writeNewTable();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     EXPECT_EQ(recordBytes(), expected);
@@ -202,8 +202,8 @@ TEST_F(RecordPlace, HardLinkIsSplitAndTheOtherNameKeepsTheOldTable)
 // The tables that concurrent writers put down: each a valid image with its own first score.
 QByteArray imageWithScore(int32_t first)
 {
-    int32_t scores[place_count] = {first, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-    char names[place_count][name_size] = {};
+    int32_t scores[placeCount] = {first, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    char names[placeCount][nameSize] = {};
     const RecordImage image = packRecord(scores, names);
     return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
 }
@@ -211,9 +211,9 @@ QByteArray imageWithScore(int32_t first)
 // Puts `image` in the file whatever it holds, as a reset does.
 bool replaceRecord(const QByteArray& image)
 {
-    return updateFixedFile(record_file_name, record_size, ".rejected", [&](const FixedFile&) {
+    return updateFixedFile(recordFileName, recordSize, ".rejected", [&](const FixedFile&) {
                return std::optional(FileReplacement{{image.begin(), image.end()}, false});
-           }) != FileUpdate::failed;
+           }) != FileUpdate::Failed;
 }
 
 TEST_F(RecordPlace, ConcurrentWritersAllSucceedAndReadersOnlyEverSeeWholeTables)
@@ -239,9 +239,9 @@ TEST_F(RecordPlace, ConcurrentWritersAllSucceedAndReadersOnlyEverSeeWholeTables)
     threads.emplace_back([&] {
         readerStarted = true;
         while (running > 0) {
-            const FixedFile read = readFixedFile(record_file_name, record_size);
+            const FixedFile read = readFixedFile(recordFileName, recordSize);
             const QByteArray seen(reinterpret_cast<const char*>(read.bytes.data()), qsizetype(read.bytes.size()));
-            badReads += read.status != FixedFile::Status::read || std::find(images.begin(), images.end(), seen) == images.end();
+            badReads += read.status != FixedFile::Status::Read || std::find(images.begin(), images.end(), seen) == images.end();
             ++reads;
         }
     });
@@ -270,7 +270,7 @@ TEST_F(RecordPlace, WritesAndReadsWaitWhileAnotherCopyHoldsTheLock)
     });
     std::thread reader([&] {
         reading = true;
-        readFixedFile(record_file_name, record_size);
+        readFixedFile(recordFileName, recordSize);
         read = true;
     });
     // Both threads are in their calls before the wait is judged: a busy machine may start them late.

@@ -33,7 +33,7 @@ protected:
     // The default table as a file, then a fresh start state with no message shown yet.
     QByteArray writeDefaults()
     {
-        window->WriteRecord();
+        window->writeRecord();
         fake.dialogs.boxes.clear();
         return recordBytes();
     }
@@ -42,13 +42,13 @@ protected:
     {
         state.table = kelvoro::HighScoreTable{};
         fake.dialogs.boxes.clear();
-        window->ReadRecord();
+        window->readRecord();
     }
 
     void expectInvalidTable()
     {
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"High Scores List is invalid"});
-        for (int i = 0; i < place_count; ++i) {
+        for (int i = 0; i < placeCount; ++i) {
             EXPECT_EQ(state.table.scores[i], 1000);
             EXPECT_STREQ(state.table.holders[i], "anonymous");
         }
@@ -64,13 +64,13 @@ QByteArray le32(int64_t value)
 
 TEST_F(RecordFile, WriteLaysTheTableOutByteByByte)
 {
-    const int32_t scores[place_count] = {0x01020304, 900, -2, 700, 600, 500, INT32_MIN, 300, 200, 100};
-    const char* names[place_count] = {"Ann", "", "Bo", "ten chars!", "e", "f", "g", "h", "i", "~ }"};
-    for (int i = 0; i < place_count; ++i) {
+    const int32_t scores[placeCount] = {0x01020304, 900, -2, 700, 600, 500, INT32_MIN, 300, 200, 100};
+    const char* names[placeCount] = {"Ann", "", "Bo", "ten chars!", "e", "f", "g", "h", "i", "~ }"};
+    for (int i = 0; i < placeCount; ++i) {
         state.table.scores[i] = scores[i];
         std::strcpy(state.table.holders[i], names[i]);
     }
-    window->WriteRecord();
+    window->writeRecord();
 
     QByteArray expected(54, '\0');
     for (int32_t s : scores)
@@ -89,19 +89,19 @@ TEST_F(RecordFile, WriteLaysTheTableOutByteByByte)
 
 TEST_F(RecordFile, ExtremeAndNegativeScoresSurviveAWriteAndARead)
 {
-    const int32_t scores[place_count] = {INT32_MAX, -1, -5, INT32_MIN, -100, 0, INT32_MAX, -7, 1, INT32_MIN};
+    const int32_t scores[placeCount] = {INT32_MAX, -1, -5, INT32_MIN, -100, 0, INT32_MAX, -7, 1, INT32_MIN};
     std::copy(std::begin(scores), std::end(scores), state.table.scores);
-    window->WriteRecord();
+    window->writeRecord();
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
-    for (int i = 0; i < place_count; ++i)
+    for (int i = 0; i < placeCount; ++i)
         EXPECT_EQ(state.table.scores[i], scores[i]) << "place " << i + 1;
 }
 
 TEST_F(RecordFile, OnlyEditsOfTheFourCheckedScoresAreRejected)
 {
     const QByteArray original = writeDefaults();
-    for (int place = 1; place <= place_count; ++place) {
+    for (int place = 1; place <= placeCount; ++place) {
         SCOPED_TRACE(place);
         QByteArray edited = original;
         edited[54 + 4 * (place - 1)] = char(edited[54 + 4 * (place - 1)] + 1);
@@ -131,9 +131,9 @@ TEST_F(RecordFile, EmptyFileGivesZeroScoresAndBlankNamesAndIsWrittenBackSo)
 {
     putRecordBytes(QByteArray());
     readFresh();
-    window->WriteRecord();
+    window->writeRecord();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
-    for (int i = 0; i < place_count; ++i) {
+    for (int i = 0; i < placeCount; ++i) {
         EXPECT_EQ(state.table.scores[i], 0);
         EXPECT_STREQ(state.table.holders[i], "");
     }
@@ -168,7 +168,7 @@ TEST_F(RecordFile, FileOfAnotherSizeIsNotReadAsATableNorWrittenOver)
         EXPECT_EQ(recordBytes(), c.bytes) << "nothing is written at start-up";
 
         fake.dialogs.boxes.clear();
-        window->WriteRecord();
+        window->writeRecord();
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
         EXPECT_EQ(recordBytes(), c.bytes);
         EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kelvoro.rec"});
@@ -181,7 +181,7 @@ TEST_F(RecordFile, NameFieldWithoutAZeroByteGivesTenCharactersAndIsWrittenWithOn
     bytes.replace(94, 11, "ABCDEFGHIJK");
     putRecordBytes(bytes);
     readFresh();
-    window->WriteRecord();
+    window->writeRecord();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     EXPECT_STREQ(state.table.holders[0], "ABCDEFGHIJ");
     EXPECT_STREQ(state.table.holders[1], "Kelvoro");
@@ -203,7 +203,7 @@ TEST_F(RecordFile, UnreadableFileLeavesTheTableAsItWas)
     ASSERT_TRUE(QDir().mkdir("kelvoro.rec"));
     state.table.scores[0] = 321;
     fake.dialogs.boxes.clear();
-    window->ReadRecord();
+    window->readRecord();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in reading file"});
     EXPECT_EQ(state.table.scores[0], 321);
 }
@@ -218,19 +218,19 @@ struct UnreadableRecord {
 QString describeRecordEntry()
 {
     struct stat info {};
-    if (::lstat(record_file_name, &info) != 0)
+    if (::lstat(recordFileName, &info) != 0)
         return QStringLiteral("nothing");
     return QStringLiteral("mode %1 size %2 link %3")
         .arg(info.st_mode, 0, 8)
         .arg(info.st_size)
-        .arg(QFileInfo(QString::fromLatin1(record_file_name)).symLinkTarget());
+        .arg(QFileInfo(QString::fromLatin1(recordFileName)).symLinkTarget());
 }
 
 const UnreadableRecord unreadableRecords[] = {
     // Reading a process's memory at address 0 fails with a real I/O error (EIO), even for root.
-    {"a file whose read fails with an I/O error", [] { ASSERT_EQ(::symlink("/proc/self/mem", record_file_name), 0); }},
-    {"a directory", [] { ASSERT_TRUE(QDir().mkdir(record_file_name)); }},
-    {"a named pipe", [] { ASSERT_EQ(::mkfifo(record_file_name, 0644), 0); }},
+    {"a file whose read fails with an I/O error", [] { ASSERT_EQ(::symlink("/proc/self/mem", recordFileName), 0); }},
+    {"a directory", [] { ASSERT_TRUE(QDir().mkdir(recordFileName)); }},
+    {"a named pipe", [] { ASSERT_EQ(::mkfifo(recordFileName, 0644), 0); }},
 };
 
 TEST_F(RecordFile, StartUpAfterAFailedReadOfAnExistingFileWritesNothing)
@@ -295,7 +295,7 @@ TEST_P(FailedWrite, KeepsTheOldFileAndTheTableAndSaysSo)
         blocker.unblock();
         GTEST_SKIP() << "not checked here: " << blocker.whyNotHere;
     }
-    window->WriteRecord();
+    window->writeRecord();
     blocker.unblock();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
     EXPECT_EQ(recordBytes(), old);
@@ -318,7 +318,7 @@ TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
             ::getrlimit(RLIMIT_FSIZE, &small);
             small.rlim_cur = 100;
             ::setrlimit(RLIMIT_FSIZE, &small);
-            window->WriteRecord();
+            window->writeRecord();
             std::_Exit(0);
         },
         ::testing::KilledBySignal(SIGXFSZ), "");
@@ -328,7 +328,7 @@ TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(QFileInfo(left.front()).size(), 100);
 
-    window->WriteRecord();
+    window->writeRecord();
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     EXPECT_EQ(state.table.scores[0], 5000);

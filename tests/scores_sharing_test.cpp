@@ -26,10 +26,10 @@ QByteArray imageBytes(const HighScoreTable& table)
 }
 
 // The rows of a table as "name:score", best first.
-std::vector<std::string> rowsOf(const int32_t (&scores)[place_count], const char (&holders)[place_count][name_size])
+std::vector<std::string> rowsOf(const int32_t (&scores)[placeCount], const char (&holders)[placeCount][nameSize])
 {
     std::vector<std::string> rows;
-    for (int i = 0; i < place_count; ++i)
+    for (int i = 0; i < placeCount; ++i)
         rows.push_back(std::string(holders[i]) + ':' + std::to_string(scores[i]));
     return rows;
 }
@@ -51,9 +51,9 @@ struct Copy {
 
     void start()
     {
-        window->SetupWindow();
+        window->setUpWindow();
         Canvas dc = window->surface();
-        window->Paint(dc, true, window->rect());
+        window->paintScreen(dc);
     }
     // The bar runs out on a game with `score`: what the target tick does at its last step.
     void endGameWith(int32_t score)
@@ -62,12 +62,12 @@ struct Copy {
         state.play.over = false;
         state.play.timeGauge = 0;
         state.play.score = score;
-        window->EvTimer(target_timer);
+        window->tick(targetTimer);
     }
     void type(const char* text)
     {
         for (const char* c = text; *c; ++c)
-            window->EvChar(uint16_t(*c), 1, 0);
+            window->typeKey(uint16_t(*c));
     }
     std::vector<std::string> rows() const { return rowsOf(state.table.scores, state.table.holders); }
 };
@@ -145,7 +145,7 @@ TEST_F(SharedRecord, ScoreThatOtherCopiesPushedOutIsNotAskedForAName)
     a.start();
     // Meanwhile another copy fills the table with better scores.
     HighScoreTable high;
-    for (int i = 0; i < place_count; ++i)
+    for (int i = 0; i < placeCount; ++i)
         high.scores[i] = 1000 - i;
     putRecordBytes(imageBytes(high));
 
@@ -250,8 +250,8 @@ TEST_F(SharedRecord, LinkToAnythingButARecordFileIsNeverWrittenThrough)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.bytes);
         }
-        ::unlink(record_file_name);
-        ASSERT_EQ(::symlink("elsewhere/file", record_file_name), 0);
+        ::unlink(recordFileName);
+        ASSERT_EQ(::symlink("elsewhere/file", recordFileName), 0);
         fake.dialogs.boxes.clear();
 
         Copy a;
@@ -287,7 +287,7 @@ TEST_F(SharedRecord, InASharedStickyDirectoryOnlyTheOwnersLinksAreFollowed)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(table);
     }
-    const std::string link = "shared/" + std::string(record_file_name);
+    const std::string link = "shared/" + std::string(recordFileName);
     ASSERT_EQ(::symlink("../target.rec", link.c_str()), 0);
     ASSERT_TRUE(QDir::setCurrent(QStringLiteral("shared")));
 
@@ -301,12 +301,12 @@ TEST_F(SharedRecord, InASharedStickyDirectoryOnlyTheOwnersLinksAreFollowed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.owner);
-        ASSERT_EQ(::lchown(record_file_name, c.uid, c.uid), 0);
+        ASSERT_EQ(::lchown(recordFileName, c.uid, c.uid), 0);
         fake.dialogs.boxes.clear();
         Copy a;
         a.start();
         a.state.table.scores[0] = 5000;
-        a.window->WriteRecord();
+        a.window->writeRecord();
         QFile file(QStringLiteral("../target.rec"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         if (c.followed) {
@@ -339,7 +339,7 @@ TEST_F(SharedRecord, TemporaryFilesOfWritersThatDiedAreRemovedByTheNextWrite)
         file.write("half a table");
     }
     state.table.scores[0] = 500;
-    window->WriteRecord();
+    window->writeRecord();
     EXPECT_TRUE(boxTexts().empty());
     QStringList expected{"kelvoro.rec", living, "kelvoro.rec.newest"};
     expected.sort();

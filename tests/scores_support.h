@@ -13,13 +13,13 @@ namespace kelvoro::testing {
 
 inline QByteArray recordBytes()
 {
-    QFile file(QString::fromLatin1(record_file_name));
+    QFile file(QString::fromLatin1(recordFileName));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline void putRecordBytes(const QByteArray& bytes)
 {
-    QFile file(QString::fromLatin1(record_file_name));
+    QFile file(QString::fromLatin1(recordFileName));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
 }

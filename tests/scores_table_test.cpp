@@ -2,6 +2,7 @@
 #include "core/game_state.h"
 #include "core/high_score_table.h"
 #include "shell/command_routing.h"
+#include "screens/record_file.h"
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -27,14 +28,14 @@ protected:
         *window->background = QImage(640, 450, QImage::Format_RGB32);
         window->background->fill(scenery);
         fake.dialogs.boxes.clear();
-        for (int i = 0; i < place_count; ++i)
+        for (int i = 0; i < placeCount; ++i)
             std::strcpy(state.table.holders[i], std::string(1, char('A' + i)).c_str());
     }
 
     void type(const std::vector<uint16_t>& keys)
     {
         for (uint16_t key : keys)
-            window->keyin_highscore(key);
+            window->typeInHighScores(key);
     }
 
     static std::vector<uint16_t> keys(const char* text)
@@ -47,8 +48,8 @@ protected:
     {
         state.play.score = value;
         state.play.awaitingName = true;
-        const int16_t p = window->insert_score();
-        window->start_name_entry(p);
+        const int16_t p = enterNewScore(state);
+        window->startNameEntry(p);
         return p;
     }
 
@@ -76,11 +77,11 @@ TEST_F(HighScoreTable, NewScoreGoesBelowEveryEqualOrHigherScore)
     for (const Insertion& c : cases) {
         SCOPED_TRACE(c.score);
         state.table = kelvoro::HighScoreTable{};
-        for (int i = 0; i < place_count; ++i)
+        for (int i = 0; i < placeCount; ++i)
             std::strcpy(state.table.holders[i], start[i].c_str());
-        window->WriteRecord(); // the new score enters the table the file holds
+        window->writeRecord(); // the new score enters the table the file holds
         state.play.score = c.score;
-        EXPECT_EQ(window->insert_score(), c.place);
+        EXPECT_EQ(enterNewScore(state), c.place);
         EXPECT_EQ(std::vector<int32_t>(std::begin(state.table.scores), std::end(state.table.scores)), c.scores);
         EXPECT_EQ(holders(), c.holders);
     }
@@ -97,7 +98,7 @@ TEST_F(HighScoreTable, ListFromTheMenuTakesTheNextKeyOnlyToRedrawTheGameScreen)
     EXPECT_GT(count(promptBand, green), 100);
     EXPECT_EQ(count(QRect(540, 72, 70, 24), cyan), 0);
 
-    window->keyin_highscore('x');
+    window->typeInHighScores('x');
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(count(QRect(180, 100, 280, 300), scenery), 280 * 300); // clear of the number fields
     EXPECT_GT(count(QRect(540, 72, 70, 24), cyan), 20); // the best score's field
@@ -123,7 +124,7 @@ TEST_F(HighScoreTable, NameEntryKeepsTenPrintableCharactersUntilEnter)
     for (const Typing& c : cases) {
         SCOPED_TRACE(c.what);
         state.table = kelvoro::HighScoreTable{};
-        window->WriteRecord();
+        window->writeRecord();
         state.play.keyReceiver = KeyReceiver::HighScoreList;
         const int16_t p = enterScore(55);
         ASSERT_EQ(p, 5);
@@ -165,7 +166,7 @@ TEST_F(HighScoreTable, BlinkAlternatesTheCursorAndTheNoticeColours)
     const QRect cursor(186, 390, 24, 24);
     for (int blink = 0; blink < 4; ++blink) {
         SCOPED_TRACE(blink);
-        window->name_blink();
+        window->blinkNameCursor();
         EXPECT_EQ(state.nameEntry.blinks, blink + 1);
         const bool lit = blink % 2 == 0;
         EXPECT_EQ(count(cursor, lit ? cyan : black), 24 * 24);
@@ -177,7 +178,7 @@ TEST_F(HighScoreTable, BlinkAlternatesTheCursorAndTheNoticeColours)
 TEST_F(HighScoreTable, ResetWritesTenBlankZeroEntriesAndShowsThem)
 {
     routeCommand(*window, 131);
-    for (int i = 0; i < place_count; ++i) {
+    for (int i = 0; i < placeCount; ++i) {
         EXPECT_EQ(state.table.scores[i], 0);
         EXPECT_STREQ(state.table.holders[i], "");
     }

@@ -2,6 +2,7 @@
 #include "core/game_state.h"
 #include "core/phrase.h"
 #include "core/tunes.h"
+#include "core/game_phrases.h"
 #include "platform/tone_player.h"
 #include "tests/support/recording_tones.h"
 
@@ -40,11 +41,11 @@ TEST_F(TonePlayerTest, FixedPhrasesPlayTheirNotesInTheGameAccent)
         std::vector<Tone> tones;
         double ms;
     } cases[] = {
-        {"countdown step", [] { playsound(38, 8); }, {{38, 8}}, 450.0},
-        {"countdown go", [] { playsound(50, 4); }, {{50, 4}}, 900.0},
-        {"wrong key", music_wrong, {{40, 32}, {38, 32}}, 225.0},
-        {"level change", music_changelevel, {{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}}, 2475.0},
-        {"bonus", music_bonus, {{50, 8}, {45, 16}, {42, 16}, {38, 8}, {50, 8}, {45, 4}}, 2700.0},
+        {"countdown step", [] { playPhrase(notePhrase(38, 8)); }, {{38, 8}}, 450.0},
+        {"countdown go", [] { playPhrase(notePhrase(50, 4)); }, {{50, 4}}, 900.0},
+        {"wrong key", [] { playPhrase(wrongKeyPhrase()); }, {{40, 32}, {38, 32}}, 225.0},
+        {"level change", [] { playPhrase(levelChangePhrase()); }, {{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}}, 2475.0},
+        {"bonus", [] { playPhrase(bonusRoundPhrase()); }, {{50, 8}, {45, 16}, {42, 16}, {38, 8}, {50, 8}, {45, 4}}, 2700.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,8 +63,9 @@ TEST_F(TonePlayerTest, RightKeystrokePlaysThatNoteOfTheLevelMelodyAsASixteenth)
 {
     state.play.level = 3;
     loadMelody(state.melody, state.play.level);
-    music_right(state.melody, 4);
-    music_right(state.melody, 41);
+    for (int position : {4, 41})
+        if (const std::optional<Phrase> phrase = rightKeyPhrase(state.melody, position))
+            playPhrase(*phrase);
     ASSERT_EQ(tones.phrases.size(), 2u);
     EXPECT_EQ(tones.phrases[0].tones, (std::vector<Tone>{{sound3[4], 16}}));
     EXPECT_EQ(tones.phrases[1].tones, (std::vector<Tone>{{sound3[41], 16}}));
@@ -74,9 +76,8 @@ TEST_F(TonePlayerTest, RightKeystrokeOutsideTheBufferPlaysNothing)
 {
     state.play.level = 4;
     loadMelody(state.melody, state.play.level);
-    music_right(state.melody, -1);
-    music_right(state.melody, sound_capacity);
-    EXPECT_TRUE(tones.phrases.empty());
+    EXPECT_FALSE(rightKeyPhrase(state.melody, -1));
+    EXPECT_FALSE(rightKeyPhrase(state.melody, soundCapacity));
 }
 
 TEST_F(TonePlayerTest, SongPlaysNothingAndIgnoresSoundmode)

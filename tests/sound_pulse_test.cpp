@@ -5,6 +5,7 @@
 #include "core/tunes.h"
 #include "platform/pulse_output.h"
 #include "platform/services.h"
+#include "core/game_phrases.h"
 #include "platform/tone_player.h"
 #include "tests/support/pcm_measure.h"
 #include "tests/support/private_pulse.h"
@@ -137,14 +138,14 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
         std::function<void()> call;
         Phrase phrase;
     } cases[] = {
-        {"countdown step", [] { playsound(38, 8); }, {gameAccent, {{38, 8}}}},
+        {"countdown step", [] { playPhrase(notePhrase(38, 8)); }, {gameAccent, {{38, 8}}}},
         {"right key", [] {
              Melody melody;
              loadMelody(melody, 1);
-             music_right(melody, 1);
+             playPhrase(*rightKeyPhrase(melody, 1));
          }, {gameAccent, {{40, 16}}}},
-        {"wrong key", music_wrong, wrongKey},
-        {"level change", music_changelevel, fanfare},
+        {"wrong key", [] { playPhrase(wrongKeyPhrase()); }, wrongKey},
+        {"level change", [] { playPhrase(levelChangePhrase()); }, fanfare},
     };
     struct Take {
         std::vector<int16_t> pcm;

@@ -1,6 +1,7 @@
 // The level melodies: which level plays which, what loadMelody() leaves in the melody, and the wrap at the note count.
 #include "core/game_state.h"
 #include "core/tunes.h"
+#include "core/game_phrases.h"
 #include "platform/tone_player.h"
 #include "tests/support/recording_tones.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // The melodies as the composer wrote them, in groups of ten, kept apart from the game's tables
 // so a slip in either shows.
-const char* const written[songnum] = {
+const char* const written[melodyCount] = {
     "42 40 38 40 42 42 42 40 40 40  42 45 45 42 40 38 40 42 42 42  40 40 42 40 38",
     "45 42 45 45 42 45 47 45 43 42  40 42 43 42 43 45 38 38 38 38  40 42 43 45 45 40 40 43 42 40  38",
     "38 38 45 45 47 47 45 43 43 42  42 40 40 38 45 45 43 43 42 42  40 45 45 43 43 42 42 40 38 38"
@@ -38,7 +39,7 @@ std::vector<int16_t> parse(const char* text)
 
 std::span<const int16_t> currentMelody(const Melody& melody, int t)
 {
-    return {melody.notes, static_cast<size_t>(notes[t])};
+    return {melody.notes, static_cast<size_t>(melodyLengths[t])};
 }
 
 class TunesTest : public ::testing::Test {
@@ -49,11 +50,11 @@ protected:
 
 TEST_F(TunesTest, TablesHoldTheWrittenMelodies)
 {
-    const std::span<const int16_t> tables[songnum] = {sound1, sound2, sound3, sound4};
-    for (int t = 0; t < songnum; ++t) {
+    const std::span<const int16_t> tables[melodyCount] = {sound1, sound2, sound3, sound4};
+    for (int t = 0; t < melodyCount; ++t) {
         SCOPED_TRACE(t + 1);
         const std::vector<int16_t> expected = parse(written[t]);
-        EXPECT_EQ(notes[t], static_cast<int16_t>(expected.size()));
+        EXPECT_EQ(melodyLengths[t], static_cast<int16_t>(expected.size()));
         EXPECT_TRUE(std::ranges::equal(tables[t], expected));
     }
 }
@@ -104,15 +105,16 @@ TEST_F(TunesTest, ShorterMelodyLeavesTheRestOfALongerOne)
 
 TEST_F(TunesTest, RightKeystrokesWalkTheMelodyAndStartOverAfterItsLastNote)
 {
-    // The judging plays music_right(melody, right keystrokes mod n) with n the level melody's note count.
-    for (int16_t lvl = 1; lvl <= songnum; ++lvl) {
+    // The judging plays rightKeyPhrase(melody, right keystrokes mod n) with n the level melody's note count.
+    for (int16_t lvl = 1; lvl <= melodyCount; ++lvl) {
         SCOPED_TRACE(lvl);
         state.play.level = lvl;
         loadMelody(state.melody, state.play.level);
-        const int16_t n = notes[lvl - 1];
+        const int16_t n = melodyLengths[lvl - 1];
         tones.phrases.clear();
         for (int16_t hit = 0; hit <= n; ++hit)
-            music_right(state.melody, static_cast<int16_t>(hit % n));
+            if (const std::optional<Phrase> phrase = rightKeyPhrase(state.melody, static_cast<int16_t>(hit % n)))
+                playPhrase(*phrase);
 
         std::vector<int16_t> played;
         for (const Phrase& p : tones.phrases) {

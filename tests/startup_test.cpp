@@ -5,6 +5,7 @@
 #include "core/record_image.h"
 #include "platform/layout_memory.h"
 #include "screens/game_window.h"
+#include "screens/record_file.h"
 #include "shell/game_application.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ TEST(StartUp, GivesTheGameItsStartValues)
     EXPECT_EQ(state.settings.checkedLevelItem, 109);
     EXPECT_EQ(state.deck.cardsLeft, 7);
     EXPECT_EQ(state.deck.size, 0);
-    for (int i = 0; i < place_count; ++i) {
+    for (int i = 0; i < placeCount; ++i) {
         EXPECT_STREQ(state.table.holders[i], "Kelvoro");
         EXPECT_EQ(state.table.scores[i], (10 - i) * 10);
     }
@@ -54,7 +55,7 @@ class MainWindow : public ::testing::Test {
 protected:
     MainWindow()
     {
-        app.InitMainWindow();
+        app.initMainWindow();
         app.mainWindow()->show();
     }
 
@@ -117,13 +118,13 @@ struct RunningApp {
         QDir::setCurrent(dir.path());
         const HighScoreTable defaults;
         const RecordImage image = packRecord(defaults.scores, defaults.holders);
-        QFile file(QString::fromLatin1(record_file_name));
+        QFile file(QString::fromLatin1(recordFileName));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
         file.close();
-        app.InitMainWindow();
+        app.initMainWindow();
         app.mainWindow()->show();
-        app.gameWindow()->SetupWindow();
+        app.gameWindow()->setUpWindow();
         if (stage == Started)
             app.gameWindow()->finishStart();
     }
@@ -148,7 +149,7 @@ TEST(StartUp, TakesTheRememberedLayoutBehindTheTitle)
     EXPECT_EQ(app.gameState().play.layout, LayoutId::Dvorak);
     QStringList checked;
     for (QAction* action : app.mainWindow()->menuBar()->findChildren<QAction*>())
-        if (action->isChecked() && action->data().toInt() >= cm_layout_first && action->data().toInt() <= cm_layout_last)
+        if (action->isChecked() && action->data().toInt() >= cmLayoutFirst && action->data().toInt() <= cmLayoutLast)
             checked << action->text();
     EXPECT_EQ(checked, QStringList{"Dvorak"});
 }
@@ -161,7 +162,7 @@ TEST(StartUp, ACommandChosenBeforeTheTitlesFirstPaintFindsTheGameLoaded)
     ASSERT_FALSE(window.background);
     QAction* list = nullptr;
     for (QAction* action : app.mainWindow()->menuBar()->findChildren<QAction*>())
-        if (action->data().toInt() == cm_high_scores)
+        if (action->data().toInt() == cmHighScores)
             list = action;
     ASSERT_NE(list, nullptr);
     list->trigger();
@@ -196,7 +197,7 @@ TEST(Quitting, SigtermWhileTheStartsBoxIsOpenEndsTheProgram)
         giveUp.setSingleShot(true);
         QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(7); });
         giveUp.start(10000);
-        status = app.Run();
+        status = app.run();
     }
     QDir::setCurrent(previousDir);
     EXPECT_EQ(boxText.toStdString(), "Error in reading file") << "the signal came without the start's box";
@@ -237,13 +238,13 @@ TEST(Quitting, TheCloseBoxAndQuitSignalsDuringTheNameEntryStoreTheNameTyped)
         GameState& state = running.app.gameState();
         state.play.score = 500;
         state.play.awaitingName = true; // as the game over that found the record
-        window.start_name_entry(window.insert_score());
-        window.EvChar('Z', 1, 0);
+        window.startNameEntry(enterNewScore(state));
+        window.typeKey('Z');
         way.leave(running.app);
         EXPECT_FALSE(running.app.mainWindow()->isVisible());
 
         state.table = HighScoreTable{};
-        window.ReadRecord();
+        window.readRecord();
         EXPECT_STREQ(state.table.holders[0], "Z");
         EXPECT_EQ(state.table.scores[0], 500);
     }

@@ -39,11 +39,11 @@ TEST(KeyTint, RunsFromGreenToRedAndStaysRedAboveTheTop)
 {
     const QColor clean = errorTint(0.0);
     EXPECT_GT(clean.green(), clean.red());
-    const QColor worst = errorTint(worst_tinted_rate);
+    const QColor worst = errorTint(worstTintedRate);
     EXPECT_GT(worst.red(), 2 * worst.green());
     EXPECT_EQ(errorTint(0.9), worst);
     int previousRed = -255;
-    for (double rate = 0; rate <= worst_tinted_rate; rate += 0.01) {
+    for (double rate = 0; rate <= worstTintedRate; rate += 0.01) {
         const QColor tint = errorTint(rate);
         EXPECT_GE(tint.red() - tint.green(), previousRed) << rate;
         previousRed = tint.red() - tint.green();

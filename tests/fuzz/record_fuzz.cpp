@@ -16,13 +16,13 @@ void require(bool condition)
         std::abort();
 }
 
-void requireRoundTrip(const int32_t (&scores)[kelvoro::place_count], const char (&names)[kelvoro::place_count][kelvoro::name_size])
+void requireRoundTrip(const int32_t (&scores)[kelvoro::placeCount], const char (&names)[kelvoro::placeCount][kelvoro::nameSize])
 {
     using namespace kelvoro;
     for (const char* name : names)
-        require(strnlen(name, name_size) < name_size);
-    int32_t scoresAgain[place_count];
-    char namesAgain[place_count][name_size];
+        require(strnlen(name, nameSize) < nameSize);
+    int32_t scoresAgain[placeCount];
+    char namesAgain[placeCount][nameSize];
     require(unpackRecord(packRecord(scores, names), scoresAgain, namesAgain));
     require(std::memcmp(scores, scoresAgain, sizeof scoresAgain) == 0);
     require(std::memcmp(names, namesAgain, sizeof namesAgain) == 0);
@@ -33,9 +33,9 @@ kelvoro::TableEntry entryFrom(const uint8_t* data, size_t size)
 {
     int32_t score = 0;
     std::memcpy(&score, data, std::min<size_t>(size, sizeof score));
-    char name[kelvoro::name_size] = {};
+    char name[kelvoro::nameSize] = {};
     if (size > sizeof score)
-        std::memcpy(name, data + sizeof score, std::min<size_t>(size - sizeof score, kelvoro::name_size - 1));
+        std::memcpy(name, data + sizeof score, std::min<size_t>(size - sizeof score, kelvoro::nameSize - 1));
     return kelvoro::tableEntry(score, name);
 }
 } // namespace
@@ -44,17 +44,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace kelvoro;
     const RecordImage image = recordImage(data, size);
-    int32_t scores[place_count];
-    char names[place_count][name_size];
+    int32_t scores[placeCount];
+    char names[placeCount][nameSize];
     unpackRecord(image, scores, names);
     requireRoundTrip(scores, names);
 
-    const size_t rest = size > record_size ? size - record_size : 0;
-    const TableEntry entry = entryFrom(data + record_size * (rest > 0), rest);
+    const size_t rest = size > recordSize ? size - recordSize : 0;
+    const TableEntry entry = entryFrom(data + recordSize * (rest > 0), rest);
     const MergedTable merged = mergeIntoFound(image, HighScoreTable{}, entry, std::nullopt, entry);
     requireRoundTrip(merged.table.scores, merged.table.holders);
     if (merged.place) {
-        require(*merged.place >= 0 && *merged.place < place_count);
+        require(*merged.place >= 0 && *merged.place < placeCount);
         require(tableEntry(merged.table.scores[*merged.place], merged.table.holders[*merged.place]) == entry);
     }
     return 0;

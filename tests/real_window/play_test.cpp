@@ -94,7 +94,7 @@ QRect spriteRect(LayoutId layout, int index)
 // What the game shows on a keyboard layout, worked out from its own pictures and fonts.
 class Expected {
 public:
-    explicit Expected(qreal ratio, LayoutId keys = default_layout) : ratio(ratio), layout(keys)
+    explicit Expected(qreal ratio, LayoutId keys = defaultLayout) : ratio(ratio), layout(keys)
     {
         background = *loadPicture(QString::fromLatin1(keyboardLayout(layout).background), ratio);
         targetColour = mostFrequentColour(*loadPicture(QStringLiteral("target"), ratio));
@@ -112,7 +112,7 @@ public:
     std::optional<char> target(const QImage& screen) const
     {
         int best = -1, bestCount = 400;
-        for (int i = 0; i < key_count; ++i) {
+        for (int i = 0; i < keyCount; ++i) {
             const int n = countColour(screen, spriteRect(layout, i), targetColour);
             if (n > bestCount) {
                 best = i;
@@ -123,16 +123,16 @@ public:
             return std::nullopt;
         const bool shiftLit = sameBlock(screen, shiftLitScreen, QRect(shiftPlaces[0], shiftSize));
         const KeyMap& keyMap = keyMapOf(layout);
-        for (int i = 0; i < key_count; ++i)
+        for (int i = 0; i < keyCount; ++i)
             if (keyMap[i].place() == keyMap[best].place() && keyMap[i].shifted == shiftLit)
-                return char(i + key_offset);
+                return char(i + keyOffset);
         return std::nullopt;
     }
 
     // The right sprite as the game draws it: the background's patch, AND its mask, OR the figure.
     bool rightSpriteOn(const QImage& screen, char c) const
     {
-        const QRect place = spriteRect(layout, c - key_offset);
+        const QRect place = spriteRect(layout, c - keyOffset);
         QImage drawn = background.copy();
         Canvas dc(drawn);
         dc.copyBlock(place.x(), place.y(), 40, 50, rightMask, 0, 0, BlockMode::And);
@@ -418,7 +418,7 @@ TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForThe
     // busy machine's slow screenshots still type it in time.
     std::set<std::pair<int, int>> indexFingers;
     for (const char c : std::string_view("rfvujm "))
-        indexFingers.insert({keyMapOf(LayoutId::UsQwerty)[c - key_offset].x, keyMapOf(LayoutId::UsQwerty)[c - key_offset].y});
+        indexFingers.insert({keyMapOf(LayoutId::UsQwerty)[c - keyOffset].x, keyMapOf(LayoutId::UsQwerty)[c - keyOffset].y});
     x.click(25, -10); // the Speed menu
     x.key(QStringLiteral("Down"));
     x.key(QStringLiteral("Return")); // Very Slow
@@ -433,7 +433,7 @@ TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForThe
             QThread::msleep(XSession::pollPauseMs);
             continue;
         }
-        const KeyMapEntry& key = keyMapOf(LayoutId::Dvorak)[*target - key_offset];
+        const KeyMapEntry& key = keyMapOf(LayoutId::Dvorak)[*target - keyOffset];
         EXPECT_TRUE(indexFingers.count({key.x, key.y})) << "target '" << *target << "' off the index fingers' keys";
         QImage judged;
         const std::optional<bool> judgedRight = typedRight(x, dvorak, *target, score, 6000, judged);

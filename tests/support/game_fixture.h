@@ -30,9 +30,9 @@ protected:
     // What start-up does to the window: the set-up, then the first paint with its title screen.
     void setUpWindow()
     {
-        window->SetupWindow();
+        window->setUpWindow();
         Canvas dc = window->surface();
-        window->Paint(dc, true, window->rect());
+        window->paintScreen(dc);
     }
 
     QRgb pixel(int x, int y) const { return window->picture().pixel(x, y) & 0xffffff; }

@@ -22,13 +22,13 @@ inline void performEvent(GameWindow& window, FakeDialogs& dialogs, const RandomE
 {
     switch (event.kind) {
     case RandomEvent::Kind::Key:
-        window.EvChar(event.code, 1, 0);
+        window.typeKey(event.code);
         break;
     case RandomEvent::Kind::Click:
-        window.EvLButtonDown(0, event.point);
+        window.click(event.point);
         break;
     case RandomEvent::Kind::Timer:
-        window.EvTimer(event.code);
+        window.tick(event.code);
         break;
     case RandomEvent::Kind::Command:
         if (event.speedAnswer)

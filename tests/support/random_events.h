@@ -58,7 +58,7 @@ private:
         if (state.play.keyReceiver == KeyReceiver::BonusRound && state.play.bonusPosition < state.deck.size && chance(80))
             return static_cast<uint16_t>(state.deck.cards[state.play.bonusPosition]);
         if (chance(60))
-            return static_cast<uint16_t>(state.play.target + key_offset);
+            return static_cast<uint16_t>(state.play.target + keyOffset);
         return static_cast<uint16_t>(32 + pick(95));
     }
 
@@ -82,10 +82,10 @@ private:
     RandomEvent command()
     {
         // Mostly the menu's own ids, Statistics included; now and then any id at all.
-        const uint16_t id = chance(90) ? static_cast<uint16_t>(cm_user_define + pick(cm_statistics - cm_user_define + 1))
+        const uint16_t id = chance(90) ? static_cast<uint16_t>(cmUserDefine + pick(cmStatistics - cmUserDefine + 1))
                                        : static_cast<uint16_t>(pick(300));
         RandomEvent event{RandomEvent::Kind::Command, id, {}, {}};
-        if (id == cm_user_define)
+        if (id == cmUserDefine)
             event.speedAnswer = chance(20) ? QString() : speedAnswer();
         return event;
     }
@@ -105,7 +105,7 @@ private:
         if (play.keyReceiver == KeyReceiver::BonusRound && play.bonusPosition < state.deck.size && chance(90))
             return key(state.deck.cards[play.bonusPosition]);
         if (play.keyReceiver == KeyReceiver::Game && play.targetOpen && chance(97))
-            return key(play.target + key_offset);
+            return key(play.target + keyOffset);
         if (play.keyReceiver == KeyReceiver::OwnKeySetEntry || play.keyReceiver == KeyReceiver::HighScoreList)
             return key(13);
         return timerEvent(running);

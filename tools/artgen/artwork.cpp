@@ -70,7 +70,7 @@ QList<Picture> makeArtwork(int scale)
     const QImage wrongMask = maskOf(wrong);
 
     QList<Picture> pictures{
-        {QString::fromLatin1(kelvoro::keyboardLayout(kelvoro::default_layout).background), backIndexed},
+        {QString::fromLatin1(kelvoro::keyboardLayout(kelvoro::defaultLayout).background), backIndexed},
         {"title", toIndexed(title, buildPalette({title}, exactColours()))},
         {"target", cut(backIndexed, QRect(targetSource, keySpriteSize), scale)},
         {"target_mk", maskOf(target)},
@@ -91,8 +91,8 @@ QList<Picture> makeArtwork(int scale)
     };
     // The other layouts differ only in their legends; the default's colour table serves them,
     // so that everything around the keys stays the same pixels.
-    for (const kelvoro::KeyboardLayout &layout : kelvoro::keyboard_layouts) {
-        if (layout.id == kelvoro::default_layout)
+    for (const kelvoro::KeyboardLayout &layout : kelvoro::keyboardLayouts) {
+        if (layout.id == kelvoro::defaultLayout)
             continue;
         BackgroundParts withLegends = parts;
         withLegends.layout = layout.id;

@@ -11,7 +11,7 @@ struct BackgroundParts {
     QImage targetSprite;  // sources the game cuts out at its first paint
     QImage rightSprite;
     bool earsDown = false;
-    kelvoro::LayoutId layout = kelvoro::default_layout; // whose legends the keys show
+    kelvoro::LayoutId layout = kelvoro::defaultLayout; // whose legends the keys show
 };
 
 QImage renderBackground(const BackgroundParts &parts, int scale);

@@ -129,7 +129,7 @@ void drawShiftKey(QPainter &p, const QRect &place, bool lit)
 
 void drawKeyboard(QPainter &p, LayoutId layout)
 {
-    for (int key = 0; key < character_key_count; ++key)
+    for (int key = 0; key < characterKeyCount; ++key)
         drawCharacterKey(p, keyPlaceOf(key), *characterAt(layout, {key, false}), *characterAt(layout, {key, true}),
                          hasHomeRidge(key));
     drawKeyCap(p, spaceBar, plainCap());
