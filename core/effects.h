@@ -16,12 +16,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
 namespace kelvoro {
 
 struct GameState;
+struct Outcome;
 
 // A colour of the game's drawing, 0..255 a channel.
 struct Rgb {
@@ -144,6 +146,24 @@ struct ShowMessage {
     QString text;
     QString caption;
 };
+// The speed dialog, showing `shown`. It runs its own event loop, so it ends its list; the rest
+// of the event is `answered`, given the text typed, or nothing for Cancel.
+struct AskSpeed {
+    QString caption;
+    QString shown;
+    std::function<Outcome(GameState& state, const std::optional<QString>& answer)> answered;
+};
+// A check mark of the menu on or off.
+struct MarkMenuItem {
+    uint16_t command;
+    bool on;
+};
+// The layout chosen, remembered for the next run.
+struct RememberLayout {
+    LayoutId layout;
+};
+// The whole screen drawn again from the state once the event is done.
+struct RequestRepaint {};
 // Hands a finished game to the history of games.
 struct KeepFinishedGame {
     std::shared_ptr<const FinishedGame> game;
@@ -152,7 +172,7 @@ struct KeepFinishedGame {
 // The rules that still live in the window: the runner performs them by calling the window's
 // handler, which may block, show a box and change the state itself. Each one ends its list; the
 // rest of the event continues from the state the handler left.
-enum class WindowRule { KeepNewScore, GameOverScreen, HandKeyboardToGame, ConfirmTypedName };
+enum class WindowRule { KeepNewScore, GameOverScreen, HandKeyboardToGame, ConfirmTypedName, LeaveHighScoreList };
 struct HandOver {
     WindowRule rule;
 };
@@ -161,9 +181,9 @@ using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowF
                             ShowPreview, ShowTarget, ShowShiftKeys, FillArea, ShowGameScreen, ShowKeyboard, ShowLayout,
                             ShowCountdownPanel, LightLamp, ShowAbortButton, ShowButtons, ShowBonusLine,
                             ShowBonusProgress, ShowBonusClock, Wait, PrepareSound, Beep, Quit, PlayPhrase, StartTimer,
-                            StopTimer, ShowMessage, KeepFinishedGame, HandOver>;
+                            StopTimer, ShowMessage, AskSpeed, MarkMenuItem, RememberLayout, RequestRepaint,
+                            KeepFinishedGame, HandOver>;
 
-struct Outcome;
 // The rest of an event after an effect that blocks or hands over, taking the clock as it reads
 // when that effect is done.
 using Continuation = std::function<Outcome(GameState& state, uint32_t nowMs)>;

@@ -2,6 +2,7 @@
 
 #include "core/game_history.h"
 #include "platform/canvas.h"
+#include "platform/layout_memory.h"
 #include "platform/services.h"
 #include "platform/tone_output.h"
 #include "platform/tone_player.h"
@@ -33,6 +34,9 @@ void handOver(GameWindow& w, WindowRule rule)
     case WindowRule::ConfirmTypedName:
         confirmTypedName(w);
         break;
+    case WindowRule::LeaveHighScoreList:
+        leaveHighScoreList(w);
+        break;
     }
 }
 
@@ -58,6 +62,14 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
                 platform().dialogs->quit();
             else if constexpr (std::is_same_v<Kind, ShowMessage>)
                 platform().dialogs->messageBox(e.text, e.caption);
+            else if constexpr (std::is_same_v<Kind, AskSpeed>)
+                perform(w, e.answered(w.state, platform().dialogs->inputSpeed(e.caption, e.shown)));
+            else if constexpr (std::is_same_v<Kind, MarkMenuItem>)
+                platform().menu->check(e.command, e.on);
+            else if constexpr (std::is_same_v<Kind, RememberLayout>)
+                rememberLayout(e.layout);
+            else if constexpr (std::is_same_v<Kind, RequestRepaint>)
+                w.requestRepaint();
             else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
                 if (platform().history)
                     platform().history->save(*e.game);

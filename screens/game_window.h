@@ -54,10 +54,8 @@ public:
     void showFigure(QPoint anchor, int32_t value);
 
     // Key sets and keyboard layouts.
-    void chooseLevel(int level);
     void chooseOwnKeySet();
     void typeOwnKey(uint16_t key);
-    void chooseKeyboardLayout(LayoutId layout);
     // Puts a layout's legends on the keys of the background.
     void showLayoutOnKeys(LayoutId layout);
 
@@ -80,11 +78,7 @@ public:
     // Makes `codes` the player's own key set, exactly as typing them into User Key Set would.
     void practiseKeys(const std::vector<int>& codes);
 
-    // Settings and help.
-    void chooseOwnSpeed();
-    // One of the Speed menu's items, by its command.
-    void chooseSpeed(uint16_t command);
-    void chooseSound(bool on);
+    // Help.
     void showHelpPages();
 
     // A drawing surface on the window; what it draws is on the screen at once.

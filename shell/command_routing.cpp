@@ -1,6 +1,9 @@
 #include "shell/command_routing.h"
 
 #include "core/command_ids.h"
+#include "core/commands.h"
+#include "core/game_state.h"
+#include "screens/effect_runner.h"
 #include "screens/game_window.h"
 
 namespace kelvoro {
@@ -9,26 +12,27 @@ void routeCommand(GameWindow& window, uint16_t id)
 {
     // A command chosen before the title's first paint still finds the game's pictures loaded.
     window.finishStart();
+    GameState& state = window.state;
     if (id >= cmLevel1 && id <= cmLevel18) {
-        window.chooseLevel(id - cmUserKey);
+        perform(window, chooseLevel(state, id - cmUserKey));
         return;
     }
     if (id >= cmLayoutFirst && id <= cmLayoutLast) {
-        window.chooseKeyboardLayout(static_cast<LayoutId>(id - cmLayoutFirst));
+        perform(window, chooseKeyboardLayout(state, static_cast<LayoutId>(id - cmLayoutFirst)));
         return;
     }
     switch (id) {
-    case cmUserDefine: window.chooseOwnSpeed(); break;
+    case cmUserDefine: perform(window, chooseOwnSpeed(state)); break;
     case cmAbout: window.showAbout(); break;
-    case cmVerySlow: window.chooseSpeed(cmVerySlow); break;
-    case cmSlow: window.chooseSpeed(cmSlow); break;
-    case cmModerate: window.chooseSpeed(cmModerate); break;
-    case cmFast: window.chooseSpeed(cmFast); break;
-    case cmVeryFast: window.chooseSpeed(cmVeryFast); break;
+    case cmVerySlow:
+    case cmSlow:
+    case cmModerate:
+    case cmFast:
+    case cmVeryFast: perform(window, chooseSpeed(state, id)); break;
     case cmUserKey: window.chooseOwnKeySet(); break;
     case cmHelp: window.showHelpPages(); break;
-    case cmSoundOn: window.chooseSound(true); break;
-    case cmSoundOff: window.chooseSound(false); break;
+    case cmSoundOn: perform(window, chooseSound(state, true)); break;
+    case cmSoundOff: perform(window, chooseSound(state, false)); break;
     case cmHighScores: window.listHighScores(); break;
     case cmResetHighScores: window.resetHighScores(); break;
     case cmStatistics: window.showStatistics(); break;

@@ -1,5 +1,6 @@
 // Commands whose box opens while a game runs: the targets tick on behind the box, and a game
 // that ends there keeps its name entry for the player.
+#include "shell/command_routing.h"
 #include "tests/game_test_support.h"
 
 #include "core/command_ids.h"
@@ -25,11 +26,11 @@ protected:
     {
         switch (box) {
         case Box::LevelCommand:
-            window->chooseLevel(5);
+            routeCommand(*window, cmLevel1 + 5 - 1);
             break;
         case Box::UserDefine:
             fake.dialogs.speedAnswers.push_back(QStringLiteral("1500"));
-            window->chooseOwnSpeed();
+            routeCommand(*window, cmUserDefine);
             break;
         case Box::ResetWithAFailedWrite:
         {

@@ -4,6 +4,8 @@
 // is followed by the continuation the rule returned, after "then".
 #include "core/bonus_round.h"
 #include "core/buttons.h"
+#include "core/command_ids.h"
+#include "core/commands.h"
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "core/game_timers.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -140,6 +144,14 @@ std::string describe(const Effect& effect)
                 return "quit";
             } else if constexpr (std::is_same_v<Kind, ShowMessage>) {
                 return "box " + e.caption.toStdString() + ": " + e.text.toStdString();
+            } else if constexpr (std::is_same_v<Kind, AskSpeed>) {
+                return "ask " + e.caption.toStdString() + " [" + e.shown.toStdString() + "]";
+            } else if constexpr (std::is_same_v<Kind, MarkMenuItem>) {
+                return "mark " + std::to_string(e.command) + (e.on ? " on" : " off");
+            } else if constexpr (std::is_same_v<Kind, RememberLayout>) {
+                return "remember layout " + std::string(keyboardLayout(e.layout).shortId);
+            } else if constexpr (std::is_same_v<Kind, RequestRepaint>) {
+                return "repaint";
             } else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
                 return std::string("keep game ") + endingName(e.game->ending) + " score " + std::to_string(e.game->score)
                        + " keys " + std::to_string(e.game->rightKeystrokes) + "/" + std::to_string(e.game->wrongKeystrokes)
@@ -155,6 +167,8 @@ std::string describe(const Effect& effect)
                     return "hand over the keyboard to the game";
                 case WindowRule::ConfirmTypedName:
                     return "hand over confirm typed name";
+                case WindowRule::LeaveHighScoreList:
+                    return "hand over leave the high-score list";
                 }
                 return "hand over";
             }
@@ -162,14 +176,21 @@ std::string describe(const Effect& effect)
         effect);
 }
 
-// Every effect of the outcome and of its continuations, each resumed a second later.
-std::string transcript(GameState& state, Outcome outcome)
+// Every effect of the outcome and of its continuations, each resumed a second later; the speed
+// dialog is answered `speedAnswer`.
+std::string transcript(GameState& state, Outcome outcome, const std::optional<QString>& speedAnswer = std::nullopt)
 {
     std::string text;
     uint32_t now = nowMs;
     for (;;) {
-        for (const Effect& effect : outcome.effects)
+        for (const Effect& effect : outcome.effects) {
             text += (text.empty() ? "" : "; ") + describe(effect);
+            if (const auto* ask = std::get_if<AskSpeed>(&effect)) {
+                text += "; answered " + (speedAnswer ? "\"" + speedAnswer->toStdString() + "\"" : std::string("Cancel"));
+                const std::string rest = transcript(state, ask->answered(state, speedAnswer));
+                text += rest.empty() ? "" : "; " + rest;
+            }
+        }
         if (!outcome.then)
             return text;
         text += "; then";
@@ -432,6 +453,66 @@ TEST(ButtonRules, AbortPauseAndExit)
         {"a press beside the buttons only shows them", asIs, press(QPoint(300, 300)), "buttons GO down",
          "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
     });
+}
+
+TEST(CommandRules, TheMenuSettings)
+{
+    struct CommandRow {
+        const char* what;
+        std::function<Outcome(GameState&)> command;
+        std::optional<QString> speedAnswer;
+        std::string effects;
+        int16_t periodAfter;
+    };
+    const CommandRow rows[] = {
+        {"Slow moves the mark and sets the period", [](GameState& s) { return chooseSpeed(s, cmSlow); }, {},
+         "mark " + std::to_string(cmModerate) + " off; mark " + std::to_string(cmSlow) + " on", 2000},
+        {"an id that is no speed changes nothing", [](GameState& s) { return chooseSpeed(s, cmAbout); }, {}, "", 1000},
+        {"User Define takes the delay typed as atol reads it",
+         [](GameState& s) { return chooseOwnSpeed(s); }, QStringLiteral("  250x"),
+         "ask User Defined Speed [5]; answered \"  250x\"", 250},
+        {"User Define's Cancel keeps the period", [](GameState& s) { return chooseOwnSpeed(s); }, std::nullopt,
+         "ask User Defined Speed [5]; answered Cancel", 1000},
+        {"Sound Off", [](GameState& s) { return chooseSound(s, false); }, {},
+         "mark " + std::to_string(cmSoundOn) + " off; mark " + std::to_string(cmSoundOff) + " on", 1000},
+        {"a level: its keys in a box, then the marks; the list is left and a bonus round ends",
+         [](GameState& s) { return chooseLevel(s, 1); }, {},
+         "box Key Set: Keys: rfvujm \n Suggestion: use index finger; then; mark " + std::to_string(cmLevel1) + " off; mark "
+             + std::to_string(cmLevel1) + " on; hand over leave the high-score list; then",
+         1000},
+        {"a layout between games shows at once", [](GameState& s) { return chooseKeyboardLayout(s, LayoutId::Colemak); },
+         {},
+         "mark " + std::to_string(layoutCommand(LayoutId::UsQwerty)) + " off; mark "
+             + std::to_string(layoutCommand(LayoutId::Colemak)) + " on; remember layout colemak; layout colemak; repaint",
+         1000},
+    };
+    for (const CommandRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameState state;
+        EXPECT_EQ(transcript(state, row.command(state), row.speedAnswer), row.effects);
+        EXPECT_EQ(state.settings.targetPeriod, row.periodAfter);
+        EXPECT_EQ(state.settings.chosenPeriod, row.periodAfter);
+    }
+}
+
+TEST(CommandRules, ALevelChosenWhileTheGameEndsBehindItsBoxLeavesTheGameOverAlone)
+{
+    GameState state = runningGame("fj", 'f');
+    Outcome outcome = chooseLevel(state, 4);
+    state.play.over = true; // the last tick came behind the box
+    state.play.running = false;
+    EXPECT_EQ(transcript(state, outcome.then(state, nowMs)),
+              "mark " + std::to_string(cmLevel1) + " off; mark " + std::to_string(cmLevel1 + 3) + " on");
+    EXPECT_EQ(state.settings.startLevel, 4);
+}
+
+TEST(CommandRules, TheDelayIsReadAsAtolReadsIt)
+{
+    const std::pair<const char*, int16_t> cases[] = {{"5", 5},     {"  +42", 42}, {"-200", -200}, {"abc", 0},
+                                                     {"", 0},      {"12ab3", 12}, {"65536", 0},   {"40000", -25536},
+                                                     {"\t\n7", 7}};
+    for (const auto& [text, delay] : cases)
+        EXPECT_EQ(delayFromText(QString::fromLatin1(text)), delay) << text;
 }
 
 TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)

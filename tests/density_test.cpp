@@ -1,6 +1,7 @@
 // The game at a device pixel ratio above 1: the picture has ratio x ratio pixels for each game
 // unit, drawn from the finer pictures and fonts, and a change of ratio keeps the game.
 #include "platform/pictures.h"
+#include "shell/command_routing.h"
 #include "tests/game_test_support.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ TEST_F(Density, AtRatioTwoThePictureHasTwiceThePixelsWithDetailInsideEachBlock)
 // The picture is loaded again at a new ratio; the keys keep the legends of the layout in force.
 TEST_F(Density, ANewRatioKeepsTheKeyboardLayoutOnTheKeys)
 {
-    window->chooseKeyboardLayout(LayoutId::Dvorak);
+    routeCommand(*window, layoutCommand(LayoutId::Dvorak));
     window->rebuildPicture(2);
     EXPECT_EQ(state.play.layout, LayoutId::Dvorak);
     const std::unique_ptr<QImage> dvorak = loadPicture(QStringLiteral("back_bitmap_dvorak"), 2);

@@ -1,6 +1,7 @@
 // The buttons, the character routing and the game start with its countdown.
 #include "core/high_score_table.h"
 #include "screens/record_file.h"
+#include "shell/command_routing.h"
 #include "tests/game_test_support.h"
 
 #include <QFile>
@@ -63,7 +64,7 @@ TEST_F(Buttons, APressOnABorderOnlyRedrawsTheControlPanel)
 TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
 {
     state.settings.startLevel = 3;
-    window->chooseSpeed(cmFast);
+    routeCommand(*window, cmFast);
     startGame();
     EXPECT_TRUE(state.play.running);
     EXPECT_FALSE(state.play.over);

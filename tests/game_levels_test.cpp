@@ -1,4 +1,5 @@
 // Level ends, level changes and the bonus round.
+#include "shell/command_routing.h"
 #include "tests/game_test_support.h"
 
 #include "core/key_sets.h"
@@ -71,7 +72,7 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
             deckOf("abc");
         state.settings.startLevel = 1;
         fake.dialogs.speedAnswers.push_back(QString::number(s.speed));
-        window->chooseOwnSpeed();
+        routeCommand(*window, cmUserDefine);
         startGame();
         fake.dialogs.boxes.clear();
         while (state.play.level < s.masterAt) {

@@ -1,4 +1,5 @@
 // The target tick and the judging of keystrokes.
+#include "shell/command_routing.h"
 #include "tests/game_test_support.h"
 
 #include "core/high_score_table.h"
@@ -56,7 +57,7 @@ TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
 
 TEST_F(TargetTick, SevenIdleTicksEndTheGameWithTheBarGrowingFromTickTwo)
 {
-    window->chooseSpeed(cmFast);
+    routeCommand(*window, cmFast);
     startGame();
     state.settings.targetPeriod = 400; // as a level change would have lowered it
     for (int n = 1; n <= 7; ++n) {

@@ -1,5 +1,6 @@
 // The speed a game leaves behind: levels may lower it inside a game, but every new game starts
 // at the speed the Speed menu shows, however the last game ended.
+#include "shell/command_routing.h"
 #include "tests/game_test_support.h"
 
 #include "core/command_ids.h"
@@ -45,7 +46,7 @@ protected:
             ownKeySet("cd");
             break;
         case Ending::LevelCommand:
-            window->chooseLevel(3);
+            routeCommand(*window, cmLevel1 + 3 - 1);
             break;
         }
     }
@@ -53,7 +54,7 @@ protected:
 
 TEST_P(SpeedAfterAGame, TheNextGameStartsAtTheSpeedTheMenuShows)
 {
-    window->chooseSpeed(cmFast);
+    routeCommand(*window, cmFast);
     ownKeySet("ab");
     startGame();
     fake.dialogs.boxes.clear(); // the start-up's note about the missing record file
@@ -97,7 +98,7 @@ using Speed = GameTest;
 TEST_F(Speed, ASpeedChosenDuringAGameIsTheSpeedOfTheNextGame)
 {
     startGame();
-    window->chooseSpeed(cmVeryFast);
+    routeCommand(*window, cmVeryFast);
     EXPECT_EQ(fake.timers.running.at(targetTimer), 1000) << "the running game keeps its pace";
     for (int i = 0; i < 20 && !state.play.over; ++i)
         tick();
@@ -108,7 +109,7 @@ TEST_F(Speed, ASpeedChosenDuringAGameIsTheSpeedOfTheNextGame)
 TEST_F(Speed, ATypedDelaySurvivesTheTypingMaster)
 {
     fake.dialogs.speedAnswers.push_back(QStringLiteral("300"));
-    window->chooseOwnSpeed();
+    routeCommand(*window, cmUserDefine);
     startGame();
     fake.dialogs.boxes.clear(); // the start-up's note about the missing record file
     for (int i = 0; i < 40 && fake.dialogs.boxes.empty(); ++i)

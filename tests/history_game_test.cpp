@@ -107,7 +107,7 @@ TEST_F(GameHistoryTest, GameWithoutKeystrokesAndALevelChoiceLeaveNoRecord)
     startGame();
     tickTo('a');
     typeTarget();
-    window->chooseLevel(3); // the running game goes on
+    routeCommand(*window, cmLevel1 + 3 - 1); // the running game goes on
     EXPECT_TRUE(saved().empty());
     tickTo('s');
     typeTarget();
@@ -120,7 +120,7 @@ TEST_F(GameHistoryTest, WeakKeysButtonMakesTheSevenWeakestTheOwnKeySet)
 {
     fake.history.answer.recentErrors = {{' ', 1, 9}, {'a', 2, 2}, {'d', 5, 0}, {'e', 1, 3}, {'k', 9, 1},
                                         {'l', 4, 4}, {'q', 0, 1}, {'s', 8, 2}, {'x', 3, 3}};
-    window->chooseLevel(5);
+    routeCommand(*window, cmLevel1 + 5 - 1);
     const std::set<uint16_t> marks = fake.menu.checked;
     routeCommand(*window, cmStatistics);
     auto* statistics = window->findChild<QWidget*>("statistics");

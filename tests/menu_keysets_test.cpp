@@ -74,7 +74,7 @@ TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
     fillDeckFromKeySet(state.deck, LayoutId::UsQwerty, 1);
     state.deck.cardsLeft = 3;
     fake.timers.start(targetTimer, 1000);
-    window->chooseLevel(5);
+    routeCommand(*window, cmLevel1 + 5 - 1);
     EXPECT_TRUE(state.play.running);
     EXPECT_EQ(fake.timers.running.at(targetTimer), 1000);
     EXPECT_EQ(state.deck.size, 7);
@@ -86,7 +86,7 @@ TEST_F(LevelCommands, EndTheOwnKeySetEntryAndTheNextGameUsesTheLevel)
     setUpWindow();
     window->chooseOwnKeySet();
     window->typeOwnKey('q');
-    window->chooseLevel(5);
+    routeCommand(*window, cmLevel1 + 5 - 1);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     fillDeckForGameStart(state);
@@ -103,7 +103,7 @@ TEST_F(LevelCommands, EndABonusRoundWithoutPointsFirst)
     state.play.keyReceiver = KeyReceiver::BonusRound;
     state.play.score = 120;
     fake.timers.start(bonusTimer, 100);
-    window->chooseLevel(3);
+    routeCommand(*window, cmLevel1 + 3 - 1);
     EXPECT_FALSE(state.play.inBonusRound);
     EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
@@ -115,7 +115,7 @@ TEST_F(LevelCommands, HandTheKeysFromTheHighScoreListBackToTheGame)
 {
     setUpWindow();
     state.play.keyReceiver = KeyReceiver::HighScoreList;
-    window->chooseLevel(2);
+    routeCommand(*window, cmLevel1 + 2 - 1);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.startLevel, 2);
 }

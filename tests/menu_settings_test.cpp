@@ -37,14 +37,14 @@ TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
 
 TEST_F(MenuSettings, ChoosingTheCheckedSpeedAgainKeepsItsMark)
 {
-    window->chooseSpeed(cmModerate);
+    routeCommand(*window, cmModerate);
     EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(MenuSettings, ARunningTargetTimerKeepsItsPeriod)
 {
     fake.timers.start(targetTimer, 1000);
-    window->chooseSpeed(cmFast);
+    routeCommand(*window, cmFast);
     EXPECT_EQ(state.settings.targetPeriod, 750);
     EXPECT_EQ(fake.timers.running.at(targetTimer), 1000);
     EXPECT_EQ(fake.timers.starts[targetTimer], 1);
@@ -65,7 +65,7 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
         SCOPED_TRACE(c.typed);
         state.settings.targetPeriod = 1000;
         fake.dialogs.speedAnswers.push_back(QString::fromLatin1(c.typed));
-        window->chooseOwnSpeed();
+        routeCommand(*window, cmUserDefine);
         EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.chosenPeriod, c.period);
     }
@@ -76,8 +76,8 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
 TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
 {
     fake.dialogs.speedAnswers = {QStringLiteral("800"), QStringLiteral("1200")};
-    window->chooseOwnSpeed();
-    window->chooseOwnSpeed();
+    routeCommand(*window, cmUserDefine);
+    routeCommand(*window, cmUserDefine);
     EXPECT_EQ(fake.dialogs.speedTexts, (std::vector<QString>{QStringLiteral("5"), QStringLiteral("5")}));
     EXPECT_EQ(fake.dialogs.speedCaptions[0], QStringLiteral("User Defined Speed"));
     EXPECT_EQ(state.settings.targetPeriod, 1200);
@@ -85,9 +85,9 @@ TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
 
 TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelay)
 {
-    window->chooseSpeed(cmSlow);
+    routeCommand(*window, cmSlow);
     fake.dialogs.speedAnswers.push_back(QString());
-    window->chooseOwnSpeed();
+    routeCommand(*window, cmUserDefine);
     EXPECT_EQ(state.settings.targetPeriod, 2000);
     EXPECT_EQ(state.settings.chosenPeriod, 2000);
     EXPECT_EQ(fake.menu.checked, (Checks{cmSlow, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));

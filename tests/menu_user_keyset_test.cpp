@@ -135,7 +135,7 @@ TEST_F(UserKeySet, ASecondEntryStartsEmpty)
 
 TEST_F(UserKeySet, EnterBeforeAnyCharacterKeepsTheKeySetThatWasThere)
 {
-    window->chooseLevel(5);
+    routeCommand(*window, cmLevel1 + 5 - 1);
     fake.dialogs.boxes.clear();
     window->chooseOwnKeySet();
     window->typeOwnKey(13);

@@ -1,0 +1,119 @@
+#include "core/commands.h"
+
+#include "core/bonus_round.h"
+#include "core/command_ids.h"
+#include "core/game_state.h"
+#include "core/key_sets.h"
+#include "core/layout_levels.h"
+
+namespace kelvoro {
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+} // namespace
+
+Outcome chooseSpeed(GameState& state, uint16_t command)
+{
+    struct Speed {
+        uint16_t command;
+        int16_t periodMs;
+    };
+    static constexpr Speed speeds[] = {
+        {cmVerySlow, 3000}, {cmSlow, 2000}, {cmModerate, 1000}, {cmFast, 750}, {cmVeryFast, 500}};
+    Settings& settings = state.settings;
+    for (const Speed& speed : speeds)
+        if (speed.command == command) {
+            Outcome outcome{{MarkMenuItem{settings.checkedSpeedItem, false}, MarkMenuItem{command, true}}, {}};
+            settings.checkedSpeedItem = command;
+            settings.chosenPeriod = settings.targetPeriod = speed.periodMs;
+            return outcome;
+        }
+    return {};
+}
+
+Outcome chooseOwnSpeed(GameState&)
+{
+    return {{AskSpeed{QStringLiteral("User Defined Speed"), QStringLiteral("5"),
+                      [](GameState& after, const std::optional<QString>& answer) {
+                          if (answer)
+                              after.settings.chosenPeriod = after.settings.targetPeriod = delayFromText(*answer);
+                          return Outcome{};
+                      }}},
+            {}};
+}
+
+Outcome chooseSound(GameState& state, bool on)
+{
+    state.settings.soundOn = on;
+    return {{MarkMenuItem{on ? cmSoundOff : cmSoundOn, false}, MarkMenuItem{on ? cmSoundOn : cmSoundOff, true}}, {}};
+}
+
+Outcome chooseLevel(GameState& state, int level)
+{
+    const bool wasOver = state.play.over;
+    Outcome outcome{{ShowMessage{keySetText(state.settings.keyboardLayout, level), QStringLiteral("Key Set")}}, {}};
+    outcome.then = [level, wasOver](GameState& after, uint32_t) {
+        Settings& settings = after.settings;
+        const uint16_t command = static_cast<uint16_t>(cmUserKey + level);
+        Outcome marks{{MarkMenuItem{settings.checkedLevelItem, false}, MarkMenuItem{command, true}}, {}};
+        settings.checkedLevelItem = command;
+        settings.keySource = KeySource::PredefinedSets;
+        settings.startLevel = static_cast<int16_t>(level);
+        if (!wasOver && after.play.over) // the game ended behind the box
+            return marks;
+        marks.effects.push_back(HandOver{WindowRule::LeaveHighScoreList});
+        marks.then = [](GameState& left, uint32_t now) {
+            left.play.keyReceiver = KeyReceiver::Game;
+            return endBonusRoundWithoutPoints(left, now);
+        };
+        return marks;
+    };
+    return outcome;
+}
+
+Outcome chooseKeyboardLayout(GameState& state, LayoutId layout)
+{
+    Outcome outcome{{MarkMenuItem{layoutCommand(state.settings.keyboardLayout), false},
+                     MarkMenuItem{layoutCommand(layout), true}, RememberLayout{layout}},
+                    {}};
+    state.settings.keyboardLayout = layout;
+    if (!state.play.running && state.play.keyReceiver == KeyReceiver::Game) {
+        outcome.effects.push_back(ShowLayout{layout});
+        outcome.effects.push_back(RequestRepaint{});
+        state.play.layout = layout;
+    }
+    return outcome;
+}
+
+int16_t delayFromText(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    // The sum wraps in 16 unsigned bits, so any number of digits is safe.
+    uint16_t value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = static_cast<uint16_t>(value * 10u + (text[i].unicode() - u'0'));
+    if (negative)
+        value = static_cast<uint16_t>(0u - value);
+    return static_cast<int16_t>(value);
+}
+
+QString keySetText(LayoutId layout, int level)
+{
+    if (level == levelCount)
+        return QStringLiteral("Keys: All Keys ");
+    const std::u32string keys = levelCharacters(layout, level);
+    const QString text = QStringLiteral("Keys: ") + QString::fromUcs4(keys.data(), qsizetype(keys.size()));
+    return level == 1 ? text + QStringLiteral("\n Suggestion: use index finger") : text;
+}
+
+} // namespace kelvoro
