@@ -97,6 +97,13 @@ struct ShowCountdownPanel {};
 struct LightLamp {
     int lamp;
 };
+// The own key set entry's call to the player.
+struct ShowOwnKeySetPrompt {};
+// Character `index` typed into the entry as its character number `position`.
+struct ShowOwnKey {
+    int position;
+    int index;
+};
 // ABORT as pressed or not.
 struct ShowAbortButton {
     bool pressed;
@@ -179,7 +186,7 @@ struct HandOver {
 
 using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowFigure, ShowAccuracy, ShowTimeoutBar,
                             ShowPreview, ShowTarget, ShowShiftKeys, FillArea, ShowGameScreen, ShowKeyboard, ShowLayout,
-                            ShowCountdownPanel, LightLamp, ShowAbortButton, ShowButtons, ShowBonusLine,
+                            ShowCountdownPanel, LightLamp, ShowOwnKeySetPrompt, ShowOwnKey, ShowAbortButton, ShowButtons, ShowBonusLine,
                             ShowBonusProgress, ShowBonusClock, Wait, PrepareSound, Beep, Quit, PlayPhrase, StartTimer,
                             StopTimer, ShowMessage, AskSpeed, MarkMenuItem, RememberLayout, RequestRepaint,
                             KeepFinishedGame, HandOver>;

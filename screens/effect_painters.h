@@ -26,6 +26,8 @@ void paint(GameWindow& w, Canvas& dc, const ShowLayout& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowAbortButton& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowCountdownPanel& effect);
 void paint(GameWindow& w, Canvas& dc, const LightLamp& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowOwnKeySetPrompt& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowOwnKey& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowBonusLine& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowBonusProgress& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowBonusClock& effect);

@@ -54,8 +54,6 @@ public:
     void showFigure(QPoint anchor, int32_t value);
 
     // Key sets and keyboard layouts.
-    void chooseOwnKeySet();
-    void typeOwnKey(uint16_t key);
     // Puts a layout's legends on the keys of the background.
     void showLayoutOnKeys(LayoutId layout);
 

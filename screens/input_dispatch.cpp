@@ -7,6 +7,7 @@
 #include "core/buttons.h"
 #include "core/geometry.h"
 #include "core/judging.h"
+#include "core/own_key_set.h"
 #include "core/target_tick.h"
 #include "platform/services.h"
 #include "screens/effect_runner.h"
@@ -20,7 +21,7 @@ void GameWindow::typeKey(uint16_t key)
         perform(*this, judgeKeystroke(state, key, platform().clock->tickCount()));
         break;
     case KeyReceiver::OwnKeySetEntry:
-        typeOwnKey(key);
+        perform(*this, typeOwnKey(state, key));
         break;
     case KeyReceiver::BonusRound:
         perform(*this, typeBonusKey(state, key, platform().clock->tickCount()));

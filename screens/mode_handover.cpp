@@ -2,6 +2,7 @@
 
 #include "core/bonus_round.h"
 #include "core/game_state.h"
+#include "core/own_key_set.h"
 #include "platform/services.h"
 #include "screens/effect_runner.h"
 #include "screens/game_window.h"
@@ -39,7 +40,7 @@ void handKeyboardToGame(GameWindow& window)
 {
     leaveHighScoreList(window);
     if (window.state.play.keyReceiver == KeyReceiver::OwnKeySetEntry)
-        window.typeOwnKey(enterKey);
+        perform(window, typeOwnKey(window.state, enterKey));
     perform(window, abandonBonusRound(window.state));
 }
 

@@ -5,7 +5,9 @@
 #include "core/game_history.h"
 #include "core/geometry.h"
 #include "core/key_map.h"
+#include "core/own_key_set.h"
 #include "platform/services.h"
+#include "screens/effect_runner.h"
 #include "screens/statistics_window.h"
 
 #include <QScreen>
@@ -71,10 +73,10 @@ void GameWindow::showStatistics()
 
 void GameWindow::practiseKeys(const std::vector<int>& codes)
 {
-    chooseOwnKeySet();
+    perform(*this, chooseOwnKeySet(state, platform().clock->tickCount()));
     for (int code : codes)
-        typeOwnKey(static_cast<uint16_t>(code));
-    typeOwnKey(enterKey);
+        perform(*this, typeOwnKey(state, static_cast<uint16_t>(code)));
+    perform(*this, typeOwnKey(state, enterKey));
 }
 
 } // namespace kelvoro

@@ -3,6 +3,8 @@
 #include "core/command_ids.h"
 #include "core/commands.h"
 #include "core/game_state.h"
+#include "core/own_key_set.h"
+#include "platform/services.h"
 #include "screens/effect_runner.h"
 #include "screens/game_window.h"
 
@@ -29,7 +31,7 @@ void routeCommand(GameWindow& window, uint16_t id)
     case cmModerate:
     case cmFast:
     case cmVeryFast: perform(window, chooseSpeed(state, id)); break;
-    case cmUserKey: window.chooseOwnKeySet(); break;
+    case cmUserKey: perform(window, chooseOwnKeySet(state, platform().clock->tickCount())); break;
     case cmHelp: window.showHelpPages(); break;
     case cmSoundOn: perform(window, chooseSound(state, true)); break;
     case cmSoundOff: perform(window, chooseSound(state, false)); break;

@@ -13,6 +13,7 @@
 #include "core/judging.h"
 #include "core/key_map.h"
 #include "core/level_change.h"
+#include "core/own_key_set.h"
 #include "core/target_tick.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,10 @@ std::string describe(const Effect& effect)
                 return "countdown panel";
             } else if constexpr (std::is_same_v<Kind, LightLamp>) {
                 return "lamp " + std::to_string(e.lamp + 1) + " green";
+            } else if constexpr (std::is_same_v<Kind, ShowOwnKeySetPrompt>) {
+                return "own key set prompt";
+            } else if constexpr (std::is_same_v<Kind, ShowOwnKey>) {
+                return "own key " + quoted(e.index) + " in cell " + std::to_string(e.position);
             } else if constexpr (std::is_same_v<Kind, ShowAbortButton>) {
                 return e.pressed ? "ABORT down" : "ABORT up";
             } else if constexpr (std::is_same_v<Kind, PrepareSound>) {
@@ -513,6 +518,34 @@ TEST(CommandRules, TheDelayIsReadAsAtolReadsIt)
                                                      {"\t\n7", 7}};
     for (const auto& [text, delay] : cases)
         EXPECT_EQ(delayFromText(QString::fromLatin1(text)), delay) << text;
+}
+
+TEST(OwnKeySetRules, TheEntryEndsTheGameAndItsCharactersBecomeTheDeck)
+{
+    GameState state = runningGame("fj", 'f');
+    EXPECT_EQ(transcript(state, chooseOwnKeySet(state, nowMs)),
+              "hand over leave the high-score list; then; stop target timer; black panel 615x70 at (16,118); "
+              "own key set prompt");
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
+    EXPECT_FALSE(state.play.running);
+
+    std::string typed;
+    for (uint16_t code : {uint16_t('q'), uint16_t(8), uint16_t('W'), uint16_t(13)})
+        typed += transcript(state, typeOwnKey(state, code)) + " | ";
+    EXPECT_EQ(typed, "own key 'q' in cell 0 |  | own key 'W' in cell 1 | keyboard; buttons | ");
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+    EXPECT_EQ(std::vector<int16_t>(state.deck.cards, state.deck.cards + state.deck.size), (std::vector<int16_t>{'q', 'W'}));
+    EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
+}
+
+TEST(OwnKeySetRules, EnterAloneKeepsThePreviousSetAndSaysSo)
+{
+    GameState state = runningGame("fj", 'f');
+    transcript(state, chooseOwnKeySet(state, nowMs));
+    EXPECT_EQ(transcript(state, typeOwnKey(state, 13)),
+              "keyboard; buttons; box User Key Set: No keys were typed, so the key set stays as it was.");
+    EXPECT_EQ(state.deck.size, 2);
+    EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
 }
 
 TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)

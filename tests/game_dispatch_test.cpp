@@ -235,7 +235,7 @@ TEST_F(Buttons, GoInABonusRoundEndsItBeforeTheNewGame)
 
 TEST_F(Buttons, GoDuringTheOwnKeySetEntryClosesItAndPlaysTheTypedKeys)
 {
-    window->chooseOwnKeySet();
+    routeCommand(*window, cmUserKey);
     type('q');
     type('w');
     startGame();

@@ -311,7 +311,7 @@ TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        window->chooseOwnKeySet();
+        routeCommand(*window, cmUserKey);
         type('a');
         type('s');
         type(13);

@@ -14,7 +14,7 @@ class SpeedAfterAGame : public GameTest, public ::testing::WithParamInterface<En
 protected:
     void ownKeySet(const char* keys)
     {
-        window->chooseOwnKeySet();
+        routeCommand(*window, cmUserKey);
         for (const char* k = keys; *k != 0; ++k)
             type(static_cast<uint16_t>(*k));
         type(13);

@@ -84,8 +84,8 @@ TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
 TEST_F(LevelCommands, EndTheOwnKeySetEntryAndTheNextGameUsesTheLevel)
 {
     setUpWindow();
-    window->chooseOwnKeySet();
-    window->typeOwnKey('q');
+    routeCommand(*window, cmUserKey);
+    window->typeKey('q');
     routeCommand(*window, cmLevel1 + 5 - 1);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);

@@ -1,0 +1,66 @@
+#include "core/own_key_set.h"
+
+#include "core/deck.h"
+#include "core/game_ending.h"
+#include "core/game_state.h"
+#include "core/geometry.h"
+#include "core/key_map.h"
+
+#include <algorithm>
+
+namespace kelvoro {
+
+namespace {
+
+constexpr uint16_t enterKey = 13;
+
+void takeTypedSet(GameState& state)
+{
+    std::copy_n(state.ownKeySet.keys, state.ownKeySet.count, state.deck.cards);
+    state.deck.size = state.deck.cardsLeft = state.ownKeySet.count;
+    state.settings.keySource = KeySource::OwnSet;
+    state.settings.startLevel = 1;
+}
+
+} // namespace
+
+Outcome chooseOwnKeySet(GameState&, uint32_t)
+{
+    Outcome outcome{{HandOver{WindowRule::LeaveHighScoreList}}, {}};
+    outcome.then = [](GameState& state, uint32_t now) {
+        Outcome opened;
+        finishRecordedGame(state, GameEnding::KeySetChanged, now, opened.effects);
+        append(opened, stopGame(state));
+        opened.effects.push_back(FillArea{bonusPanel, {}});
+        opened.effects.push_back(ShowOwnKeySetPrompt{});
+        state.ownKeySet.count = 0;
+        state.play.keyReceiver = KeyReceiver::OwnKeySetEntry;
+        return opened;
+    };
+    return outcome;
+}
+
+Outcome typeOwnKey(GameState& state, uint16_t code)
+{
+    OwnKeySetEntry& entry = state.ownKeySet;
+    Outcome outcome;
+    if (code != enterKey && keyIndex(code) >= 0) {
+        outcome.effects.push_back(ShowOwnKey{entry.count, keyIndex(code)});
+        entry.keys[entry.count] = static_cast<int16_t>(code);
+        ++entry.count;
+    }
+    if (code != enterKey && entry.count < deckCapacity)
+        return outcome;
+
+    state.play.keyReceiver = KeyReceiver::Game;
+    outcome.effects.push_back(ShowKeyboard{});
+    outcome.effects.push_back(ShowButtons{state.play.running, state.play.paused});
+    if (entry.count > 0)
+        takeTypedSet(state);
+    else
+        outcome.effects.push_back(ShowMessage{QStringLiteral("No keys were typed, so the key set stays as it was."),
+                                              QStringLiteral("User Key Set")});
+    return outcome;
+}
+
+} // namespace kelvoro

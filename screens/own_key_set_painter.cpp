@@ -1,0 +1,31 @@
+// The own key set entry: its call to the player, and each character typed echoed in its cell.
+#include "screens/effect_painters.h"
+
+#include "core/key_map.h"
+#include "platform/canvas.h"
+#include "screens/game_window.h"
+
+namespace kelvoro {
+
+namespace {
+constexpr int echoPerLine = 33;
+constexpr QPoint promptPlace{320, 170};
+const QColor promptColour{0, 255, 0};
+const QColor echoColour{255, 255, 0};
+} // namespace
+
+void paint(GameWindow& w, Canvas& dc, const ShowOwnKeySetPrompt&)
+{
+    dc.text(promptPlace.x(), promptPlace.y(),
+            QStringLiteral("Key in the characters you want to practice. Press <Enter> when ready"), *w.keyFont,
+            promptColour, Align::Centre);
+}
+
+void paint(GameWindow& w, Canvas& dc, const ShowOwnKey& effect)
+{
+    const int n = effect.position;
+    dc.text(26 + 18 * (n % echoPerLine), 116 + 18 * (n / echoPerLine), QString::fromLatin1(keyText[effect.index]),
+            *w.keyFont, echoColour, Align::Centre);
+}
+
+} // namespace kelvoro
