@@ -1,0 +1,33 @@
+// Every layout of the system's keyboard data (xkb-data), compiled with libxkbcommon when it is
+// first asked for and kept.
+#pragma once
+
+#include "core/layout_characters.h"
+
+#include <map>
+#include <memory>
+
+struct xkb_context;
+
+namespace kelvoro {
+
+class SystemLayouts {
+public:
+    SystemLayouts();
+    ~SystemLayouts();
+    SystemLayouts(const SystemLayouts&) = delete;
+    SystemLayouts& operator=(const SystemLayouts&) = delete;
+
+    // The layout's characters on a 105-key PC keyboard, or null when the system has no such
+    // layout (or no keyboard data at all). Each name is compiled once.
+    std::shared_ptr<const LayoutCharacters> layout(const XkbLayoutName& name);
+
+private:
+    struct ContextDeleter {
+        void operator()(xkb_context* context) const;
+    };
+    std::unique_ptr<xkb_context, ContextDeleter> context;
+    std::map<XkbLayoutName, std::shared_ptr<const LayoutCharacters>> compiled;
+};
+
+} // namespace kelvoro
