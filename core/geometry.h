@@ -3,12 +3,16 @@
 // read them here. Window pixels; a QRect's right and bottom are inclusive as Qt counts them.
 #pragma once
 
+#include "core/keyboard_shape.h"
+#include "core/physical_keys.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kelvoro {
 
@@ -63,6 +67,52 @@ inline constexpr QRect spaceBar{275, 390, 150, 44};
 // The two Shift keys light up while the target needs Shift.
 inline constexpr QSize shiftSize{40, 40};
 inline constexpr std::array<QPoint, 2> shiftPlaces{{{75, 360}, {575, 360}}};
+
+// --- Keyboard shapes ----------------------------------------------------------------------------
+// Where each key of the typing block lies (by its index in core/physical_keys.h) and where the
+// keys that type nothing are drawn. The US picture is the ANSI shape; on the ISO shape every key
+// of the ANSI one keeps its place.
+struct ShapeGeometry {
+    std::array<std::optional<KeyPlace>, physicalKeyCount> keyPlaces{}; // none: the shape lacks the key
+    std::array<QPoint, 2> shiftPlaces{};
+    QRect tabKey, capsLockKey, backspaceKey; // an empty backspace: the shape has no room for it
+    // The Enter key in the home row and, on a tall Enter, its part in the top row (else empty).
+    QRect enterKey, enterUpperPart;
+};
+
+namespace shape_tables {
+// The rows of the picture hold the keys in the order of the key table, BKSL ending the number row.
+inline constexpr ShapeGeometry ansi = [] {
+    ShapeGeometry shape{{}, shiftPlaces, {11, 240, 61, 44}, {74, 290, 24, 44}, {617, 240, 20, 44}, {596, 290, 41, 44}, {}};
+    std::array<int, 4> column{};
+    for (int key = 0; key < physicalKeyCount; ++key) {
+        const int row = static_cast<int>(physicalKeys[key].row);
+        if (key == isoKey)
+            continue;
+        shape.keyPlaces[key] = row < int(keyRows.size()) ? keyPlace(row, column[row]++) : spaceKeyPlace;
+    }
+    return shape;
+}();
+
+// The ISO key takes the left Shift's place, one step left of the key where US has Z. Left of it
+// lie the game's buttons, so that Shift moves below it, beside the level field. The tall Enter
+// takes the top row's end, where the narrow Backspace was: right of the home row there is no room
+// for a key between its last key and the Enter, so BKSL keeps the place the US picture gives it.
+inline constexpr ShapeGeometry iso = [] {
+    ShapeGeometry shape = ansi;
+    constexpr int bottomRow = 3;
+    shape.keyPlaces[isoKey] = keyPlace(bottomRow, -1);
+    shape.shiftPlaces[0] = {75, 395};
+    shape.enterUpperPart = ansi.backspaceKey;
+    shape.backspaceKey = {};
+    return shape;
+}();
+} // namespace shape_tables
+
+inline constexpr const ShapeGeometry& shapeGeometry(KeyboardShape shape)
+{
+    return shape == KeyboardShape::Iso ? shape_tables::iso : shape_tables::ansi;
+}
 
 // --- Buttons ----------------------------------------------------------------------------------
 inline constexpr QSize buttonSize{60, 30};

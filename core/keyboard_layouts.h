@@ -43,6 +43,19 @@ inline constexpr KeyPlace keyPlaceOf(int key)
     return spaceKeyPlace;
 }
 
+// The key of the typing block that a numbered key of the picture is: the same order, without the
+// ISO key, which the US picture does not have.
+inline constexpr int physicalKeyOf(int key)
+{
+    return key < isoKey ? key : key + 1;
+}
+static_assert([] {
+    for (int key = 0; key < numberedKeyCount; ++key)
+        if (shapeGeometry(KeyboardShape::Ansi).keyPlaces[physicalKeyOf(key)] != keyPlaceOf(key))
+            return false;
+    return true;
+}(), "the US picture's keys lie where the ANSI shape has them");
+
 // The home row's keys under the index fingers carry a ridge that fingers find without looking.
 inline constexpr bool hasHomeRidge(int key)
 {

@@ -15,10 +15,11 @@ using namespace kelvoro;
 namespace {
 
 // Decorative keys that the game never lights; they only make the board read as a keyboard.
-constexpr QRect tabKey{11, 240, 61, 44};
-constexpr QRect backspaceKey{617, 240, 20, 44};
-constexpr QRect capsLockKey{74, 290, 24, 44};
-constexpr QRect enterKey{596, 290, 41, 44};
+constexpr const ShapeGeometry& usShape = shapeGeometry(KeyboardShape::Ansi);
+constexpr QRect tabKey = usShape.tabKey;
+constexpr QRect backspaceKey = usShape.backspaceKey;
+constexpr QRect capsLockKey = usShape.capsLockKey;
+constexpr QRect enterKey = usShape.enterKey;
 
 QString legend(char32_t c)
 {
