@@ -12,8 +12,4 @@ namespace kelvoro {
 // the desktop lists several, "us,de" with "dvorak,"), or nothing when none of ours matches.
 std::optional<LayoutId> layoutForXkbNames(std::string_view layout, std::string_view variant);
 
-// The same for the X11 root window's _XKB_RULES_NAMES property: rules, model, layout, variant
-// and options, each ended by a zero byte.
-std::optional<LayoutId> layoutForXkbRulesNames(std::string_view rulesNames);
-
 } // namespace kelvoro

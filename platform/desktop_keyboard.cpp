@@ -1,59 +1,137 @@
 #include "platform/desktop_keyboard.h"
 
+#include "core/desktop_layout_settings.h"
 #include "core/layout_detection.h"
+#include "platform/keymap_characters.h"
+#include "platform/layout_registry.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-x11.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace kelvoro {
 
 namespace {
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+struct KeymapDeleter {
+    void operator()(xkb_keymap* keymap) const { xkb_keymap_unref(keymap); }
+};
+struct StateDeleter {
+    void operator()(xkb_state* state) const { xkb_state_unref(state); }
+};
+struct ContextDeleter {
+    void operator()(xkb_context* context) const { xkb_context_unref(context); }
+};
 
-template <typename Reply>
-ReplyPtr<Reply> owned(Reply* reply)
-{
-    return {reply, &std::free};
-}
-
-constexpr uint32_t longestRulesNames = 1024; // in 32-bit units; the real ones are a few dozen bytes
-} // namespace
-
-std::optional<std::string> readXkbRulesNames()
+xcb_connection_t* x11Connection()
 {
     // The offscreen platform offers the X11 interface too, without a connection behind it.
     if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return std::nullopt;
+        return nullptr;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A settings file is a few lines; anything longer is not one.
+constexpr qint64 longestSettingsFile = 64 * 1024;
+
+std::string fileText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(longestSettingsFile).toStdString();
+}
+
+// gsettings reads GNOME's settings database itself, without the session bus, so it answers at
+// once; a machine without GNOME's schemas answers with an error, which says nothing.
+std::optional<XkbLayoutName> gnomeLayout()
+{
+    for (const char* key : {"mru-sources", "sources"}) {
+        QProcess gsettings;
+        gsettings.start(QStringLiteral("gsettings"),
+                        {QStringLiteral("get"), QStringLiteral("org.gnome.desktop.input-sources"), QLatin1String(key)});
+        constexpr int answerMs = 2000;
+        if (!gsettings.waitForFinished(answerMs)) {
+            gsettings.kill();
+            gsettings.waitForFinished(answerMs);
+            return std::nullopt;
+        }
+        if (gsettings.exitStatus() != QProcess::NormalExit || gsettings.exitCode() != 0)
+            return std::nullopt;
+        if (auto layout = layoutOfGnomeInputSources(gsettings.readAllStandardOutput().left(longestSettingsFile).toStdString()))
+            return layout;
+    }
+    return std::nullopt;
+}
+
+std::optional<XkbLayoutName> kdeLayout()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return layoutOfKdeKxkbrc(fileText(config + QStringLiteral("/kxkbrc")));
+}
+
+std::optional<XkbLayoutName> localedLayout()
+{
+    if (auto layout = layoutOfDefaultKeyboardFile(fileText(QStringLiteral("/etc/default/keyboard"))))
+        return layout;
+    return layoutOfXorgKeyboardConf(fileText(QStringLiteral("/etc/X11/xorg.conf.d/00-keyboard.conf")));
+}
+
+std::optional<XkbLayoutName> waylandLayout()
+{
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    if (desktop.contains("GNOME"))
+        if (auto layout = gnomeLayout())
+            return layout;
+    if (desktop.contains("KDE"))
+        if (auto layout = kdeLayout())
+            return layout;
+    return localedLayout();
+}
+} // namespace
+
+std::optional<LayoutCharacters> liveX11Layout()
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection ||
+        !xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
         return std::nullopt;
-    static constexpr char name[] = "_XKB_RULES_NAMES";
-    const auto atom = owned(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+    const std::unique_ptr<xkb_context, ContextDeleter> context(xkb_context_new(XKB_CONTEXT_NO_DEFAULT_INCLUDES));
+    if (device < 0 || !context)
         return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const auto property = owned(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, false, root, atom->atom, XCB_ATOM_STRING, 0, longestRulesNames),
-        nullptr));
-    if (!property || property->format != 8)
+    const std::unique_ptr<xkb_keymap, KeymapDeleter> keymap(
+        xkb_x11_keymap_new_from_device(context.get(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!keymap)
         return std::nullopt;
-    return std::string(static_cast<const char*>(xcb_get_property_value(property.get())),
-                       static_cast<std::size_t>(xcb_get_property_value_length(property.get())));
+    const std::unique_ptr<xkb_state, StateDeleter> state(xkb_x11_state_new_from_device(keymap.get(), connection, device));
+    const xkb_layout_index_t group = state ? xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
+    const char* description = xkb_keymap_layout_get_name(keymap.get(), group);
+    // A keymap that xkb-data does not describe (one loaded by hand) still types what it types.
+    const XkbLayoutName name = description ? layoutDescribedAs(listedLayouts(), description).value_or(XkbLayoutName{"custom", ""})
+                                           : XkbLayoutName{"custom", ""};
+    return charactersOfKeymap(keymap.get(), group, name);
+}
+
+XkbLayoutName desktopLayoutName()
+{
+    if (const std::optional<LayoutCharacters> live = liveX11Layout())
+        return live->name;
+    if (qGuiApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return waylandLayout().value_or(XkbLayoutName{});
+    return {};
 }
 
 LayoutId desktopLayout()
 {
-    const std::optional<std::string> names = readXkbRulesNames();
-    if (!names)
-        return defaultLayout;
-    return layoutForXkbRulesNames(*names).value_or(defaultLayout);
+    const XkbLayoutName name = desktopLayoutName();
+    return layoutForXkbNames(name.layout, name.variant).value_or(defaultLayout);
 }
 
 } // namespace kelvoro

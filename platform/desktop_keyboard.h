@@ -2,15 +2,22 @@
 #pragma once
 
 #include "core/keyboard_layouts.h"
+#include "core/layout_characters.h"
 
 #include <optional>
-#include <string>
 
 namespace kelvoro {
 
-// The X11 root window's _XKB_RULES_NAMES property as it is stored, or nothing when the game
-// does not run on X11 or the server does not name its keyboard.
-std::optional<std::string> readXkbRulesNames();
+// The keyboard the X11 desktop types with right now: its live keymap (read through xkbcommon-x11
+// on Qt's own connection, so what a desktop switched to, not what the root window was once told)
+// in the layout group in force, named as xkb-data lists that group's description. Nothing when
+// the game does not run on X11.
+std::optional<LayoutCharacters> liveX11Layout();
+
+// The layout the desktop types with: on X11 the live keymap's, on Wayland what the desktop's
+// settings say (GNOME's input sources, KDE's kxkbrc, systemd-localed's X11 layout), and US
+// QWERTY when none says.
+XkbLayoutName desktopLayoutName();
 
 // The layout of ours that the desktop types with; US QWERTY when it cannot tell or has none of ours.
 LayoutId desktopLayout();

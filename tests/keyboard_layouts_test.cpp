@@ -158,29 +158,27 @@ TEST(LayoutLevels, UsQwertyLevelsAreTheKeySetsAndEveryLayoutKeepsTheirSize)
 
 TEST(LayoutDetection, MatchesTheDesktopsLayoutNames)
 {
-    using namespace std::string_literals;
     struct Case {
-        std::string rulesNames;
+        const char* layout;
+        const char* variant;
         std::optional<LayoutId> expected;
     };
     const Case cases[] = {
-        {"evdev\0pc105\0us\0\0\0"s, LayoutId::UsQwerty},
-        {"evdev\0pc105\0us\0dvorak\0\0"s, LayoutId::Dvorak},
-        {"evdev\0pc105\0us\0dvorak-alt-intl\0\0"s, LayoutId::Dvorak},
-        {"evdev\0pc105\0us\0colemak\0grp:alt_shift_toggle\0"s, LayoutId::Colemak},
-        {"evdev\0pc104\0us\0workman\0\0"s, LayoutId::Workman},
-        {"evdev\0pc105\0us,de\0dvorak,nodeadkeys\0\0"s, LayoutId::Dvorak}, // the first group counts
-        {"evdev\0pc105\0de,us\0,dvorak\0\0"s, std::nullopt},
-        {"evdev\0pc105\0us\0colemak_dh\0\0"s, std::nullopt}, // other keys than Colemak's
-        {"evdev\0pc105\0us\0dvorak-l\0\0"s, std::nullopt},
-        {"evdev\0pc105\0us\0intl\0\0"s, std::nullopt},
-        {"evdev\0pc105\0gb\0\0\0"s, std::nullopt},
-        {"evdev\0pc105\0us\0dvorak"s, LayoutId::Dvorak}, // no closing zero byte
-        {"evdev\0pc105\0"s, std::nullopt},
-        {""s, std::nullopt},
+        {"us", "", LayoutId::UsQwerty},
+        {"us", "dvorak", LayoutId::Dvorak},
+        {"us", "dvorak-alt-intl", LayoutId::Dvorak},
+        {"us", "colemak", LayoutId::Colemak},
+        {"us", "workman", LayoutId::Workman},
+        {"us,de", "dvorak,nodeadkeys", LayoutId::Dvorak}, // the first group counts
+        {"de,us", ",dvorak", std::nullopt},
+        {"us", "colemak_dh", std::nullopt}, // other keys than Colemak's
+        {"us", "dvorak-l", std::nullopt},
+        {"us", "intl", std::nullopt},
+        {"gb", "", std::nullopt},
+        {"", "", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(layoutForXkbRulesNames(c.rulesNames), c.expected) << c.rulesNames;
+        EXPECT_EQ(layoutForXkbNames(c.layout, c.variant), c.expected) << c.layout << "(" << c.variant << ")";
 }
 
 } // namespace

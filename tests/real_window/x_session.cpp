@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 
@@ -32,14 +31,14 @@ int ignoreXError(Display*, XErrorEvent*)
 
 XSession::XSession(int desktopScale) : scale(desktopScale)
 {
-    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xdpyinfo"})
+    for (const char* tool : {"Xvfb", "xdotool", "xwininfo", "xdpyinfo", "setxkbmap"})
         if (!installed(QString::fromLatin1(tool))) {
             problem = QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
             return;
         }
     // The server picks a free display itself and names it on its standard output once it takes
     // connections: no other server's display can be mistaken for this one.
-    // No reset when the last client leaves: what a test set on the root window stays for the game.
+    // No reset when the last client leaves: the keymap a test gave the server stays for the game.
     server.start(QStringLiteral("Xvfb"),
                  {"-displayfd", "1", "-screen", "0", "2048x1536x24", "-nolisten", "tcp", "-noreset"});
     QByteArray announced;
@@ -208,28 +207,9 @@ bool XSession::answerBox(const QString& caption)
 
 bool XSession::setDesktopKeyboard(const QByteArray& layout, const QByteArray& variant)
 {
-    xcb_connection_t* connection = xcb_connect(display.toLatin1().constData(), nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        return false;
-    }
-    static constexpr char name[] = "_XKB_RULES_NAMES";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr);
-    bool done = false;
-    if (atom) {
-        const QByteArray names = "evdev" + QByteArray(1, 0) + "pc105" + QByteArray(1, 0) + layout +
-                                 QByteArray(1, 0) + variant + QByteArray(1, 0) + QByteArray(1, 0);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_generic_error_t* error = xcb_request_check(
-            connection, xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, root, atom->atom,
-                                                    XCB_ATOM_STRING, 8, uint32_t(names.size()), names.constData()));
-        done = error == nullptr;
-        std::free(error);
-        std::free(atom);
-    }
-    xcb_disconnect(connection);
-    return done;
+    // As a desktop does it: the server compiles and loads the keymap, and names it on the root window.
+    return run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QString::fromLatin1(layout),
+                                             QStringLiteral("-variant"), QString::fromLatin1(variant)});
 }
 
 void XSession::click(int x, int y)

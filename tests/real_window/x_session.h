@@ -45,7 +45,7 @@ public:
     // none came.
     bool answerBox(const QString& caption);
 
-    // Makes the X server name its keyboard as a desktop with this layout and variant does.
+    // Gives the X server's keyboard this layout and variant, as a desktop's setting does.
     bool setDesktopKeyboard(const QByteArray& layout, const QByteArray& variant);
 
     // Client coordinates in units; the menu bar lies above the client at negative y.
