@@ -98,7 +98,12 @@ std::optional<XkbLayoutName> waylandLayout()
 std::optional<LayoutCharacters> liveX11Layout()
 {
     xcb_connection_t* connection = x11Connection();
-    if (!connection ||
+    return connection ? liveX11Layout(connection) : std::nullopt;
+}
+
+std::optional<LayoutCharacters> liveX11Layout(xcb_connection_t* connection)
+{
+    if (
         !xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                                      XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
         return std::nullopt;

@@ -24,10 +24,14 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland lib
 # The history of games: SQLite through Qt SQL, and Qt Charts for its chart (cmake/QtCharts.cmake
 # finds it without the Qt OpenGL files its own CMake files ask for).
 packages+=(libqt6sql6-sqlite qt6-charts-dev)
+# The keyboard layouts: compiled from the system's xkb-data with libxkbcommon, listed with
+# libxkbregistry, and read live from the X server through xkbcommon-x11.
+packages+=(libxkbcommon-dev libxkbcommon-x11-dev libxkbregistry-dev xkb-data)
 if [ $tests -eq 1 ]; then
   # libxfixes-dev: the start-up benchmark's probe watches the window's first frame through XFixes.
+  # x11-xkb-utils: setxkbmap gives the real-window tests' X server its keyboard layout.
   packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-             xvfb xdotool imagemagick x11-utils libx11-dev libxfixes-dev pulseaudio-utils sox
+             xvfb xdotool imagemagick x11-utils x11-xkb-utils libx11-dev libxfixes-dev pulseaudio-utils sox
              lintian desktop-file-utils appstream dpkg-dev fakeroot man-db)
   # The real-sound test runs a sound server of its own. PulseAudio comes only where no sound
   # server is installed: on a PipeWire desktop it would conflict with pipewire-audio, and the test

@@ -8,6 +8,7 @@
 #include "core/key_sets.h"
 #include "platform/canvas.h"
 #include "platform/game_font.h"
+#include "platform/desktop_keyboard.h"
 #include "platform/pictures.h"
 #include "tests/real_window/x_session.h"
 #include "tests/support/real_environment.h"
@@ -17,6 +18,7 @@
 #include <QHash>
 #include <QThread>
 #include <QtEndian>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -478,6 +480,40 @@ TEST(LayoutsInARealWindow, TheFirstStartTakesTheDesktopsLayoutAndKeepsItAfterwar
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
     EXPECT_TRUE(x.waitFor([&](const QImage& s) { return colemak.showsKeyboard(s); }, 10000))
         << "the remembered Colemak gave way to the desktop's layout";
+}
+
+// What the X server types with now, read from its live keymap: the layout set last, the group in
+// force when it has several, and a keymap's characters even where no layout of ours matches.
+TEST(LiveKeymapOnARealServer, IsTheLayoutTheServerTypesWith)
+{
+    XSession x;
+    if (!x.failure().isEmpty())
+        KELVORO_NO_REAL_ENVIRONMENT(x.failure().toStdString());
+    struct Case {
+        QByteArray layout, variant;
+        const char* name; // as the game names the group in force
+        const char* key;
+        KeyLevel level;
+        char32_t character;
+    };
+    const Case cases[] = {
+        {"de", "", "de", "AC10", KeyLevel::Plain, U'ö'},
+        {"de", "", "de", "LSGT", KeyLevel::AltGr, U'|'},
+        {"ru,us", ",", "ru", "AC01", KeyLevel::Plain, U'ф'},
+        {"us", "colemak", "us(colemak)", "AC02", KeyLevel::Plain, U'r'},
+        {"fr", "bepo", "fr(bepo)", "AD02", KeyLevel::Plain, U'é'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(x.setDesktopKeyboard(c.layout, c.variant));
+        xcb_connection_t* connection = xcb_connect(x.displayName().toLatin1().constData(), nullptr);
+        ASSERT_FALSE(xcb_connection_has_error(connection));
+        const std::optional<LayoutCharacters> live = liveX11Layout(connection);
+        xcb_disconnect(connection);
+        ASSERT_TRUE(live);
+        EXPECT_EQ(live->name.text(), c.name);
+        EXPECT_EQ(live->at(physicalKey(c.key), c.level), (KeySymbol{c.character, false}));
+    }
 }
 
 } // namespace

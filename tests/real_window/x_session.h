@@ -30,6 +30,8 @@ public:
     // ended within `timeoutMs` afterwards.
     bool killServer(int timeoutMs);
     QString workDir() const { return gameDir.path(); }
+    // The server's display name, ":N".
+    QString displayName() const { return display; }
 
     // The game window's client area as the player sees it, 640 x 450 units: its device pixel
     // ratio is the scale the window was measured at.
