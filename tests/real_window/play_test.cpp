@@ -27,6 +27,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace kelvoro {
 namespace {
@@ -513,6 +514,19 @@ TEST(LiveKeymapOnARealServer, IsTheLayoutTheServerTypesWith)
         ASSERT_TRUE(live);
         EXPECT_EQ(live->name.text(), c.name);
         EXPECT_EQ(live->at(physicalKey(c.key), c.level), (KeySymbol{c.character, false}));
+    }
+
+    // A desktop that switches between its layouts while the game runs: asked again, the keymap
+    // gives the group now in force.
+    ASSERT_TRUE(x.setDesktopKeyboard("us,de", ","));
+    for (const auto& [group, name, ac10] : {std::tuple{1, "de", U'ö'}, {0, "us", U';'}}) {
+        ASSERT_TRUE(x.lockKeyboardGroup(group));
+        xcb_connection_t* connection = xcb_connect(x.displayName().toLatin1().constData(), nullptr);
+        const std::optional<LayoutCharacters> live = liveX11Layout(connection);
+        xcb_disconnect(connection);
+        ASSERT_TRUE(live) << name;
+        EXPECT_EQ(live->name.text(), name);
+        EXPECT_EQ(live->at(physicalKey("AC10"), KeyLevel::Plain), (KeySymbol{ac10, false})) << name;
     }
 }
 

@@ -13,6 +13,7 @@
 // After Qt's headers: Xlib's macros would clash with them.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/XKBlib.h>
 
 namespace kelvoro::testing {
 
@@ -210,6 +211,17 @@ bool XSession::setDesktopKeyboard(const QByteArray& layout, const QByteArray& va
     // As a desktop does it: the server compiles and loads the keymap, and names it on the root window.
     return run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QString::fromLatin1(layout),
                                              QStringLiteral("-variant"), QString::fromLatin1(variant)});
+}
+
+bool XSession::lockKeyboardGroup(int group)
+{
+    Display* connection = XOpenDisplay(display.toLatin1().constData());
+    if (!connection)
+        return false;
+    const bool done = XkbLockGroup(connection, XkbUseCoreKbd, unsigned(group));
+    XSync(connection, false);
+    XCloseDisplay(connection);
+    return done;
 }
 
 void XSession::click(int x, int y)

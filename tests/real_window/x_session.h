@@ -49,6 +49,9 @@ public:
 
     // Gives the X server's keyboard this layout and variant, as a desktop's setting does.
     bool setDesktopKeyboard(const QByteArray& layout, const QByteArray& variant);
+    // Puts the keyboard's layout group `group` (0 for the first) in force, as a desktop's layout
+    // switch does.
+    bool lockKeyboardGroup(int group);
 
     // Client coordinates in units; the menu bar lies above the client at negative y.
     void click(int x, int y);
