@@ -13,4 +13,14 @@ std::optional<LayoutStroke> LayoutCharacters::strokeOf(char32_t character, Keybo
     return std::nullopt;
 }
 
+std::optional<ComposedCharacter> LayoutCharacters::composedStrokesOf(char32_t character, KeyboardShape shape) const
+{
+    if (strokeOf(character, shape))
+        return std::nullopt;
+    for (const ComposedCharacter& c : composed)
+        if (c.character == character && shapeHasKey(shape, c.deadKey.key) && shapeHasKey(shape, c.base.key))
+            return c;
+    return std::nullopt;
+}
+
 } // namespace kelvoro

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace kelvoro {
 
@@ -44,9 +45,20 @@ struct LayoutStroke {
     friend constexpr bool operator==(const LayoutStroke&, const LayoutStroke&) = default;
 };
 
+// A character typed with two keystrokes: a dead key, then the key of its base letter ("´" then
+// "e" gives "é").
+struct ComposedCharacter {
+    char32_t character = 0;
+    LayoutStroke deadKey;
+    LayoutStroke base;
+    friend constexpr bool operator==(const ComposedCharacter&, const ComposedCharacter&) = default;
+};
+
 struct LayoutCharacters {
     XkbLayoutName name;
     std::array<std::array<KeySymbol, keyLevelCount>, physicalKeyCount> keys{};
+    // What the layout's dead keys compose, each character once, by the lowest levels first.
+    std::vector<ComposedCharacter> composed;
 
     const KeySymbol& at(int key, KeyLevel level) const { return keys.at(key)[static_cast<std::size_t>(level)]; }
     const KeySymbol& at(LayoutStroke stroke) const { return at(stroke.key, stroke.level); }
@@ -55,6 +67,8 @@ struct LayoutCharacters {
     // has it, and of those the first key in reading order. Keys the shape does not have (the ISO
     // key on an ANSI keyboard) and dead keys never count.
     std::optional<LayoutStroke> strokeOf(char32_t character, KeyboardShape shape) const;
+    // How a character that no single keystroke types is composed on a keyboard of this shape.
+    std::optional<ComposedCharacter> composedStrokesOf(char32_t character, KeyboardShape shape) const;
 
     friend bool operator==(const LayoutCharacters&, const LayoutCharacters&) = default;
 };

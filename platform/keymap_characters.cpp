@@ -1,10 +1,14 @@
 #include "platform/keymap_characters.h"
 
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
 #include <array>
+#include <clocale>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace kelvoro {
 
@@ -42,6 +46,58 @@ KeySymbol symbolOf(xkb_keysym_t sym)
 struct StateDeleter {
     void operator()(xkb_state* state) const { xkb_state_unref(state); }
 };
+struct ComposeStateDeleter {
+    void operator()(xkb_compose_state* state) const { xkb_compose_state_unref(state); }
+};
+
+using KeySyms = std::array<std::array<xkb_keysym_t, keyLevelCount>, physicalKeyCount>;
+
+// The strokes in the order a composition is looked for: lower levels first, and the ISO key last,
+// so that a character keeps a composition that keyboards of both shapes can type.
+std::vector<LayoutStroke> strokesInSearchOrder()
+{
+    std::vector<LayoutStroke> strokes;
+    for (KeyLevel level : keyLevels)
+        for (int key = 0; key < physicalKeyCount; ++key)
+            if (key != isoKey)
+                strokes.push_back({key, level});
+    for (KeyLevel level : keyLevels)
+        strokes.push_back({isoKey, level});
+    return strokes;
+}
+
+// Feeds every dead key followed by every key's character through the compose table.
+void addComposedCharacters(LayoutCharacters& characters, const KeySyms& syms, xkb_compose_table* compose)
+{
+    const std::unique_ptr<xkb_compose_state, ComposeStateDeleter> state(
+        xkb_compose_state_new(compose, XKB_COMPOSE_STATE_NO_FLAGS));
+    if (!state)
+        return;
+    const std::vector<LayoutStroke> strokes = strokesInSearchOrder();
+    for (const LayoutStroke dead : strokes) {
+        if (!characters.at(dead).dead)
+            continue;
+        for (const LayoutStroke base : strokes) {
+            if (!characters.at(base).typed())
+                continue;
+            xkb_compose_state_reset(state.get());
+            xkb_compose_state_feed(state.get(), syms[dead.key][std::size_t(dead.level)]);
+            xkb_compose_state_feed(state.get(), syms[base.key][std::size_t(base.level)]);
+            if (xkb_compose_state_get_status(state.get()) != XKB_COMPOSE_COMPOSED)
+                continue;
+            // One character: what the compose table spells with several is no target.
+            const xkb_keysym_t result = xkb_compose_state_get_one_sym(state.get());
+            const char32_t c = result == XKB_KEY_NoSymbol ? 0 : xkb_keysym_to_utf32(result);
+            if (c < 0x20)
+                continue;
+            const bool known = std::ranges::any_of(characters.composed, [&](const ComposedCharacter& k) {
+                return k.character == c;
+            });
+            if (!known)
+                characters.composed.push_back({c, dead, base});
+        }
+    }
+}
 
 xkb_mod_mask_t maskOf(xkb_keymap* keymap, const char* name)
 {
@@ -50,9 +106,11 @@ xkb_mod_mask_t maskOf(xkb_keymap* keymap, const char* name)
 }
 } // namespace
 
-LayoutCharacters charactersOfKeymap(xkb_keymap* keymap, uint32_t group, XkbLayoutName name)
+LayoutCharacters charactersOfKeymap(xkb_keymap* keymap, uint32_t group, XkbLayoutName name,
+                                    xkb_compose_table* compose)
 {
-    LayoutCharacters characters{std::move(name), {}};
+    LayoutCharacters characters{std::move(name), {}, {}};
+    KeySyms syms{};
     const std::unique_ptr<xkb_state, StateDeleter> state(xkb_state_new(keymap));
     if (!state)
         return characters;
@@ -73,10 +131,22 @@ LayoutCharacters charactersOfKeymap(xkb_keymap* keymap, uint32_t group, XkbLayou
             // With AltGr, a key whose type ignores it falls back to the level without it.
             if (needsAltGr(level) && levelOf[l] == levelOf[l - 2])
                 continue;
-            characters.keys[key][l] = symbolOf(xkb_state_key_get_one_sym(state.get(), code));
+            syms[key][l] = xkb_state_key_get_one_sym(state.get(), code);
+            characters.keys[key][l] = symbolOf(syms[key][l]);
         }
     }
+    if (compose)
+        addComposedCharacters(characters, syms, compose);
     return characters;
+}
+
+xkb_compose_table* newComposeTable(xkb_context* context)
+{
+    const char* locale = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* each : {locale ? locale : "C", "en_US.UTF-8"})
+        if (xkb_compose_table* table = xkb_compose_table_new_from_locale(context, each, XKB_COMPOSE_COMPILE_NO_FLAGS))
+            return table;
+    return nullptr;
 }
 
 } // namespace kelvoro

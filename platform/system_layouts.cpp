@@ -2,6 +2,7 @@
 
 #include "platform/keymap_characters.h"
 
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon.h>
 
 namespace kelvoro {
@@ -11,13 +12,20 @@ void SystemLayouts::ContextDeleter::operator()(xkb_context* c) const
     xkb_context_unref(c);
 }
 
+void SystemLayouts::ComposeDeleter::operator()(xkb_compose_table* table) const
+{
+    xkb_compose_table_unref(table);
+}
+
 // The XKB_DEFAULT_* variables do not fill in the names: a layout is exactly what it says.
 // Layouts that xkb-data compiles with warnings still type as they should, so only failures are
 // worth the error output.
 SystemLayouts::SystemLayouts() : context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES))
 {
-    if (context)
+    if (context) {
         xkb_context_set_log_level(context.get(), XKB_LOG_LEVEL_CRITICAL);
+        compose.reset(newComposeTable(context.get()));
+    }
 }
 
 SystemLayouts::~SystemLayouts() = default;
@@ -31,7 +39,7 @@ std::shared_ptr<const LayoutCharacters> SystemLayouts::layout(const XkbLayoutNam
     if (context && XkbLayoutName::fromText(name.text()) == name) {
         const xkb_rule_names names{"evdev", "pc105", name.layout.c_str(), name.variant.c_str(), ""};
         if (xkb_keymap* keymap = xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS)) {
-            result = std::make_shared<const LayoutCharacters>(charactersOfKeymap(keymap, 0, name));
+            result = std::make_shared<const LayoutCharacters>(charactersOfKeymap(keymap, 0, name, compose.get()));
             xkb_keymap_unref(keymap);
         }
     }

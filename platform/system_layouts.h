@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+struct xkb_compose_table;
 struct xkb_context;
 
 namespace kelvoro {
@@ -18,15 +19,19 @@ public:
     SystemLayouts(const SystemLayouts&) = delete;
     SystemLayouts& operator=(const SystemLayouts&) = delete;
 
-    // The layout's characters on a 105-key PC keyboard, or null when the system has no such
-    // layout (or no keyboard data at all). Each name is compiled once.
+    // The layout's characters on a 105-key PC keyboard with what its dead keys compose, or null
+    // when the system has no such layout (or no keyboard data at all). Each name is compiled once.
     std::shared_ptr<const LayoutCharacters> layout(const XkbLayoutName& name);
 
 private:
     struct ContextDeleter {
         void operator()(xkb_context* context) const;
     };
+    struct ComposeDeleter {
+        void operator()(xkb_compose_table* table) const;
+    };
     std::unique_ptr<xkb_context, ContextDeleter> context;
+    std::unique_ptr<xkb_compose_table, ComposeDeleter> compose;
     std::map<XkbLayoutName, std::shared_ptr<const LayoutCharacters>> compiled;
 };
 

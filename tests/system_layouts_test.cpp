@@ -108,6 +108,43 @@ TEST_F(SystemLayoutsTest, FindsACharactersKeyOnTheShapeAtItsLowestLevel)
         EXPECT_EQ(c.layout.strokeOf(c.character, c.shape), c.stroke) << "U+" << std::hex << uint32_t(c.character);
 }
 
+// A character no single key types comes from a dead key and its base letter, as the input
+// method composes it.
+TEST_F(SystemLayoutsTest, DeadKeysComposeTheLettersNoKeyTypes)
+{
+    struct Case {
+        const char* layout;
+        char32_t character;
+        std::optional<std::pair<LayoutStroke, LayoutStroke>> strokes; // the dead key, then the base
+    };
+    const auto at = [](const char* key, KeyLevel level) { return LayoutStroke{physicalKey(key), level}; };
+    const Case cases[] = {
+        {"de", U'é', std::pair{at("AE12", KeyLevel::Plain), at("AD03", KeyLevel::Plain)}},
+        {"de", U'ê', std::pair{at("TLDE", KeyLevel::Plain), at("AD03", KeyLevel::Plain)}},
+        {"de", U'È', std::pair{at("AE12", KeyLevel::Shift), at("AD03", KeyLevel::Shift)}},
+        {"fr", U'ê', std::pair{at("AD11", KeyLevel::Plain), at("AD03", KeyLevel::Plain)}},
+        {"fr", U'ë', std::pair{at("AD11", KeyLevel::Shift), at("AD03", KeyLevel::Plain)}},
+        // One key types it: no composing.
+        {"fr", U'é', std::nullopt},
+        {"de", U'ö', std::nullopt},
+        // Layouts without dead keys compose nothing.
+        {"us", U'é', std::nullopt},
+        {"de(nodeadkeys)", U'é', std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " U+" + std::to_string(uint32_t(c.character)));
+        const auto layout = system.layout(named(c.layout));
+        ASSERT_TRUE(layout);
+        const std::optional<ComposedCharacter> composed = layout->composedStrokesOf(c.character, usualShape(layout->name));
+        ASSERT_EQ(composed.has_value(), c.strokes.has_value());
+        if (composed) {
+            EXPECT_EQ(composed->deadKey, c.strokes->first);
+            EXPECT_EQ(composed->base, c.strokes->second);
+        }
+    }
+    EXPECT_TRUE(system.layout(named("us"))->composed.empty());
+}
+
 TEST_F(SystemLayoutsTest, CompilesEachLayoutOnceAndRefusesWhatIsNone)
 {
     const auto first = system.layout(named("fr(bepo)"));
