@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in libqt6widgets6 libqt6gui6 libqt6sql6 libqt6sql6-sqlite libqt6charts6 libpulse0 fonts-liberation2 qt6-wayland \
-         libxkbcommon0 libxkbcommon-x11-0 libxkbregistry0 xkb-data; do
+         libxkbcommon0 libxkbcommon-x11-0 libxkbregistry0 xkb-data libx11-data; do
   [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] || fail "Depends lacks $p"
 done
 

@@ -25,8 +25,9 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland lib
 # finds it without the Qt OpenGL files its own CMake files ask for).
 packages+=(libqt6sql6-sqlite qt6-charts-dev)
 # The keyboard layouts: compiled from the system's xkb-data with libxkbcommon, listed with
-# libxkbregistry, and read live from the X server through xkbcommon-x11.
-packages+=(libxkbcommon-dev libxkbcommon-x11-dev libxkbregistry-dev xkb-data)
+# libxkbregistry, read live from the X server through xkbcommon-x11; what dead keys compose comes
+# from libX11's compose tables (libx11-data).
+packages+=(libxkbcommon-dev libxkbcommon-x11-dev libxkbregistry-dev xkb-data libx11-data)
 if [ $tests -eq 1 ]; then
   # libxfixes-dev: the start-up benchmark's probe watches the window's first frame through XFixes.
   # x11-xkb-utils: setxkbmap gives the real-window tests' X server its keyboard layout.
