@@ -1,6 +1,8 @@
 // One game as the history keeps it: filled in memory while the game runs, written when it ends.
 #pragma once
 
+#include "core/keyboard_shape.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -19,7 +21,8 @@ struct CharacterTally {
 
 struct FinishedGame {
     int64_t endedAt = 0;    // seconds since 1970-01-01 UTC; 0 until the history keeps the game
-    QString layout;         // the keyboard layout the game was played on
+    QString layout;         // the keyboard layout the game was played on, as xkb-data names it: "de", "fr(bepo)"
+    KeyboardShape shape = KeyboardShape::Ansi;
     int speed = 0;          // milliseconds between targets when the game started
     int startLevel = 0;
     int lastLevel = 0;

@@ -2,10 +2,11 @@
 
 namespace kelvoro {
 
-void GameRecorder::start(const QString& layout, int speed, int startLevel, uint32_t now)
+void GameRecorder::start(const QString& layout, KeyboardShape shape, int speed, int startLevel, uint32_t now)
 {
     game = FinishedGame{};
     game.layout = layout;
+    game.shape = shape;
     game.speed = speed;
     game.startLevel = startLevel;
     recording = true;

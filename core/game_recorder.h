@@ -12,7 +12,7 @@ namespace kelvoro {
 class GameRecorder {
 public:
     // A game's first target timer starts; `now` is the tick count in milliseconds.
-    void start(const QString& layout, int speed, int startLevel, uint32_t now);
+    void start(const QString& layout, KeyboardShape shape, int speed, int startLevel, uint32_t now);
     bool isRecording() const { return recording; }
 
     // Only while recording; each is a store or a few increments, cheap enough for the tick and

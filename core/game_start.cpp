@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/game_timers.h"
 #include "core/geometry.h"
+#include "core/layout_detection.h"
 
 namespace kelvoro {
 
@@ -67,8 +68,9 @@ Outcome startGame(GameState& state, uint32_t nowMs)
     effects.push_back(StartTimer{targetTimer, settings.targetPeriod});
     // The game's time counts from the end of the countdown.
     outcome.then = [](GameState& after, uint32_t now) {
-        after.recording.start(QString::fromLatin1(keyboardLayout(after.play.layout).shortId),
-                              after.settings.targetPeriod, after.settings.startLevel, now);
+        const XkbLayoutName layout = xkbNameOf(after.play.layout);
+        after.recording.start(QString::fromStdString(layout.text()), usualShape(layout), after.settings.targetPeriod,
+                              after.settings.startLevel, now);
         return Outcome{};
     };
     return outcome;

@@ -22,4 +22,10 @@ std::optional<LayoutId> layoutForXkbNames(std::string_view layout, std::string_v
     return std::nullopt;
 }
 
+XkbLayoutName xkbNameOf(LayoutId layout)
+{
+    const KeyboardLayout& known = keyboardLayout(layout);
+    return {std::string(known.xkbLayout), std::string(known.xkbVariants.front())};
+}
+
 } // namespace kelvoro

@@ -28,6 +28,7 @@ QJsonObject gameObject(const FinishedGame& game)
     return {
         {QStringLiteral("endedAt"), qint64(game.endedAt)},
         {QStringLiteral("layout"), game.layout},
+        {QStringLiteral("shape"), QString::fromLatin1(shapeId(game.shape))},
         {QStringLiteral("speed"), game.speed},
         {QStringLiteral("startLevel"), game.startLevel},
         {QStringLiteral("lastLevel"), game.lastLevel},
@@ -61,6 +62,8 @@ std::optional<FinishedGame> gameFrom(const QJsonObject& object)
     FinishedGame game;
     game.endedAt = object.value(QStringLiteral("endedAt")).toInteger();
     game.layout = object.value(QStringLiteral("layout")).toString();
+    // A journal written before the shapes holds only games on the ANSI keyboard.
+    game.shape = shapeById(object.value(QStringLiteral("shape")).toString().toStdString()).value_or(KeyboardShape::Ansi);
     game.speed = object.value(QStringLiteral("speed")).toInt();
     game.startLevel = object.value(QStringLiteral("startLevel")).toInt();
     game.lastLevel = object.value(QStringLiteral("lastLevel")).toInt();

@@ -12,11 +12,12 @@ namespace kelvoro {
 void insertGame(QSqlDatabase& db, const FinishedGame& game)
 {
     QSqlQuery row(db);
-    row.prepare(QStringLiteral("INSERT INTO games (ended_at, layout, speed_ms, start_level, last_level, score,"
-                               " right_keys, wrong_keys, accuracy, duration_ms, ending)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    row.prepare(QStringLiteral("INSERT INTO games (ended_at, layout, keyboard_shape, speed_ms, start_level, last_level,"
+                               " score, right_keys, wrong_keys, accuracy, duration_ms, ending)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     row.addBindValue(qint64(game.endedAt));
     row.addBindValue(game.layout);
+    row.addBindValue(QString::fromLatin1(shapeId(game.shape)));
     row.addBindValue(game.speed);
     row.addBindValue(game.startLevel);
     row.addBindValue(game.lastLevel);

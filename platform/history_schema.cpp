@@ -36,6 +36,10 @@ const QStringList upgradeSteps[] = {
         // Every game before layouts could be chosen was played on US QWERTY (its short id).
         QStringLiteral("ALTER TABLE games ADD COLUMN layout TEXT NOT NULL DEFAULT 'us-qwerty'"),
     },
+    {
+        // Every game before the shapes was played on the ANSI keyboard.
+        QStringLiteral("ALTER TABLE games ADD COLUMN keyboard_shape TEXT NOT NULL DEFAULT 'ansi'"),
+    },
 };
 static_assert(std::size(upgradeSteps) == historySchemaVersion);
 

@@ -593,7 +593,7 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
         {"a game with a keystroke is kept",
          [&](GameState& s) {
              lastStep(s);
-             s.recording.start(QStringLiteral("us"), 1000, 1, nowMs - 4000);
+             s.recording.start(QStringLiteral("us"), KeyboardShape::Ansi, 1000, 1, nowMs - 4000);
              s.recording.countWrong();
              s.play.score = -5;
          },
@@ -605,7 +605,7 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
         {"a qualifying score is kept first, then the game with the clock read after it",
          [&](GameState& s) {
              lastStep(s);
-             s.recording.start(QStringLiteral("us"), 1000, 1, nowMs - 4000);
+             s.recording.start(QStringLiteral("us"), KeyboardShape::Ansi, 1000, 1, nowMs - 4000);
              s.recording.countRight();
              s.play.score = 105;
          },

@@ -42,7 +42,8 @@ TEST_F(GameHistoryTest, ScriptedGameIsOneRecordWithItsCountsPerTarget)
     ASSERT_EQ(saved().size(), 1u);
     const FinishedGame& game = saved()[0];
     EXPECT_EQ(game.ending, GameEnding::Aborted);
-    EXPECT_EQ(game.layout, "us-qwerty");
+    EXPECT_EQ(game.layout, "us");
+    EXPECT_EQ(game.shape, KeyboardShape::Ansi);
     EXPECT_EQ(game.speed, 750);
     EXPECT_EQ(game.startLevel, 1);
     EXPECT_EQ(game.lastLevel, 1);

@@ -146,7 +146,8 @@ TEST(JournalText, KeepsEveryFieldAndSkipsWhatIsNoGame)
 {
     FinishedGame game = gameWith(-7, {{' ', 3, 1}, {'~', 0, 2}});
     game.ending = GameEnding::KeySetChanged;
-    game.layout = QStringLiteral("Dvorak");
+    game.layout = QStringLiteral("de(nodeadkeys)");
+    game.shape = KeyboardShape::Iso;
     game.lastLevel = 19;
     game.durationMs = 123'456'789'012;
     const std::vector<FinishedGame> read = journalGames(journalText({game, gameWith(3)}));
@@ -154,6 +155,14 @@ TEST(JournalText, KeepsEveryFieldAndSkipsWhatIsNoGame)
     EXPECT_EQ(journalText({read[0]}), journalText({game}));
     EXPECT_EQ(read[0].perCharacter[0].right, 3u);
     EXPECT_EQ(read[0].perCharacter['~' - historyFirstCode].wrong, 2u);
+    EXPECT_EQ(read[0].shape, KeyboardShape::Iso);
+
+    // Journals written before the shapes name no shape: their games were played on ANSI.
+    QByteArray withoutShape = journalText({game});
+    withoutShape.replace("\"shape\"", "\"unknown\"");
+    ASSERT_EQ(journalGames(withoutShape).size(), 1u);
+    EXPECT_EQ(journalGames(withoutShape)[0].shape, KeyboardShape::Ansi);
+    EXPECT_EQ(journalGames(withoutShape)[0].layout, "de(nodeadkeys)");
 
     EXPECT_TRUE(journalGames("not a journal").empty());
     EXPECT_TRUE(journalGames(QByteArray("\0\xff", 2)).empty());

@@ -87,7 +87,7 @@ TEST(GameRecorder, HandsOverOneRecordWithTheTimePlayedLessThePauses)
     GameRecorder recorder;
     recorder.showTarget('x');
     recorder.countWrong(); // before any game: not counted anywhere
-    recorder.start(QStringLiteral("dvorak"), 750, 3, 10'000);
+    recorder.start(QStringLiteral("de"), KeyboardShape::Iso, 750, 3, 10'000);
     recorder.countWrong(); // before the game's first target: in the totals only
     recorder.showTarget('u');
     recorder.countRight();
@@ -99,7 +99,8 @@ TEST(GameRecorder, HandsOverOneRecordWithTheTimePlayedLessThePauses)
     recorder.countWrong();
     const std::optional<FinishedGame> game = recorder.finish(GameEnding::Aborted, 0, 4, 70'000);
     ASSERT_TRUE(game);
-    EXPECT_EQ(game->layout, "dvorak");
+    EXPECT_EQ(game->layout, "de");
+    EXPECT_EQ(game->shape, KeyboardShape::Iso);
     EXPECT_EQ(game->speed, 750);
     EXPECT_EQ(game->startLevel, 3);
     EXPECT_EQ(game->lastLevel, 4);
@@ -120,7 +121,7 @@ TEST(GameRecorder, HandsOverOneRecordWithTheTimePlayedLessThePauses)
 TEST(GameRecorder, GameEndedWhilePausedLeavesTheWholePauseOut)
 {
     GameRecorder recorder;
-    recorder.start(QStringLiteral("us-qwerty"), 1000, 1, 0xffff'f000); // the tick count wraps during play
+    recorder.start(QStringLiteral("us"), KeyboardShape::Ansi, 1000, 1, 0xffff'f000); // the tick count wraps during play
     recorder.showTarget('f');
     recorder.countRight();
     recorder.pause(0xffff'f000 + 3'000);
@@ -132,12 +133,12 @@ TEST(GameRecorder, GameEndedWhilePausedLeavesTheWholePauseOut)
 TEST(GameRecorder, GameWithoutKeystrokesIsNotKept)
 {
     GameRecorder recorder;
-    recorder.start(QStringLiteral("us-qwerty"), 1000, 1, 0);
+    recorder.start(QStringLiteral("us"), KeyboardShape::Ansi, 1000, 1, 0);
     EXPECT_TRUE(recorder.isRecording());
     EXPECT_FALSE(recorder.finish(GameEnding::GameOver, 0, 1, 7'000));
     EXPECT_FALSE(recorder.isRecording());
 
-    recorder.start(QStringLiteral("us-qwerty"), 1000, 1, 0);
+    recorder.start(QStringLiteral("us"), KeyboardShape::Ansi, 1000, 1, 0);
     recorder.countWrong(); // typed before the first target still counts as a keystroke
     EXPECT_TRUE(recorder.finish(GameEnding::GameOver, -5, 1, 7'000));
 }

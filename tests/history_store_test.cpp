@@ -15,7 +15,8 @@ TEST_F(HistoryStore, GameIsOneRowWithItsCountsPerTargetCharacter)
     FinishedGame game = gameWith(85, {{'f', 12, 1}, {'j', 9, 0}, {' ', 0, 3}});
     game.countWrong(-1); // typed before the first target: in the totals only
     game.endedAt = 1'765'000'000;
-    game.layout = QStringLiteral("dvorak");
+    game.layout = QStringLiteral("fr(bepo)");
+    game.shape = KeyboardShape::Iso;
     game.speed = 750;
     game.startLevel = 3;
     game.lastLevel = 5;
@@ -28,10 +29,11 @@ TEST_F(HistoryStore, GameIsOneRowWithItsCountsPerTargetCharacter)
     EXPECT_EQ(raw.one("SELECT COUNT(*) FROM games").toInt(), 1);
     QSqlQuery row(QSqlDatabase::database("raw-history"));
     ASSERT_TRUE(row.exec("SELECT ended_at, layout, speed_ms, start_level, last_level, score, right_keys,"
-                         " wrong_keys, accuracy, duration_ms, ending FROM games"));
+                         " wrong_keys, accuracy, duration_ms, ending, keyboard_shape FROM games"));
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.value(0).toLongLong(), 1'765'000'000);
-    EXPECT_EQ(row.value(1).toString(), "dvorak");
+    EXPECT_EQ(row.value(1).toString(), "fr(bepo)");
+    EXPECT_EQ(row.value(11).toString(), "iso");
     EXPECT_EQ(row.value(2).toInt(), 750);
     EXPECT_EQ(row.value(3).toInt(), 3);
     EXPECT_EQ(row.value(4).toInt(), 5);
@@ -78,7 +80,7 @@ TEST_F(HistoryStore, NewFileIsAtTheCurrentSchemaVersion)
 }
 
 // A history written before layouts could be chosen: its games keep their counts and are
-// marked as played on US QWERTY.
+// marked as played on US QWERTY, on the ANSI keyboard.
 TEST_F(HistoryStore, VersionOneFileIsUpgradedAndKeepsItsGames)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -97,16 +99,16 @@ TEST_F(HistoryStore, VersionOneFileIsUpgradedAndKeepsItsGames)
     }
 
     FinishedGame game = gameWith(20, {{'r', 1, 3}});
-    game.layout = QStringLiteral("colemak");
+    game.layout = QStringLiteral("us(colemak)");
     store->save(game);
     EXPECT_TRUE(told.empty());
 
     RawHistory raw(path);
     EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), historySchemaVersion);
     std::vector<QString> layouts;
-    for (const QVariant& v : raw.exec("SELECT layout FROM games ORDER BY id"))
+    for (const QVariant& v : raw.exec("SELECT layout || ' ' || keyboard_shape FROM games ORDER BY id"))
         layouts.push_back(v.toString());
-    EXPECT_EQ(layouts, (std::vector<QString>{"us-qwerty", "colemak"}));
+    EXPECT_EQ(layouts, (std::vector<QString>{"us-qwerty ansi", "us(colemak) ansi"}));
 
     const HistoryStatistics statistics = store->statistics();
     EXPECT_EQ(statistics.gamesRecorded, 2);

@@ -181,5 +181,21 @@ TEST(LayoutDetection, MatchesTheDesktopsLayoutNames)
         EXPECT_EQ(layoutForXkbNames(c.layout, c.variant), c.expected) << c.layout << "(" << c.variant << ")";
 }
 
+// The history records our layouts by these names, and the desktop's names lead back to them.
+TEST(LayoutDetection, EachOfOurLayoutsHasItsXkbName)
+{
+    const std::pair<LayoutId, const char*> cases[] = {
+        {LayoutId::UsQwerty, "us"},
+        {LayoutId::Dvorak, "us(dvorak)"},
+        {LayoutId::Colemak, "us(colemak)"},
+        {LayoutId::Workman, "us(workman)"},
+    };
+    for (const auto& [layout, name] : cases) {
+        const XkbLayoutName xkbName = xkbNameOf(layout);
+        EXPECT_EQ(xkbName.text(), name);
+        EXPECT_EQ(layoutForXkbNames(xkbName.layout, xkbName.variant), layout) << name;
+    }
+}
+
 } // namespace
 } // namespace kelvoro
