@@ -22,6 +22,8 @@ public:
         QImageReader reader(file, "png");
         reader.setAutoDetectImageFormat(false);
         picture = reader.read();
+        // A picture drawn for a larger scale covers the same place, in finer pixels.
+        picture.setDevicePixelRatio(qreal(picture.width()) / kelvoro::titleArea.width());
         setFixedSize(kelvoro::screenSize);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }

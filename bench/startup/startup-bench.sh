@@ -3,8 +3,10 @@
 # against that window with a menu bar of five menus and the title picture (the menu floor), all
 # started N times on a private Xvfb, interleaved so that the machine's load falls on each alike.
 #
-#   bench/startup/startup-bench.sh [-n N] [-b BUILD_DIR] [-g GAME] [-k]
+#   bench/startup/startup-bench.sh [-n N] [-m M] [-s SCALES] [-b BUILD_DIR] [-g GAME] [-k]
 #     -n N    starts of each program (default 10)
+#     -m M    starts of the game and the menu floor at each further scale (default 3)
+#     -s LIST the further desktop scales whose resident memory is measured (default "2 3")
 #     -b DIR  the build directory (default build); the script builds what it needs there
 #     -g GAME the game program to measure (default DIR/kelvoro), e.g. a copy built from another
 #             commit, so that two versions are measured with the same probe and floor
@@ -17,16 +19,20 @@
 set -euo pipefail
 
 runs=10
+scaled_runs=3
+scales="2 3"
 build=build
 game=
 keep=0
-while getopts "n:b:g:k" opt; do
+while getopts "n:m:s:b:g:k" opt; do
     case $opt in
     n) runs=$OPTARG ;;
+    m) scaled_runs=$OPTARG ;;
+    s) scales=$OPTARG ;;
     b) build=$OPTARG ;;
     g) game=$(realpath "$OPTARG") ;;
     k) keep=1 ;;
-    *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,14p' "$0" >&2; exit 2 ;;
     esac
 done
 cd "$(dirname "$0")/../.."
@@ -40,7 +46,7 @@ cmake --build "$build" -j2 --target kelvoro startup_floor startup_menu_floor sta
 floor=$(realpath "$(find "$build" -name startup_floor -type f -perm -u+x | head -n1)")
 menu_floor=$(realpath "$(find "$build" -name startup_menu_floor -type f -perm -u+x | head -n1)")
 probe=$(realpath "$(find "$build" -name startup_probe -type f -perm -u+x | head -n1)")
-title=$(realpath "$(find "$build" -path '*art*' -name title.png | head -n1)")
+art=$(dirname "$(realpath "$(find "$build" -path '*art*' -name title.png | head -n1)")")
 
 work=$(mktemp -d)
 server=
@@ -51,7 +57,8 @@ cleanup() {
 trap cleanup EXIT
 
 # -br: a black root, so an unpainted window reads black; no window manager, as in the tests.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Large enough for the window at scale 3.
+Xvfb -displayfd 3 -screen 0 2048x1600x24 -br -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 server=$!
 for ((i = 0; i < 100; i++)); do
     [ -s "$work/display" ] && break
@@ -60,24 +67,27 @@ done
 [ -s "$work/display" ] || { echo "startup-bench: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
-# One start of a program in a fresh home; prints the probe's line prefixed with the kind.
+# One start of a program in a fresh home at a desktop scale (default 1); prints the probe's line
+# prefixed with the kind and the scale.
 start() {
-    local kind=$1 dir
+    local kind=$1 scale=${2:-1} dir title
     dir=$(mktemp -d "$work/$kind.XXXX")
     mkdir -p "$dir/home" "$dir/config" "$dir/data" "$dir/cache" "$dir/run"
     chmod 700 "$dir/run"
     : >"$dir/kelvoro.rec"
     local expect=() command
+    title="$art/title.png"
+    [ "$scale" = 1 ] || title="$art/title@${scale}x.png"
     case $kind in
     game) command=("$game") ;;
     floor) command=("$floor") ;;
     menu) command=("$menu_floor" "$title") ;;
     esac
-    [ "$kind" = floor ] || expect=(--expect "$title" 160 120 450)
+    [ "$kind" = floor ] || expect=(--expect "$title" $((160 * scale)) $((120 * scale)) $((450 * scale)))
     local line
     line=$(cd "$dir" && env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$dir/home" \
         XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" \
-        XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb PULSE_SERVER="unix:$dir/run/no-sound-server" \
+        XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" PULSE_SERVER="unix:$dir/run/no-sound-server" \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/run/no-session-bus" \
         "$probe" "${expect[@]}" -- "${command[@]}" 2>"$dir/stderr")
     if [ "$kind" = game ]; then
@@ -87,7 +97,7 @@ start() {
     else
         line+=$'\t-'
     fi
-    printf '%s\t%s\n' "$kind" "$line"
+    printf '%s\t%s\t%s\n' "$kind" "$scale" "$line"
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores" >&2
@@ -102,10 +112,19 @@ for ((i = 1; i <= runs; i++)); do
     for kind in "${order[@]}"; do start "$kind" >>"$raw"; done
     printf '.' >&2
 done
+# The window at the further scales: what its larger pictures cost, against the menu floor showing
+# the title picture of that scale.
+for scale in $scales; do
+    for ((i = 1; i <= scaled_runs; i++)); do
+        if ((i % 2)); then order=(game menu); else order=(menu game); fi
+        for kind in "${order[@]}"; do start "$kind" "$scale" >>"$raw"; done
+        printf '.' >&2
+    done
+done
 echo >&2
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 if [ "$keep" = 1 ]; then
-    printf 'kind\tmap_ms\tframe_ms\trss_kB\tpss_kB\tidle_cpu%%\thold_cpu%%\twindows\trecord_bytes\n'
+    printf 'kind\tscale\tmap_ms\tframe_ms\trss_kB\tpss_kB\tidle_cpu%%\thold_cpu%%\twindows\trecord_bytes\n'
     cat "$raw"
     echo "raw figures and each start's stderr: $work"
 fi
@@ -126,7 +145,7 @@ function ratio(a, b, c) {
     if (c == 4 || c == 5) return sprintf("%.2f (%+.1f MB)", a / b, (a - b) / 1024)
     return sprintf("%.3f", a / b)
 }
-{ count[$1]++; for (c = 2; c <= NF; c++) val[$1, count[$1], c] = $c }
+$2 == 1 { count[$1]++; for (c = 3; c <= NF; c++) val[$1, count[$1], c - 1] = $c }
 END {
     split("map to window (ms)|title / first frame (ms)|resident after 5 s (MB)|proportional after 5 s (MB)|CPU idle 5-10 s (%)|CPU in title wait 0.5-2.5 s (%)", name, "|")
     printf "medians of %d starts each\n", runs
@@ -143,4 +162,29 @@ END {
         if (val["game", i, 9] != 223) badrec++
     }
     printf "game starts with a box: %d; without a title frame: %d; record file not rewritten to 223 bytes: %d\n", boxes, missing, badrec
+}' "$raw"
+
+# Resident memory at each further scale: medians of the game and the menu floor, and the
+# difference; a start whose title frame was not seen is counted, since its memory may be early.
+awk -F'\t' '
+function median(kind, scale,   n, i, j, v, t) {
+    n = 0
+    for (i = 1; i <= count[kind, scale]; i++) if (rss[kind, scale, i] != "NA") v[++n] = rss[kind, scale, i] / 1024
+    if (n == 0) return -1
+    for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
+    return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+}
+$2 != 1 {
+    n = ++count[$1, $2]; rss[$1, $2, n] = $5
+    if ($4 == "NA") missing[$1, $2]++
+    if (!($2 in seen)) { seen[$2] = 1; order[++scales] = $2 }
+}
+END {
+    if (scales == 0) exit
+    printf "%-32s %8s %8s %17s %s\n", "resident after 5 s (MB)", "game", "menu", "game-menu", "starts without the frame (game, menu)"
+    for (k = 1; k <= scales; k++) {
+        s = order[k]; g = median("game", s); m = median("menu", s)
+        printf "%-32s %8.1f %8.1f %+17.1f %d, %d\n", "  at scale " s " (" count["game", s] " starts)", g, m, g - m,
+            missing["game", s], missing["menu", s]
+    }
 }' "$raw"
