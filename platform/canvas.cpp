@@ -7,13 +7,24 @@
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
+#include <cstring>
 
 namespace kelvoro {
+
+namespace {
+bool isIndexed(const QImage& image)
+{
+    return image.format() == QImage::Format_Indexed8;
+}
+} // namespace
 
 Canvas::Canvas(QImage& picture, QWidget* shownOn) : picture(picture), shownOn(shownOn) {}
 
 QImage Canvas::devicePixels()
 {
+    // A painter cannot draw on 8-bit pixels; the picture takes the colours of its table.
+    if (isIndexed(picture))
+        picture = picture.convertToFormat(QImage::Format_RGB32);
     // The same pixels without the ratio: a painter on the picture itself would scale every
     // call by the ratio, and block copies and glyphs must land on whole device pixels.
     QImage pixels(picture.bits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
@@ -53,8 +64,25 @@ void Canvas::show(const QRect& changed)
         emit dispatcher->aboutToBlock();
 }
 
+bool Canvas::copyIndices(const QRect& block, const QImage& source, QPoint from)
+{
+    if (!isIndexed(picture) || !isIndexed(source) || source.colorTable() != picture.colorTable())
+        return false;
+    // Clipped to both pictures, as a painter would.
+    const QRect to = block.intersected(picture.rect()).intersected(source.rect().translated(block.topLeft() - from));
+    for (int y = to.top(); y <= to.bottom(); ++y)
+        std::memcpy(picture.scanLine(y) + to.left(),
+                    source.constScanLine(y - block.top() + from.y()) + to.left() - block.left() + from.x(),
+                    size_t(to.width()));
+    return true;
+}
+
 void Canvas::copyBlock(int x, int y, int w, int h, const QImage& source, int sx, int sy, BlockMode mode)
 {
+    const QRect block = toDevice(QRect(x, y, w, h));
+    const QRect from(toDevice(QRect(sx, sy, w, h)).topLeft(), block.size());
+    if (mode == BlockMode::Copy && copyIndices(block, source, from.topLeft()))
+        return show(QRect(x, y, w, h));
     QImage target = devicePixels();
     QPainter painter(&target);
     switch (mode) {
@@ -68,8 +96,6 @@ void Canvas::copyBlock(int x, int y, int w, int h, const QImage& source, int sx,
         painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
         break;
     }
-    const QRect block = toDevice(QRect(x, y, w, h));
-    const QRect from(toDevice(QRect(sx, sy, w, h)).topLeft(), block.size());
     painter.drawImage(block, source, from);
     painter.end();
     show(QRect(x, y, w, h));
@@ -125,6 +151,14 @@ void Canvas::fill(int left, int top, int right, int bottom, QColor colour)
     if (right <= left || bottom <= top)
         return;
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    if (isIndexed(picture) && colour.alpha() == 255) {
+        if (const qsizetype index = picture.colorTable().indexOf(colour.rgb()); index >= 0) {
+            const QRect pixels = toDevice(area).intersected(picture.rect());
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                std::memset(picture.scanLine(y) + pixels.left(), int(index), size_t(pixels.width()));
+            return show(area);
+        }
+    }
     QImage target = devicePixels();
     QPainter painter(&target);
     painter.fillRect(toDevice(area), colour);

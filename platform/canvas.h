@@ -2,6 +2,9 @@
 // window's picture shows every change on the screen at once, before the next call.
 // Every coordinate is in the game's 640 x 450 units; a picture whose device pixel ratio is r has
 // r x r pixels for each of them, and the canvas draws on those pixels.
+// An 8-bit picture stays 8-bit while it is given only colours of its own table (block copies of
+// pictures with the same table, fills): a quarter of the memory for the same pixels. Anything
+// else turns it into a 32-bit picture of the same colours first.
 #pragma once
 
 #include <QColor>
@@ -41,6 +44,8 @@ public:
 private:
     // The picture's pixels, painted on one to one.
     QImage devicePixels();
+    // Copies 8-bit pixels as they are, where both pictures have the same colour table.
+    bool copyIndices(const QRect& block, const QImage& source, QPoint from);
     // The device pixels of a rectangle in game units, edges rounded.
     QRect toDevice(const QRect& area) const;
     // Shows the changed device pixels, given in game units rounded outwards.

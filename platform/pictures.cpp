@@ -53,9 +53,21 @@ QImage screenPicture(const QImage& stored, qreal ratio)
     return picture;
 }
 
+QImage compactPicture(const QImage& stored, qreal ratio)
+{
+    if (stored.format() == QImage::Format_Indexed8 && stored.devicePixelRatio() == ratio)
+        return stored;
+    return screenPicture(stored, ratio);
+}
+
 std::unique_ptr<QImage> loadPicture(const QString& name, qreal ratio)
 {
     return std::make_unique<QImage>(screenPicture(*loadStoredPicture(name, ratio), ratio));
+}
+
+std::unique_ptr<QImage> loadCompactPicture(const QString& name, qreal ratio)
+{
+    return std::make_unique<QImage>(compactPicture(*loadStoredPicture(name, ratio), ratio));
 }
 
 std::unique_ptr<QImage> loadMask(const QString& name, qreal ratio)

@@ -23,7 +23,12 @@ QImage readPicture(const QString& resource);
 std::unique_ptr<QImage> loadStoredPicture(const QString& name, qreal ratio = 1);
 // A stored picture in the window's own format at the ratio, ready for fast block copies.
 QImage screenPicture(const QImage& stored, qreal ratio);
+// A large stored picture that the window keeps to copy blocks from: 8-bit with its colour table
+// as stored, in a quarter of the memory of 32 bits, when the ratio is its set's own (the canvas
+// copies it pixel for pixel); between sets, as screenPicture makes it.
+QImage compactPicture(const QImage& stored, qreal ratio);
 std::unique_ptr<QImage> loadPicture(const QString& name, qreal ratio = 1);
+std::unique_ptr<QImage> loadCompactPicture(const QString& name, qreal ratio = 1);
 // A mask at the ratio: between sets it is scaled and then made black and white again, so that
 // a pixel is either figure or background.
 std::unique_ptr<QImage> loadMask(const QString& name, qreal ratio = 1);

@@ -49,7 +49,7 @@ void GameWindow::rebuildPicture(qreal ratio)
         update();
         return;
     }
-    const QImage oldBackground = *background;
+    const QImage oldBackground = background->convertToFormat(QImage::Format_RGB32);
     loadResources();
     if (state.play.titlePending) {
         // The title screen has not been shown: the screen is the window's colour until then.
@@ -57,7 +57,7 @@ void GameWindow::rebuildPicture(qreal ratio)
         return;
     }
     cutLiveSprites();
-    screen = carryOver(before, oldBackground, *background);
+    screen = carryOver(before, oldBackground, background->convertToFormat(QImage::Format_RGB32));
     redrawGameFromState();
     update();
 }

@@ -68,7 +68,7 @@ void GameWindow::loadResources()
     const std::unique_ptr<QImage> storedBackground =
         loadStoredPicture(QString::fromLatin1(keyboardLayout(state.play.layout).background), ratio);
     backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
-    background = std::make_unique<QImage>(screenPicture(*storedBackground, ratio));
+    background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
 }
 
 void GameWindow::setUpWindow()

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QRect>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace kelvoro {
@@ -131,6 +132,49 @@ QImage atRatioTwo(QImage image)
 }
 
 // At ratio 2 every unit is a 2 x 2 block of pixels: the same figures, on the finer pixels.
+// An 8-bit picture given only colours of its own table keeps its 8 bits; anything else makes it
+// 32-bit. Either way it ends with the pixels that the same drawing gives on a 32-bit copy.
+TEST(Canvas, EightBitPictureStaysEightBitOnlyForColoursOfItsTable)
+{
+    const QList<QRgb> table{qRgb(0, 0, 0), qRgb(255, 255, 255), figureColour, backgroundColour};
+    const auto indexed = [&table](int width, int height, uint index) {
+        QImage image(width, height, QImage::Format_Indexed8);
+        image.setColorTable(table);
+        image.fill(index);
+        return image;
+    };
+    QImage source = indexed(30, 30, 2);
+    source.setPixel(3, 4, 0);
+    QImage otherTable = source;
+    otherTable.setColorTable({qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9), qRgb(10, 11, 12)});
+    const GameFont font = makeGameFont(24, 8, false);
+    const struct {
+        const char* name;
+        std::function<void(Canvas&)> draw;
+        bool staysIndexed;
+    } cases[] = {
+        {"a block of the same table", [&](Canvas& c) { c.copyBlock(10, 5, 20, 20, source, 2, 3); }, true},
+        {"a block past the edges", [&](Canvas& c) { c.copyBlock(90, -5, 20, 20, source, 0, 0); }, true},
+        {"a fill of a table colour", [](Canvas& c) { c.fill(5, 5, 50, 30, QColor(figureColour)); }, true},
+        {"a block of another table", [&](Canvas& c) { c.copyBlock(10, 5, 20, 20, otherTable, 2, 3); }, false},
+        {"a block of 32 bits", [&](Canvas& c) { c.copyBlock(10, 5, 20, 20, background(), 0, 0); }, false},
+        {"a block ORed", [&](Canvas& c) { c.copyBlock(10, 5, 20, 20, source, 2, 3, BlockMode::Or); }, false},
+        {"a fill of another colour", [](Canvas& c) { c.fill(5, 5, 50, 30, Qt::magenta); }, false},
+        {"a see-through fill", [](Canvas& c) { c.fill(5, 5, 50, 30, QColor(255, 255, 255, 128)); }, false},
+        {"a box", [](Canvas& c) { c.box(5, 5, 50, 30, QColor(figureColour)); }, false},
+        {"text", [&font](Canvas& c) { c.text(5, 5, QStringLiteral("Ab"), font, Qt::white, Align::Left); }, false},
+    };
+    for (const auto& c : cases) {
+        QImage picture = indexed(100, 60, 3);
+        QImage wide = picture.convertToFormat(QImage::Format_RGB32);
+        Canvas onPicture(picture), onWide(wide);
+        c.draw(onPicture);
+        c.draw(onWide);
+        EXPECT_EQ(picture.format() == QImage::Format_Indexed8, c.staysIndexed) << c.name;
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), wide) << c.name;
+    }
+}
+
 TEST(CanvasAtRatioTwo, DrawsEachUnitAsTwoByTwoPixels)
 {
     QImage screen = atRatioTwo(QImage(200, 120, QImage::Format_RGB32));

@@ -85,6 +85,30 @@ TEST_F(Density, SpritesAndMasksLineUpPixelForPixelAtRatioTwo)
     expectMaskedSprite(keySpriteCorner(defaultLayout, keyIndex('j')), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
 }
 
+// At a ratio with a set of its own the background is kept as it is stored, 8-bit, through the
+// cut-out figures' patches, play and a change of layout; its pixels stay the stored ones.
+TEST_F(Density, AtWholeRatiosTheBackgroundStaysEightBitThroughPlay)
+{
+    for (const qreal ratio : {1.0, 2.0, 3.0}) {
+        window->rebuildPicture(ratio);
+        startGame();
+        tickTo('f');
+        type('f');
+        type('~');
+        click(abort_button);
+        window->CmKeyboardLayout(LayoutId::Colemak);
+        EXPECT_EQ(window->background->format(), QImage::Format_Indexed8) << ratio;
+        const std::unique_ptr<QImage> colemak = loadPicture(QStringLiteral("back_bitmap_colemak"), ratio);
+        for (int key = 0; key < character_key_count; ++key) {
+            const QRect cap = keyCapAt(keyPlaceOf(key));
+            EXPECT_EQ(region(*window->background, cap), region(*colemak, cap)) << ratio << " key " << key;
+        }
+        window->CmKeyboardLayout(LayoutId::UsQwerty);
+    }
+    window->rebuildPicture(1.5);
+    EXPECT_EQ(window->background->format(), QImage::Format_RGB32) << "scaled between sets";
+}
+
 // A window moved to another screen, or a desktop whose scale changed, at each kind of ratio.
 class RatioChange : public Density, public ::testing::WithParamInterface<qreal> {};
 INSTANTIATE_TEST_SUITE_P(ToEachKind, RatioChange, ::testing::Values(1.5, 2.0, 3.0));
