@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     void setUpWindow();
     // The rest of the start, after the title's frame; the first input brings it forward.
     void finishStart();
+    // Has `work` done as the first step of the rest of the start, or at once if that has run.
+    void addToRestOfStart(std::function<void()> work);
     // The whole screen drawn again: the title while it is due, else the game screen as it stands.
     void paintScreen(Canvas& dc);
     void drawControlPanel(Canvas& dc, bool running, bool paused);
@@ -147,6 +150,7 @@ private:
     bool titleInFirstFrame = false;
     std::optional<uint32_t> titleShownAt;
     bool started = false; // finishStart() has run
+    std::vector<std::function<void()>> restOfStart; // what others added to it
 };
 
 } // namespace kelvoro

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <utility>
 
 namespace kelvoro {
 
@@ -93,13 +94,16 @@ void GameWindow::setUpWindow()
     holdRepaints(false);
 }
 
-// The title's frame needs only the title and the menu bar; the keyboard's layout, the sprites,
-// fonts and background are loaded while the title is up, or at once when the player acts first.
+// The title's frame needs only the title and the menus' names; what the window's owner added
+// (the menus' items), the keyboard's layout, the sprites, fonts and background are made while the
+// title is up, or at once when the player acts first.
 void GameWindow::finishStart()
 {
     if (started)
         return;
     started = true;
+    for (const std::function<void()>& work : std::exchange(restOfStart, {}))
+        work();
     const LayoutId layout = layoutForThisRun();
     if (layout != state.settings.keyboardLayout) {
         platform().menu->check(layoutCommand(state.settings.keyboardLayout), false);
@@ -108,6 +112,13 @@ void GameWindow::finishStart()
     }
     state.play.layout = layout;
     loadResources();
+}
+
+void GameWindow::addToRestOfStart(std::function<void()> work)
+{
+    if (started)
+        return work();
+    restOfStart.push_back(std::move(work));
 }
 
 } // namespace kelvoro

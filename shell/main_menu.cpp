@@ -33,45 +33,60 @@ struct MenuBuilder {
         checks.add(id, action);
     }
 };
-} // namespace
 
-void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks)
+struct TopMenus {
+    QMenu* speed;
+    QMenu* sound;
+    QMenu* keySets;
+    QMenu* highScores;
+    QMenu* help;
+};
+
+void fillMenus(const TopMenus& menus, GameWindow& window, QtMenuChecks& checks)
 {
     MenuBuilder build{window, checks};
 
-    QMenu* speed = bar.addMenu(QStringLiteral("Speed"));
-    build.checkable(speed, QStringLiteral("Very Slow"), cmVerySlow);
-    build.checkable(speed, QStringLiteral("Slow"), cmSlow);
-    build.checkable(speed, QStringLiteral("Moderate"), cmModerate, true);
-    build.checkable(speed, QStringLiteral("Fast"), cmFast);
-    build.checkable(speed, QStringLiteral("Very Fast"), cmVeryFast);
-    speed->addSeparator();
-    build.item(speed, QStringLiteral("User Define"), cmUserDefine);
+    build.checkable(menus.speed, QStringLiteral("Very Slow"), cmVerySlow);
+    build.checkable(menus.speed, QStringLiteral("Slow"), cmSlow);
+    build.checkable(menus.speed, QStringLiteral("Moderate"), cmModerate, true);
+    build.checkable(menus.speed, QStringLiteral("Fast"), cmFast);
+    build.checkable(menus.speed, QStringLiteral("Very Fast"), cmVeryFast);
+    menus.speed->addSeparator();
+    build.item(menus.speed, QStringLiteral("User Define"), cmUserDefine);
 
-    QMenu* soundMenu = bar.addMenu(QStringLiteral("Sound"));
-    build.checkable(soundMenu, QStringLiteral("ON"), cmSoundOn, true);
-    build.checkable(soundMenu, QStringLiteral("OFF"), cmSoundOff);
+    build.checkable(menus.sound, QStringLiteral("ON"), cmSoundOn, true);
+    build.checkable(menus.sound, QStringLiteral("OFF"), cmSoundOff);
 
-    QMenu* keySets = bar.addMenu(QStringLiteral("Key Sets"));
-    build.item(keySets, QStringLiteral("User Key Set"), cmUserKey);
-    QMenu* predefined = keySets->addMenu(QStringLiteral("Predefined Key Sets"));
+    build.item(menus.keySets, QStringLiteral("User Key Set"), cmUserKey);
+    QMenu* predefined = menus.keySets->addMenu(QStringLiteral("Predefined Key Sets"));
     for (uint16_t id = cmLevel1; id <= cmLevel18; ++id)
         build.checkable(predefined, QStringLiteral("LEVEL %1").arg(id - cmUserKey, 2), id, id == cmLevel1);
-    keySets->addSeparator();
-    QMenu* layouts = keySets->addMenu(QStringLiteral("Keyboard Layout"));
+    menus.keySets->addSeparator();
+    QMenu* layouts = menus.keySets->addMenu(QStringLiteral("Keyboard Layout"));
     for (const KeyboardLayout& layout : keyboardLayouts)
         build.checkable(layouts, QString::fromLatin1(layout.name), layoutCommand(layout.id),
                         layout.id == window.state.settings.keyboardLayout);
 
-    QMenu* highScores = bar.addMenu(QStringLiteral("High Scores"));
-    build.item(highScores, QStringLiteral("List"), cmHighScores);
-    build.item(highScores, QStringLiteral("Reset"), cmResetHighScores);
-    build.item(highScores, QStringLiteral("Statistics"), cmStatistics);
+    build.item(menus.highScores, QStringLiteral("List"), cmHighScores);
+    build.item(menus.highScores, QStringLiteral("Reset"), cmResetHighScores);
+    build.item(menus.highScores, QStringLiteral("Statistics"), cmStatistics);
 
-    QMenu* help = bar.addMenu(QStringLiteral("Help"));
-    build.item(help, QStringLiteral("About this software"), cmAbout);
-    help->addSeparator();
-    build.item(help, QStringLiteral("Kelvoro's Help"), cmHelp);
+    build.item(menus.help, QStringLiteral("About this software"), cmAbout);
+    menus.help->addSeparator();
+    build.item(menus.help, QStringLiteral("Kelvoro's Help"), cmHelp);
+}
+} // namespace
+
+void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks)
+{
+    const TopMenus menus{bar.addMenu(QStringLiteral("Speed")), bar.addMenu(QStringLiteral("Sound")),
+                         bar.addMenu(QStringLiteral("Key Sets")), bar.addMenu(QStringLiteral("High Scores")),
+                         bar.addMenu(QStringLiteral("Help"))};
+    // A menu opened before the rest of the start brings it forward, as a key or a click on the
+    // window does, so no menu opens empty and no command finds the game unloaded.
+    for (QMenu* menu : {menus.speed, menus.sound, menus.keySets, menus.highScores, menus.help})
+        QObject::connect(menu, &QMenu::aboutToShow, &window, [&window] { window.finishStart(); });
+    window.addToRestOfStart([menus, &window, &checks] { fillMenus(menus, window, checks); });
 }
 
 } // namespace kelvoro

@@ -8,8 +8,9 @@ namespace kelvoro {
 class QtMenuChecks;
 class GameWindow;
 
-// Fills `bar` with the game's menus; each item sends its command id to `window`, and `checks`
-// learns the items that can carry a check mark.
+// Puts the game's menus on `bar`; their items follow with the rest of the window's start, after
+// the title's frame (a menu opened earlier brings that forward). Each item sends its command id
+// to `window`, and `checks` learns the items that can carry a check mark.
 void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks);
 
 } // namespace kelvoro

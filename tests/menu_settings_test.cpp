@@ -112,6 +112,7 @@ TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)
     QMenuBar bar;
     QtMenuChecks checks;
     buildMainMenu(bar, *window, checks);
+    window->finishStart(); // the items come with the rest of the start
     for (QAction* item : bar.findChildren<QAction*>())
         if (item->data().toInt() == cmFast)
             item->trigger();

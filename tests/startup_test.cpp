@@ -91,12 +91,21 @@ TEST_F(MainWindow, ClientAreaIsExactly640By450WithTheCaptionAbove)
 
 TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
 {
+    const auto read = [this](QStringList& menus, QStringList& items) {
+        for (QAction* top : app.mainWindow()->menuBar()->actions()) {
+            menus << top->text();
+            items << describe(top->menu());
+        }
+    };
+    // The title's frame shows the menus' names; their items come with the rest of the start.
     QStringList menus;
     QStringList items;
-    for (QAction* top : app.mainWindow()->menuBar()->actions()) {
-        menus << top->text();
-        items << describe(top->menu());
-    }
+    read(menus, items);
+    EXPECT_EQ(menus, (QStringList{"Speed", "Sound", "Key Sets", "High Scores", "Help"}));
+    EXPECT_EQ(items, QStringList{});
+    app.gameWindow()->finishStart();
+    menus.clear();
+    read(menus, items);
     EXPECT_EQ(menus, (QStringList{"Speed", "Sound", "Key Sets", "High Scores", "Help"}));
     QStringList expected{"Very Slow (103)", "Slow (104)", "Moderate (105) *", "Fast (106)", "Very Fast (107)", "-",
                          "User Define (101)", "ON (128) *", "OFF (129)", "User Key Set (108)",
@@ -160,6 +169,11 @@ TEST(StartUp, ACommandChosenBeforeTheTitlesFirstPaintFindsTheGameLoaded)
     GameApplication& app = running.app;
     GameWindow& window = *app.gameWindow();
     ASSERT_FALSE(window.background);
+    // Opening the menu brings the rest of the start forward: the menu has its items.
+    QMenu* highScores = app.mainWindow()->menuBar()->actions().at(3)->menu();
+    highScores->popup(QPoint(0, 0));
+    highScores->hide();
+    EXPECT_TRUE(window.background);
     QAction* list = nullptr;
     for (QAction* action : app.mainWindow()->menuBar()->findChildren<QAction*>())
         if (action->data().toInt() == cmHighScores)
