@@ -6,8 +6,8 @@
 //
 // Without --expect the wanted frame is the first in which the window is painted all over (no
 // sampled pixel still black, the colour of the unpainted window on an Xvfb started with -br).
-// With it, the frame is the first in which PICTURE shows at (X, Y) of the client area, the
-// bottom CLIENT_HEIGHT rows of the window (the menu bar sits above them).
+// With it, the frame is the first in which PICTURE shows, pixel for pixel, at (X, Y) of the
+// client area, the bottom CLIENT_HEIGHT rows of the window (the menu bar sits above them).
 //
 // Frames are found through the DAMAGE extension: the server reports every drawing into the
 // window, the probe then reads the window's pixels once and tests them. Nothing polls, so the
@@ -121,11 +121,8 @@ Options readOptions(int argc, char* argv[])
             Expected e;
             if (!e.picture.load(QString::fromLocal8Bit(argv[i + 1])))
                 fail(std::string("cannot read ") + argv[i + 1]);
-            // A picture drawn for a high-density screen shows at its logical size.
-            const qreal ratio = e.picture.devicePixelRatio();
-            if (ratio != 1.0)
-                e.picture = e.picture.scaled(int(e.picture.width() / ratio), int(e.picture.height() / ratio),
-                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // Compared pixel for pixel, whatever scale its name gives: the place is in the
+            // screen's pixels, and a window on a scaled desktop shows its finer set as it is.
             e.picture = e.picture.convertToFormat(QImage::Format_RGB32);
             e.x = std::atoi(argv[i + 2]);
             e.y = std::atoi(argv[i + 3]);
