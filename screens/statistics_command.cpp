@@ -6,11 +6,13 @@
 #include "core/geometry.h"
 #include "core/key_map.h"
 #include "core/own_key_set.h"
+#include "platform/freed_memory.h"
 #include "platform/services.h"
 #include "screens/effect_runner.h"
 #include "screens/statistics_window.h"
 
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace kelvoro {
@@ -63,6 +65,8 @@ void GameWindow::showStatistics()
     auto* statistics = new StatisticsWindow(view, [this](const std::vector<int>& codes) { practiseKeys(codes); }, this);
     statistics->setObjectName(statisticsWindowName);
     statistics->setAttribute(Qt::WA_DeleteOnClose);
+    // Once the window and all it holds are gone, after its deletion has finished.
+    QObject::connect(statistics, &QObject::destroyed, [] { QTimer::singleShot(0, returnFreedMemory); });
     statistics->show();
     // Beside the game where the screen has room, else as far right as it goes.
     const QRect screen = window()->screen()->availableGeometry();
