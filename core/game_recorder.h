@@ -14,6 +14,8 @@ public:
     // A game's first target timer starts; `now` is the tick count in milliseconds.
     void start(const QString& layout, KeyboardShape shape, int speed, int startLevel, uint32_t now);
     bool isRecording() const { return recording; }
+    // Whether the game's duration is being counted: recording and not paused.
+    bool isCounting() const { return recording && !pausedAt; }
 
     // Only while recording; each is a store or a few increments, cheap enough for the tick and
     // the keystroke handlers. A keystroke counts against the target on the screen, the one the

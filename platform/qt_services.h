@@ -21,6 +21,7 @@ class QtClock : public Clock {
 public:
     QtClock();
     uint32_t tickCount() override;
+    void leaveOutStops(bool on) override { stopped.watch(on); }
     void sleep(uint32_t ms) override;
 
 private:

@@ -14,6 +14,10 @@ public:
     virtual ~Clock() = default;
     virtual uint32_t tickCount() = 0;     // milliseconds, rising, wrapping at 32 bits
     virtual void sleep(uint32_t ms) = 0;  // blocks; handles no window event
+    // From now on, whether time the process spends stopped is left out of the tick count: while
+    // a game's duration is being counted. Watching for stops costs a little CPU all the time, so
+    // the clock does it only then.
+    virtual void leaveOutStops(bool on) { (void)on; }
 };
 
 class Timers {

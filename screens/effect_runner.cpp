@@ -91,8 +91,11 @@ void perform(GameWindow& w, Outcome outcome)
             for (const Effect& effect : outcome.effects)
                 performOne(w, dc, effect);
         }
-        if (!outcome.then)
+        if (!outcome.then) {
+            // Watching for stops costs CPU: the clock does it only while they would count.
+            platform().clock->leaveOutStops(w.state.recording.isCounting());
             return;
+        }
         const Continuation then = std::move(outcome.then);
         outcome = then(w.state, platform().clock->tickCount());
     }

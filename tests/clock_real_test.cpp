@@ -11,9 +11,15 @@
 namespace kelvoro::testing {
 namespace {
 
-TEST(GameClock, TimeSpentStoppedIsLeftOut)
+// While a game's duration is counted the clock leaves stops out; otherwise nothing watches for
+// them (so the idle program costs no CPU), and a stop passes as time like any other.
+class GameClock : public ::testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(LeavingStopsOutOrNot, GameClock, ::testing::Bool());
+
+TEST_P(GameClock, TimeSpentStoppedIsLeftOutWhileAsked)
 {
     using namespace std::chrono;
+    const bool leftOut = GetParam();
     constexpr auto lifetime = milliseconds(1800), stopped = milliseconds(1000);
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
@@ -22,6 +28,7 @@ TEST(GameClock, TimeSpentStoppedIsLeftOut)
     if (child == 0) {
         // A clock made after the fork, as the game makes its own, read across a stretch of real time.
         QtClock clock;
+        clock.leaveOutStops(leftOut);
         const uint32_t start = clock.tickCount();
         const auto end = steady_clock::now() + lifetime;
         const char ready = 1;
@@ -46,6 +53,10 @@ TEST(GameClock, TimeSpentStoppedIsLeftOut)
     // The child lived at least 1.8 s of real time, 1 s of it stopped; a stop may be counted
     // short by one beat of the watch (0.1 s), and a busy machine adds a little.
     const auto played = milliseconds(counted);
+    if (!leftOut) {
+        EXPECT_GE(played, lifetime);
+        return;
+    }
     EXPECT_GE(played, lifetime - stopped - milliseconds(100));
     EXPECT_LT(played, lifetime - stopped + StoppedTime::period + milliseconds(250));
 }

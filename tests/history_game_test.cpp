@@ -98,6 +98,28 @@ TEST_F(GameHistoryTest, EveryWayAGameEndsIsRecordedOnce)
     }
 }
 
+// Watching for stops costs CPU, so the clock does it only while a game's duration is counted.
+TEST_F(GameHistoryTest, StopsAreLeftOutOfTheClockOnlyWhileAGameIsCounted)
+{
+    EXPECT_FALSE(clock.stopsLeftOut) << "before any game";
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"ABORT", [this] { click(abort_button); }},
+        {"the bar running out", [this] { for (int i = 0; i < 8; ++i) tick(); }},
+    };
+    for (const auto& [what, end] : endings) {
+        SCOPED_TRACE(what);
+        startGame();
+        EXPECT_TRUE(clock.stopsLeftOut);
+        click(pause_button);
+        EXPECT_FALSE(clock.stopsLeftOut) << "paused";
+        click(pause_button);
+        EXPECT_TRUE(clock.stopsLeftOut);
+        end();
+        EXPECT_FALSE(state.play.running);
+        EXPECT_FALSE(clock.stopsLeftOut);
+    }
+}
+
 TEST_F(GameHistoryTest, GameWithoutKeystrokesAndALevelChoiceLeaveNoRecord)
 {
     startGame();

@@ -24,8 +24,11 @@ public:
         now += ms;
     }
 
+    void leaveOutStops(bool on) override { stopsLeftOut = on; }
+
     uint32_t now = 1'000'000;
     std::vector<uint32_t> sleeps;
+    bool stopsLeftOut = false;
 };
 
 class FakeTimers : public Timers {
