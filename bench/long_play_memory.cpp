@@ -11,7 +11,7 @@
 #include "core/command_ids.h"
 #include "core/game_state.h"
 #include "core/key_map.h"
-#include "platform/sqlite_history.h"
+#include "platform/history_store.h"
 #include "screens/game_window.h"
 #include "shell/command_routing.h"
 #include "tests/support/fake_platform.h"
@@ -129,7 +129,7 @@ private:
     QTemporaryDir workDir;
     testing::FakePlatform fake;
     testing::RecordingTones tones;
-    std::optional<SqliteHistory> history;
+    std::optional<HistoryStore> history;
     GameState state;
     std::unique_ptr<GameWindow> window;
     std::mt19937 random{29};

@@ -24,6 +24,7 @@ files=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 expected=(
   ./usr/bin/kelvoro
   ./usr/lib/kelvoro/libkelvoro_history_chart.so
+  ./usr/lib/kelvoro/libkelvoro_history_store.so
   ./usr/share/applications/kelvoro.desktop
   ./usr/share/metainfo/org.example.kelvoro.metainfo.xml
   ./usr/share/man/man6/kelvoro.6.gz

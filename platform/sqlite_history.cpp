@@ -13,7 +13,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QFile>
-#include <QProcessEnvironment>
 #include <sys/stat.h>
 
 namespace kelvoro {
@@ -49,12 +48,6 @@ SqliteHistory::~SqliteHistory()
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
     }
-}
-
-QString SqliteHistory::defaultPath()
-{
-    const QString folder = dataHomeDirectory(QProcessEnvironment::systemEnvironment());
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/history.sqlite");
 }
 
 QSqlDatabase SqliteHistory::database()

@@ -37,9 +37,6 @@ public:
 
     const QString& path() const { return filePath; }
 
-    // $XDG_DATA_HOME/kelvoro/history.sqlite by the desktop's rule; empty without a data home.
-    static QString defaultPath();
-
     static constexpr int busyTimeoutMs = 200;
 
 private:

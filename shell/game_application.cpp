@@ -4,7 +4,7 @@
 #include "platform/pulse_output.h"
 #include "platform/qt_services.h"
 #include "platform/quit_signals.h"
-#include "platform/sqlite_history.h"
+#include "platform/history_store.h"
 #include "screens/game_window.h"
 #include "screens/shortcut_keys.h"
 #include "shell/command_line.h"
@@ -65,8 +65,8 @@ void GameApplication::initMainWindow()
     window->attachTimers(timers.get());
     // Made here, opened only at the first game's end or the first look at the Statistics.
     // Without a data home (no absolute HOME) no history is kept.
-    if (const QString historyPath = SqliteHistory::defaultPath(); !historyPath.isEmpty())
-        history = std::make_unique<SqliteHistory>(historyPath, [d = dialogs.get()](const QString& text) {
+    if (const QString historyPath = HistoryStore::defaultPath(); !historyPath.isEmpty())
+        history = std::make_unique<HistoryStore>(historyPath, [d = dialogs.get()](const QString& text) {
             d->messageBox(text, QStringLiteral("Game History"));
         });
     platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get(), tones.get(), history.get()};

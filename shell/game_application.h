@@ -16,7 +16,7 @@ class QtTimers;
 class GameWindow;
 class PulseToneOutput;
 class QuitSignals;
-class SqliteHistory;
+class HistoryStore;
 
 class GameApplication {
 public:
@@ -41,7 +41,7 @@ private:
     std::unique_ptr<QtMenuChecks> menuChecks;
     std::unique_ptr<PulseToneOutput> tones;
     std::unique_ptr<QuitSignals> quitSignals;
-    std::unique_ptr<SqliteHistory> history;
+    std::unique_ptr<HistoryStore> history;
 };
 
 // The program's entry: the application until the main window closes.

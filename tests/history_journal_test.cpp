@@ -2,6 +2,7 @@
 // cannot take is kept beside it and written with the next, and one that cannot be kept at all is
 // told every time.
 #include "platform/history_journal.h"
+#include "platform/history_store.h"
 #include "tests/support/history_support.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/unusable_history.h"
@@ -139,7 +140,7 @@ TEST(HistoryPath, ARelativeDataHomeIsIgnoredAsForTheRecordFile)
 {
     ScopedEnv home("HOME", "/home/player");
     ScopedEnv xdg("XDG_DATA_HOME", "share");
-    EXPECT_EQ(SqliteHistory::defaultPath(), "/home/player/.local/share/kelvoro/history.sqlite");
+    EXPECT_EQ(HistoryStore::defaultPath(), "/home/player/.local/share/kelvoro/history.sqlite");
 }
 
 TEST(JournalText, KeepsEveryFieldAndSkipsWhatIsNoGame)

@@ -1,5 +1,6 @@
 // The history file: what a game's rows hold, the schema and its upgrade, the statistics read back.
 #include "platform/history_schema.h"
+#include "platform/history_store.h"
 #include "tests/support/history_support.h"
 #include "tests/support/scoped_env.h"
 
@@ -185,7 +186,7 @@ TEST(HistoryPath, LivesInTheDesktopsDataDirectory)
 {
     QTemporaryDir data;
     ScopedEnv xdg("XDG_DATA_HOME", data.path().toStdString());
-    EXPECT_EQ(SqliteHistory::defaultPath(), data.path() + "/kelvoro/history.sqlite");
+    EXPECT_EQ(kelvoro::HistoryStore::defaultPath(), data.path() + "/kelvoro/history.sqlite");
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+#include "platform/history_store.h"
+
+#include "platform/chart_library.h"
+#include "platform/data_home.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QProcessEnvironment>
+#include <dlfcn.h>
+
+namespace kelvoro {
+
+namespace {
+// The library's function: already in the process when the program links the library (the
+// tests do), else from the library beside the chart's.
+std::pair<HistoryStoreFunction, QString> findStoreFunction()
+{
+    if (void* linked = ::dlsym(RTLD_DEFAULT, history_store_symbol))
+        return {reinterpret_cast<HistoryStoreFunction>(linked), {}};
+    QString problem = QStringLiteral("the library kelvoro_history_store was not found");
+    for (const QString& dir : chartLibraryDirs()) {
+        QLibrary library(QDir(dir).filePath(QStringLiteral("kelvoro_history_store")));
+        if (!library.load()) {
+            if (QFileInfo::exists(library.fileName()))
+                problem = library.errorString();
+            continue;
+        }
+        if (auto make = reinterpret_cast<HistoryStoreFunction>(library.resolve(history_store_symbol)))
+            return {make, {}};
+        problem = library.errorString();
+    }
+    return {nullptr, QStringLiteral("The history of your games cannot be kept: %1.").arg(problem)};
+}
+} // namespace
+
+HistoryStore::HistoryStore(QString path, Tell tell) : path(std::move(path)), tell(std::move(tell)) {}
+
+HistoryStore::~HistoryStore() = default;
+
+QString HistoryStore::defaultPath()
+{
+    const QString folder = dataHomeDirectory(QProcessEnvironment::systemEnvironment());
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/history.sqlite");
+}
+
+GameHistory* HistoryStore::store()
+{
+    if (!loaded && problem.isEmpty()) {
+        const auto [make, why] = findStoreFunction();
+        if (make)
+            loaded.reset(make(path, tell));
+        else
+            problem = why;
+    }
+    return loaded.get();
+}
+
+void HistoryStore::save(const FinishedGame& game)
+{
+    if (GameHistory* history = store())
+        history->save(game);
+    else if (tell)
+        tell(problem);
+}
+
+HistoryStatistics HistoryStore::statistics()
+{
+    if (GameHistory* history = store())
+        return history->statistics();
+    HistoryStatistics empty;
+    empty.problem = problem;
+    return empty;
+}
+
+} // namespace kelvoro
