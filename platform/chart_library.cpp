@@ -1,9 +1,9 @@
 #include "platform/chart_library.h"
 
+#include "platform/library_function.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 namespace kelvoro {
 
@@ -15,18 +15,11 @@ QStringList chartLibraryDirs()
 
 LoadedChart loadChartLibrary(const QStringList& dirs)
 {
-    QString problem = QStringLiteral("The chart library kelvoro_history_chart was not found.");
-    for (const QString& dir : dirs) {
-        QLibrary library(QDir(dir).filePath(QStringLiteral("kelvoro_history_chart")));
-        if (!library.load()) {
-            if (QFileInfo::exists(library.fileName()))
-                problem = library.errorString();
-            continue;
-        }
-        if (auto make = reinterpret_cast<HistoryChartFunction>(library.resolve(historyChartSymbol)))
-            return {make, {}};
-        problem = library.errorString();
-    }
+    const LibraryFunction found = loadLibraryFunction(QStringLiteral("kelvoro_history_chart"), historyChartSymbol, dirs);
+    if (found.function)
+        return {reinterpret_cast<HistoryChartFunction>(found.function), {}};
+    const QString problem =
+        found.problem.isEmpty() ? QStringLiteral("The chart library kelvoro_history_chart was not found.") : found.problem;
     return {nullptr, QStringLiteral("The chart cannot be shown: %1").arg(problem)};
 }
 

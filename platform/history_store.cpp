@@ -2,10 +2,8 @@
 
 #include "platform/chart_library.h"
 #include "platform/data_home.h"
+#include "platform/library_function.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QProcessEnvironment>
 #include <dlfcn.h>
 
@@ -18,18 +16,12 @@ std::pair<HistoryStoreFunction, QString> findStoreFunction()
 {
     if (void* linked = ::dlsym(RTLD_DEFAULT, history_store_symbol))
         return {reinterpret_cast<HistoryStoreFunction>(linked), {}};
-    QString problem = QStringLiteral("the library kelvoro_history_store was not found");
-    for (const QString& dir : chartLibraryDirs()) {
-        QLibrary library(QDir(dir).filePath(QStringLiteral("kelvoro_history_store")));
-        if (!library.load()) {
-            if (QFileInfo::exists(library.fileName()))
-                problem = library.errorString();
-            continue;
-        }
-        if (auto make = reinterpret_cast<HistoryStoreFunction>(library.resolve(history_store_symbol)))
-            return {make, {}};
-        problem = library.errorString();
-    }
+    const LibraryFunction found =
+        loadLibraryFunction(QStringLiteral("kelvoro_history_store"), history_store_symbol, chartLibraryDirs());
+    if (found.function)
+        return {reinterpret_cast<HistoryStoreFunction>(found.function), {}};
+    const QString problem =
+        found.problem.isEmpty() ? QStringLiteral("the library kelvoro_history_store was not found") : found.problem;
     return {nullptr, QStringLiteral("The history of your games cannot be kept: %1.").arg(problem)};
 }
 } // namespace
