@@ -3,13 +3,15 @@
 # against that window with a menu bar of five menus and the title picture (the menu floor), all
 # started N times on a private Xvfb, interleaved so that the machine's load falls on each alike.
 #
-#   bench/startup/startup-bench.sh [-n N] [-m M] [-s SCALES] [-b BUILD_DIR] [-g GAME] [-k]
+#   bench/startup/startup-bench.sh [-n N] [-m M] [-s SCALES] [-b BUILD_DIR] [-g GAME] [-p GAME] [-k]
 #     -n N    starts of each program (default 10)
 #     -m M    starts of the game and the menu floor at each further scale (default 3)
 #     -s LIST the further desktop scales whose resident memory is measured (default "2 3")
 #     -b DIR  the build directory (default build); the script builds what it needs there
 #     -g GAME the game program to measure (default DIR/kelvoro), e.g. a copy built from another
 #             commit, so that two versions are measured with the same probe and floor
+#     -p GAME an earlier version of the game, started in the same rotation as the others and
+#             compared with the game in the same run
 #     -k      keep the raw figures of every start (printed, and left in the work directory)
 #
 # The game starts in an empty directory holding an empty record file, so no box appears, with
@@ -23,16 +25,18 @@ scaled_runs=3
 scales="2 3"
 build=build
 game=
+earlier=
 keep=0
-while getopts "n:m:s:b:g:k" opt; do
+while getopts "n:m:s:b:g:p:k" opt; do
     case $opt in
     n) runs=$OPTARG ;;
     m) scaled_runs=$OPTARG ;;
     s) scales=$OPTARG ;;
     b) build=$OPTARG ;;
     g) game=$(realpath "$OPTARG") ;;
+    p) earlier=$(realpath "$OPTARG") ;;
     k) keep=1 ;;
-    *) sed -n '2,14p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,16p' "$0" >&2; exit 2 ;;
     esac
 done
 cd "$(dirname "$0")/../.."
@@ -80,6 +84,7 @@ start() {
     [ "$scale" = 1 ] || title="$art/title@${scale}x.png"
     case $kind in
     game) command=("$game") ;;
+    earlier) command=("$earlier") ;;
     floor) command=("$floor") ;;
     menu) command=("$menu_floor" "$title") ;;
     esac
@@ -90,7 +95,7 @@ start() {
         XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" PULSE_SERVER="unix:$dir/run/no-sound-server" \
         DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/run/no-session-bus" \
         "$probe" "${expect[@]}" -- "${command[@]}" 2>"$dir/stderr")
-    if [ "$kind" = game ]; then
+    if [ "$kind" = game ] || [ "$kind" = earlier ]; then
         local size
         size=$(stat -c %s "$dir/kelvoro.rec")
         line+=$'\t'$size
@@ -102,22 +107,30 @@ start() {
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores" >&2
 raw="$work/raw.tsv"
+programs=(game floor menu)
+scaled_programs=(game menu)
+if [ -n "$earlier" ]; then
+    programs+=(earlier)
+    scaled_programs+=(earlier)
+fi
+# The programs in turn, the list rotated by one at each round, so no one always starts on a
+# warmer cache.
+rotated() {
+    local by=$1
+    shift
+    local list=("$@")
+    by=$((by % ${#list[@]}))
+    printf '%s\n' "${list[@]:by}" "${list[@]:0:by}"
+}
 for ((i = 1; i <= runs; i++)); do
-    # Rotate who goes first, so no one always starts on a warmer cache.
-    case $((i % 3)) in
-    1) order=(game floor menu) ;;
-    2) order=(floor menu game) ;;
-    *) order=(menu game floor) ;;
-    esac
-    for kind in "${order[@]}"; do start "$kind" >>"$raw"; done
+    for kind in $(rotated "$i" "${programs[@]}"); do start "$kind" >>"$raw"; done
     printf '.' >&2
 done
 # The window at the further scales: what its larger pictures cost, against the menu floor showing
 # the title picture of that scale.
 for scale in $scales; do
     for ((i = 1; i <= scaled_runs; i++)); do
-        if ((i % 2)); then order=(game menu); else order=(menu game); fi
-        for kind in "${order[@]}"; do start "$kind" "$scale" >>"$raw"; done
+        for kind in $(rotated "$i" "${scaled_programs[@]}"); do start "$kind" "$scale" >>"$raw"; done
         printf '.' >&2
     done
 done
@@ -130,7 +143,7 @@ if [ "$keep" = 1 ]; then
 fi
 
 # Medians of each column per program, then the ratios of the game and the menu floor to the floor,
-# and of the game to the menu floor.
+# and of the game to the menu floor; with an earlier game, its own figures and ratios after them.
 awk -F'\t' -v runs="$runs" '
 function median(kind, col,   n, i, j, v, t) {
     n = 0
@@ -162,6 +175,12 @@ END {
         if (val["game", i, 9] != 223) badrec++
     }
     printf "game starts with a box: %d; without a title frame: %d; record file not rewritten to 223 bytes: %d\n", boxes, missing, badrec
+    if (!count["earlier"]) exit
+    printf "%-32s %8s %17s %17s %17s\n", "the earlier game", "earlier", "earlier/floor", "earlier/menu", "game/earlier"
+    for (c = 2; c <= 7; c++) {
+        g = median("game", c); f = median("floor", c); m = median("menu", c); e = median("earlier", c)
+        printf "%-32s %8s %17s %17s %17s\n", name[c - 1], shown(e, c), ratio(e, f, c), ratio(e, m, c), ratio(g, e, c)
+    }
 }' "$raw"
 
 # Resident memory at each further scale: medians of the game and the menu floor, and the
@@ -186,5 +205,8 @@ END {
         s = order[k]; g = median("game", s); m = median("menu", s)
         printf "%-32s %8.1f %8.1f %+17.1f %d, %d\n", "  at scale " s " (" count["game", s] " starts)", g, m, g - m,
             missing["game", s], missing["menu", s]
+        if (count["earlier", s])
+            printf "%-32s %8.1f %8s %+17.1f %d\n", "    the earlier game", median("earlier", s), "", median("earlier", s) - m,
+                missing["earlier", s]
     }
 }' "$raw"
