@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -77,12 +79,43 @@ bool Canvas::copyIndices(const QRect& block, const QImage& source, QPoint from)
     return true;
 }
 
+bool Canvas::lookUpIndices(const QRect& block, const QImage& source, QPoint from)
+{
+    if (picture.format() != QImage::Format_RGB32 || !isIndexed(source) || source.colorTable().isEmpty())
+        return false;
+    // The colours a conversion of the source to 32 bits would give each index.
+    const QList<QRgb> colours = source.colorTable();
+    std::array<QRgb, 256> table;
+    table.fill(qRgb(0, 0, 0));
+    for (qsizetype i = 0; i < std::min<qsizetype>(colours.size(), 256); ++i) {
+        if (qAlpha(colours[i]) != 255)
+            return false;
+        table[size_t(i)] = colours[i];
+    }
+    const QRect to = block.intersected(picture.rect()).intersected(source.rect().translated(block.topLeft() - from));
+    for (int y = to.top(); y <= to.bottom(); ++y) {
+        const uchar* in = source.constScanLine(y - block.top() + from.y()) + to.left() - block.left() + from.x();
+        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y)) + to.left();
+        for (int x = 0; x < to.width(); ++x)
+            out[x] = table[in[x]];
+    }
+    return true;
+}
+
 void Canvas::copyBlock(int x, int y, int w, int h, const QImage& source, int sx, int sy, BlockMode mode)
 {
-    const QRect block = toDevice(QRect(x, y, w, h));
-    const QRect from(toDevice(QRect(sx, sy, w, h)).topLeft(), block.size());
-    if (mode == BlockMode::Copy && copyIndices(block, source, from.topLeft()))
+    QRect block = toDevice(QRect(x, y, w, h));
+    QRect from(toDevice(QRect(sx, sy, w, h)).topLeft(), block.size());
+    if (mode == BlockMode::Copy && (copyIndices(block, source, from.topLeft()) || lookUpIndices(block, source, from.topLeft())))
         return show(QRect(x, y, w, h));
+    // A painter would convert the whole of an 8-bit source for each copy: only the block is.
+    QImage sourceBlock;
+    if (isIndexed(source)) {
+        const QRect inside = from.intersected(source.rect());
+        block = QRect(block.topLeft() + inside.topLeft() - from.topLeft(), inside.size());
+        from = QRect(QPoint(0, 0), inside.size());
+        sourceBlock = source.copy(inside).convertToFormat(QImage::Format_RGB32);
+    }
     QImage target = devicePixels();
     QPainter painter(&target);
     switch (mode) {
@@ -96,7 +129,7 @@ void Canvas::copyBlock(int x, int y, int w, int h, const QImage& source, int sx,
         painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
         break;
     }
-    painter.drawImage(block, source, from);
+    painter.drawImage(block, sourceBlock.isNull() ? source : sourceBlock, from);
     painter.end();
     show(QRect(x, y, w, h));
 }

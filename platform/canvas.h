@@ -46,6 +46,8 @@ private:
     QImage devicePixels();
     // Copies 8-bit pixels as they are, where both pictures have the same colour table.
     bool copyIndices(const QRect& block, const QImage& source, QPoint from);
+    // Copies an 8-bit source onto 32-bit pixels through its colour table, as a conversion would.
+    bool lookUpIndices(const QRect& block, const QImage& source, QPoint from);
     // The device pixels of a rectangle in game units, edges rounded.
     QRect toDevice(const QRect& area) const;
     // Shows the changed device pixels, given in game units rounded outwards.

@@ -175,6 +175,31 @@ TEST(Canvas, EightBitPictureStaysEightBitOnlyForColoursOfItsTable)
     }
 }
 
+// An 8-bit source gives the pixels of its 32-bit conversion in every mode, clipped alike at the
+// edges of both pictures.
+TEST(Canvas, EightBitSourceDrawsAsItsThirtyTwoBitConversion)
+{
+    QImage source(30, 30, QImage::Format_Indexed8);
+    source.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255), figureColour, qRgb(90, 10, 160)});
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.setPixel(x, y, uint((x * 7 + y * 3) % 4));
+    const QImage wide = source.convertToFormat(QImage::Format_RGB32);
+    const struct {
+        QRect block;
+        QPoint from;
+    } places[] = {{{10, 5, 20, 20}, {2, 3}}, {{90, -5, 20, 20}, {0, 0}}, {{-8, 50, 20, 20}, {15, 20}}};
+    for (const BlockMode mode : {BlockMode::Copy, BlockMode::And, BlockMode::Or})
+        for (const auto& p : places) {
+            QImage fromEightBits = background(), fromWide = background();
+            Canvas(fromEightBits).copyBlock(p.block.x(), p.block.y(), p.block.width(), p.block.height(), source,
+                                            p.from.x(), p.from.y(), mode);
+            Canvas(fromWide).copyBlock(p.block.x(), p.block.y(), p.block.width(), p.block.height(), wide, p.from.x(),
+                                       p.from.y(), mode);
+            EXPECT_EQ(fromEightBits, fromWide) << int(mode) << " at " << p.block.x() << "," << p.block.y();
+        }
+}
+
 TEST(CanvasAtRatioTwo, DrawsEachUnitAsTwoByTwoPixels)
 {
     QImage screen = atRatioTwo(QImage(200, 120, QImage::Format_RGB32));
