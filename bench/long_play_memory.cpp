@@ -10,6 +10,7 @@
 // fails (status 1) when the last figure lies more than 1 MB above the first.
 #include "core/command_ids.h"
 #include "core/game_state.h"
+#include "core/game_timers.h"
 #include "core/key_map.h"
 #include "platform/history_store.h"
 #include "screens/game_window.h"
@@ -48,9 +49,9 @@ public:
         platform().history = &*history;
         platform().tones = &tones;
         window = std::make_unique<GameWindow>(state);
-        window->SetupWindow();
+        window->setUpWindow();
         Canvas dc = window->surface();
-        window->Paint(dc, true, window->rect());
+        window->paintScreen(dc);
     }
     ~Session()
     {
@@ -69,7 +70,7 @@ public:
             if (pick(10) == 0)
                 key('~');
             else
-                key(static_cast<uint16_t>(state.play.target + key_offset));
+                key(static_cast<uint16_t>(state.play.target + keyOffset));
         }
         if (round++ % 2 == 0) {
             click(QPoint(30, 345)); // ABORT
@@ -82,16 +83,16 @@ public:
                     key(static_cast<uint16_t>(c));
             key(13);
         }
-        command(cm_high_scores);
+        command(cmHighScores);
         key(' ');
-        command(cm_statistics);
+        command(cmStatistics);
         // The Statistics window is the game window's one window of its own.
         for (QWidget* statistics : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (statistics->isWindow() && statistics->isVisible()) {
                 statistics->close();
                 ++events;
             }
-        command(layoutCommand(keyboard_layouts[round % keyboard_layouts.size()].id));
+        command(layoutCommand(keyboardLayouts[round % keyboardLayouts.size()].id));
         // What the event loop would do between the player's actions: repaints, deletions and
         // the work queued after them.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -107,17 +108,17 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
     void click(QPoint at)
     {
-        window->EvLButtonDown(0, at);
+        window->click(at);
         ++events;
     }
     void key(uint16_t code)
     {
-        window->EvChar(code, 1, 0);
+        window->typeKey(code);
         ++events;
     }
     void tick()
     {
-        window->EvTimer(target_timer);
+        window->tick(targetTimer);
         ++events;
     }
     void command(uint16_t id)

@@ -14,10 +14,10 @@ namespace {
 // tests do), else from the library beside the chart's.
 std::pair<HistoryStoreFunction, QString> findStoreFunction()
 {
-    if (void* linked = ::dlsym(RTLD_DEFAULT, history_store_symbol))
+    if (void* linked = ::dlsym(RTLD_DEFAULT, historyStoreSymbol))
         return {reinterpret_cast<HistoryStoreFunction>(linked), {}};
     const LibraryFunction found =
-        loadLibraryFunction(QStringLiteral("kelvoro_history_store"), history_store_symbol, chartLibraryDirs());
+        loadLibraryFunction(QStringLiteral("kelvoro_history_store"), historyStoreSymbol, chartLibraryDirs());
     if (found.function)
         return {reinterpret_cast<HistoryStoreFunction>(found.function), {}};
     const QString problem =

@@ -44,7 +44,7 @@ private:
 
 // The name the game looks the library's function up by, and the function: a new store of the
 // history in the file at `path`.
-inline constexpr char history_store_symbol[] = "kelvoroHistoryStore";
+inline constexpr char historyStoreSymbol[] = "kelvoroHistoryStore";
 using HistoryStoreFunction = kelvoro::GameHistory* (*)(const QString& path, const kelvoro::HistoryStore::Tell& tell);
 
 extern "C" Q_DECL_EXPORT kelvoro::GameHistory* kelvoroHistoryStore(const QString& path,

@@ -1,5 +1,6 @@
 // The game at a device pixel ratio above 1: the picture has ratio x ratio pixels for each game
 // unit, drawn from the finer pictures and fonts, and a change of ratio keeps the game.
+#include "core/command_ids.h"
 #include "platform/pictures.h"
 #include "shell/command_routing.h"
 #include "tests/game_test_support.h"
@@ -95,15 +96,15 @@ TEST_F(Density, AtWholeRatiosTheBackgroundStaysEightBitThroughPlay)
         tickTo('f');
         type('f');
         type('~');
-        click(abort_button);
-        window->CmKeyboardLayout(LayoutId::Colemak);
+        click(abortButton);
+        routeCommand(*window, layoutCommand(LayoutId::Colemak));
         EXPECT_EQ(window->background->format(), QImage::Format_Indexed8) << ratio;
         const std::unique_ptr<QImage> colemak = loadPicture(QStringLiteral("back_bitmap_colemak"), ratio);
-        for (int key = 0; key < character_key_count; ++key) {
+        for (int key = 0; key < characterKeyCount; ++key) {
             const QRect cap = keyCapAt(keyPlaceOf(key));
             EXPECT_EQ(region(*window->background, cap), region(*colemak, cap)) << ratio << " key " << key;
         }
-        window->CmKeyboardLayout(LayoutId::UsQwerty);
+        routeCommand(*window, layoutCommand(LayoutId::UsQwerty));
     }
     window->rebuildPicture(1.5);
     EXPECT_EQ(window->background->format(), QImage::Format_RGB32) << "scaled between sets";

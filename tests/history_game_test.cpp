@@ -103,16 +103,16 @@ TEST_F(GameHistoryTest, StopsAreLeftOutOfTheClockOnlyWhileAGameIsCounted)
 {
     EXPECT_FALSE(clock.stopsLeftOut) << "before any game";
     const std::pair<const char*, std::function<void()>> endings[] = {
-        {"ABORT", [this] { click(abort_button); }},
+        {"ABORT", [this] { click(abortButton); }},
         {"the bar running out", [this] { for (int i = 0; i < 8; ++i) tick(); }},
     };
     for (const auto& [what, end] : endings) {
         SCOPED_TRACE(what);
         startGame();
         EXPECT_TRUE(clock.stopsLeftOut);
-        click(pause_button);
+        click(pauseButton);
         EXPECT_FALSE(clock.stopsLeftOut) << "paused";
-        click(pause_button);
+        click(pauseButton);
         EXPECT_TRUE(clock.stopsLeftOut);
         end();
         EXPECT_FALSE(state.play.running);

@@ -1,9 +1,9 @@
 #!/bin/bash
 # tools/check-names.sh [BUILD-DIR]: checks that the product's names follow the convention of
 # .clang-tidy (clang-tidy's readability-identifier-naming) in every source file of core/,
-# platform/, screens/, shell/ and chart/ and the headers they include from there. It reads the
-# compile commands of a configured build (build/ by default), without its precompiled headers,
-# which clang cannot read. Prints each wrong name and fails when there is one.
+# platform/, screens/, shell/, chart/ and history/ and the headers they include from there. It
+# reads the compile commands of a configured build (build/ by default), without its precompiled
+# headers, which clang cannot read. Prints each wrong name and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
@@ -18,7 +18,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sed -E 's# -include [^ ]*cmake_pch\.hxx##g; s# -Winvalid-pch##g' "$dir/compile_commands.json" >"$work/compile_commands.json"
 root=$(pwd)
-grep -oE "\"file\": \"$root/(core|platform|screens|shell|chart)/[^\"]+\.cpp\"" "$work/compile_commands.json" |
+grep -oE "\"file\": \"$root/(core|platform|screens|shell|chart|history)/[^\"]+\.cpp\"" "$work/compile_commands.json" |
   sed -E 's/^"file": "(.*)"$/\1/' | sort -u >"$work/files"
 echo "Checking the names in $(wc -l <"$work/files") source files…"
 status=0
