@@ -3,27 +3,35 @@
 
 #include "platform/tone_output.h"
 
-struct pa_simple;
+#include <memory>
 
 namespace kelvoro {
 
+class PhraseSounds;
+
 class PulseToneOutput final : public ToneOutput {
 public:
-    PulseToneOutput() = default;
+    PulseToneOutput();
     ~PulseToneOutput() override;
     PulseToneOutput(const PulseToneOutput&) = delete;
     PulseToneOutput& operator=(const PulseToneOutput&) = delete;
 
-    // Without a reachable server this returns at once and silently; the next phrase tries again.
+    // Returns once the phrase has sounded. Without a reachable server it returns at once and
+    // silently; a server that does not answer (stopped, or too busy) is given up after the
+    // phrase's length and answerMarginMs, and the next phrase connects afresh.
     void play(const Phrase& phrase) override;
     // Opens PulseAudio's client library, once per run.
     void prepare() override;
 
-private:
-    bool connect();
-    void disconnect();
+    static constexpr int answerMarginMs = 200;
 
-    pa_simple* stream = nullptr;  // kept open between phrases so a keystroke's note starts at once
+private:
+    bool write(const Phrase& phrase);
+
+    struct Connection;
+    // Kept open between phrases so a keystroke's note starts at once.
+    std::unique_ptr<Connection> connection;
+    std::unique_ptr<PhraseSounds> sounds;
 };
 
 } // namespace kelvoro

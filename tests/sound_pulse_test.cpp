@@ -1,5 +1,6 @@
-// The desktop output against real PulseAudio servers: none at all, and a private one with a null
-// sink whose monitor is recorded and measured. Nothing here reaches the desktop's own server.
+// The desktop output against real sound servers: none at all, and private ones (PulseAudio's own
+// and PipeWire's PulseAudio service) with a null sink whose monitor is recorded and measured.
+// Nothing here reaches the desktop's own server.
 #include "core/game_state.h"
 #include "core/synth.h"
 #include "core/tunes.h"
@@ -8,6 +9,7 @@
 #include "core/game_phrases.h"
 #include "platform/tone_player.h"
 #include "tests/support/pcm_measure.h"
+#include "tests/support/phrase_takes.h"
 #include "tests/support/private_pulse.h"
 #include "tests/support/real_environment.h"
 #include "tests/support/scoped_env.h"
@@ -19,7 +21,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ namespace kelvoro {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testing::SoundServer;
 
 double msSince(Clock::time_point from, Clock::time_point to)
 {
@@ -48,39 +50,36 @@ public:
     ~Installed() { platform().tones = nullptr; }
 };
 
-// The longest run of silence between the first and the last loud sample, in ms. A phrase has
-// none: its notes follow each other without a rest. One means the stream starved, the player's
-// writes not scheduled in time on a busy machine, and the sink played silence in the gap.
-double longestGapMs(std::span<const int16_t> pcm, testing::Loud loud, int threshold)
-{
-    size_t longest = 0, run = 0;
-    for (size_t i = loud.begin; i < loud.end; ++i) {
-        run = std::abs(pcm[i]) > threshold ? 0 : run + 1;
-        longest = std::max(longest, run);
-    }
-    return static_cast<double>(longest) * 1000.0 / synthRate;
-}
-
 size_t samplesIn(double ms)
 {
     return static_cast<size_t>(ms * synthRate / 1000);
 }
 
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+double percentile95(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(std::ceil(0.95 * static_cast<double>(values.size()))) - 1];
+}
+
 const Phrase fanfare{gameAccent, {{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}}};
 const Phrase wrongKey{gameAccent, {{40, 32}, {38, 32}}};
 
-// The latest a phrase's first note may reach the recording after the call.
-constexpr double onsetLimitMs = 80.0;
-// What the monitor may still hold back of a phrase's tail: a little more than a block of parec's.
-constexpr double deliveryMs = 150.0;
+// What the monitor may still hold back of a phrase's tail.
+constexpr double deliveryMs = 250.0;
+// What a busy machine may add to a call that gave up on its server, beyond the stated margin.
+constexpr double schedulingMs = 100.0;
 
-// Waits until the recording holds a phrase's tail: its samples, counted from those recorded when
-// it was started, with the onset's allowance and the monitor's delivery.
-bool waitForTail(const testing::MonitorRecording& recording, size_t samplesAtStart, const Phrase& phrase)
-{
-    return recording.waitForSamples(samplesAtStart + samplesIn(phraseMs(phrase) + onsetLimitMs + deliveryMs),
-                                    std::chrono::seconds(5));
-}
+// A take measured off the bounds is taken again, up to this many times: on a machine busy with
+// other builds the servers' own threads are sometimes late for a period of their graph, and a
+// take then shows a dropped period or a late note that the output cannot prevent. A fault of the
+// output's (a lost head, a late return, a drained period) shows in every take and fails.
+constexpr int takesAllowed = 5;
 
 // Plays where no server answers: each finds none within about 2 ms. On a busy machine one of five
 // may still lose its processor for longer; a player that waits for a server is slow in every one.
@@ -101,36 +100,49 @@ TEST(PulseOutputTest, NoServerCostsNoTime)
     expectNoWaitForAServer(output, fanfare);
 }
 
-class RealSoundTest : public ::testing::Test {
+class RealSoundTest : public ::testing::TestWithParam<SoundServer> {
 protected:
     void SetUp() override
     {
-        if (const std::string why = testing::whyNoPrivateServer(); !why.empty())
+        if (const std::string why = testing::whyNoPrivateServer(GetParam()); !why.empty())
             KELVORO_NO_REAL_ENVIRONMENT(why);
     }
 
-    // A private PipeWire that cannot be had is this machine's limit, not the player's: the test is
-    // skipped, unless the test command installed the tools. PulseAudio's own server always comes
-    // up, so there it is a failure.
     void start(testing::PrivatePulseServer& server)
     {
-        if (server.start())
-            return;
-        if (server.pipeWire())
-            KELVORO_NO_REAL_ENVIRONMENT("the private PipeWire with its PulseAudio service did not come up");
-        FAIL() << "the private PulseAudio server did not come up";
+        if (!server.start())
+            KELVORO_NO_REAL_ENVIRONMENT(std::string("the private ") + testing::nameOf(GetParam()) + " did not come up");
+    }
+
+    // Plays a phrase and returns what the sink received meanwhile.
+    std::vector<int16_t> recorded(const testing::PrivatePulseServer& server, PulseToneOutput& output, const Phrase& phrase)
+    {
+        testing::MonitorRecording recording(server);
+        EXPECT_TRUE(recording.running()) << "parec records nothing from the null sink";
+        const size_t samplesAtStart = recording.samplesSoFar();
+        output.play(phrase);
+        recording.waitForSamples(samplesAtStart + samplesIn(phraseMs(phrase) + deliveryMs), std::chrono::seconds(5));
+        return recording.stop();
     }
 };
 
-TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
+std::string serverName(const ::testing::TestParamInfo<SoundServer>& info)
 {
-    testing::PrivatePulseServer server;
+    return testing::nameOf(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, RealSoundTest, ::testing::Values(SoundServer::PulseAudio, SoundServer::PipeWire),
+                         serverName);
+
+TEST_P(RealSoundTest, PhrasesSoundAtTheirPitch)
+{
+    testing::PrivatePulseServer server(GetParam());
     start(server);
     if (IsSkipped() || HasFatalFailure())
         return;
     testing::ScopedEnv address("PULSE_SERVER", server.address());
     PulseToneOutput output;
-    output.prepare(); // as the title screen does before the first phrase
+    output.prepare();
     Installed installed(output);
 
     const struct {
@@ -147,60 +159,23 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
         {"wrong key", [] { playPhrase(wrongKeyPhrase()); }, wrongKey},
         {"level change", [] { playPhrase(levelChangePhrase()); }, fanfare},
     };
-    struct Take {
-        std::vector<int16_t> pcm;
-        testing::Loud loud;
-        double callMs;
-        double onsetMs;
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const double expectedMs = phraseMs(c.phrase);
-        // A take measured late (a starved stream, a late onset, tail or return) measures the
-        // machine's load, not the player: it is taken again. A player that is late every time fails.
-        // On a busy machine the 2.5-second fanfare has starved in four takes running.
-        std::optional<Take> take;
-        std::string late;
-        for (int attempt = 1; attempt <= 8 && !take; ++attempt) {
-            testing::MonitorRecording recording(server);
-            ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
-            const size_t samplesAtStart = recording.samplesSoFar();
-            const auto start = Clock::now();
-            c.call();
-            const double callMs = msSince(start, Clock::now());
-            const bool tailArrived = waitForTail(recording, samplesAtStart, c.phrase);
-            std::vector<int16_t> pcm = recording.stop();
-            const auto loud = testing::findLoud(pcm, 150);
-            ASSERT_TRUE(loud.has_value()) << "nothing reached the sink";
-            const double gapMs = longestGapMs(pcm, *loud, 150);
-            const double onsetMs = msSince(start, recording.arrivedBy(loud->begin));
-            char why[120] = "";
-            if (!tailArrived || loud->end + samplesIn(5) > pcm.size())
-                std::snprintf(why, sizeof why, "the recording ended before the phrase's tail");
-            else if (gapMs >= 5.0)
-                std::snprintf(why, sizeof why, "%.1f ms of silence inside the phrase", gapMs);
-            else if (onsetMs >= onsetLimitMs)
-                std::snprintf(why, sizeof why, "the first note started after %.1f ms", onsetMs);
-            else if (callMs >= expectedMs + 100.0)
-                std::snprintf(why, sizeof why, "the call returned %.1f ms after the phrase's length", callMs - expectedMs);
-            late = why;
-            if (late.empty())
-                take = Take{std::move(pcm), *loud, callMs, onsetMs};
-            else
-                std::printf("[ late     ] %s, take %d: %s\n", c.name, attempt, why);
-        }
-        ASSERT_TRUE(take.has_value()) << "every take was late, the last: " << late;
-        const auto& [pcm, loud, callMs, onsetMs] = *take;
-
-        const double soundedMs = static_cast<double>(loud.end - loud.begin) * 1000.0 / synthRate;
-        EXPECT_NEAR(soundedMs, expectedMs, 3.0);
+        testing::MonitorRecording recording(server);
+        ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
+        const size_t samplesAtStart = recording.samplesSoFar();
+        c.call();
+        recording.waitForSamples(samplesAtStart + samplesIn(phraseMs(c.phrase) + deliveryMs), std::chrono::seconds(5));
+        const std::vector<int16_t> pcm = recording.stop();
+        const auto loud = testing::findLoud(pcm, 150);
+        ASSERT_TRUE(loud.has_value()) << "nothing reached the sink";
 
         double worstCents = 0, startMs = 0;
         for (const Tone& t : c.phrase.tones) {
             const double ms = toneMs(c.phrase.accent, t.length);
             // Measure inside the note, clear of its fades and of any slack in finding the onset.
-            const auto first = loud.begin + static_cast<size_t>((startMs + 10) * synthRate / 1000);
-            const auto count = static_cast<size_t>((ms - 20) * synthRate / 1000);
+            const auto first = loud->begin + samplesIn(startMs + 10);
+            const auto count = samplesIn(ms - 20);
             ASSERT_LE(first + count, pcm.size());
             const double hz = testing::zeroCrossingHz(std::span(pcm).subspan(first, count), synthRate);
             const double cents = testing::centsOff(hz, semitoneHz(t.note + c.phrase.accent.pitch));
@@ -208,32 +183,127 @@ TEST_F(RealSoundTest, PhrasesSoundAtTheirPitchAndLength)
             worstCents = std::max(worstCents, std::abs(cents));
             startMs += ms;
         }
-
-        // The null sink renders a block ahead of the clock, so a drain may end a few ms early.
-        EXPECT_GE(callMs, expectedMs - 20.0) << "returned before the phrase had sounded";
-        std::printf("[ measured ] %-14s length %.1f ms (expected %.1f), pitch error up to %.3f cents, "
-                    "onset within %.1f ms, call %.1f ms\n",
-                    c.name, soundedMs, expectedMs, worstCents, onsetMs, callMs);
+        std::printf("[ measured ] %s %-14s pitch error up to %.3f cents\n", testing::nameOf(GetParam()), c.name,
+                    worstCents);
     }
 }
 
-TEST_F(RealSoundTest, ServerThatStartsLaterIsUsed)
+// A game's phrases as the player hears them: each whole, the game's silences between them, each
+// soon after its call, and each call over only once its phrase has sounded. Each take plays the
+// same phrases; one off in every take is the output's fault.
+TEST_P(RealSoundTest, AGameSoundsWholeAndOnTime)
 {
-    testing::PrivatePulseServer server;
-    testing::ScopedEnv address("PULSE_SERVER", server.address());
-    PulseToneOutput output;
-    output.prepare();
-    expectNoWaitForAServer(output, wrongKey);
-
+    testing::PrivatePulseServer server(GetParam());
     start(server);
     if (IsSkipped() || HasFatalFailure())
         return;
-    testing::MonitorRecording recording(server);
-    ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
-    const size_t samplesAtStart = recording.samplesSoFar();
-    output.play(wrongKey);
-    ASSERT_TRUE(waitForTail(recording, samplesAtStart, wrongKey)) << "the recording stalled";
-    EXPECT_TRUE(testing::findLoud(recording.stop(), 150).has_value());
+    testing::ScopedEnv address("PULSE_SERVER", server.address());
+    PulseToneOutput output;
+    output.prepare();
+    const std::vector<testing::ScriptStep> script = testing::gameScript();
+
+    // A phrase passes in the first take that measures it within the bounds, and the onsets in the
+    // first take whose onsets are all measured and within them. By when the recording had a first
+    // sample is late by up to a period of the sink's, which is what PipeWire's onset is short of
+    // 10 ms by.
+    constexpr double onsetMedianMs = 12.0, onsetPercentile95Ms = 20.0;
+    std::vector<std::string> off(script.size(), "not measured");
+    std::string onsetsOff = "not measured";
+    const auto pending = [&] { return !onsetsOff.empty() || std::ranges::any_of(off, [](auto& why) { return !why.empty(); }); };
+    for (int take = 1; take <= takesAllowed && pending(); ++take) {
+        const testing::ScriptTake measured = testing::playScript(server, output, script);
+        std::string first;
+        for (size_t i = 0; i < script.size(); ++i) {
+            const std::string why = testing::whatIsOff(measured, i);
+            if (why.empty())
+                off[i].clear();
+            else if (!off[i].empty())
+                off[i] = why;
+            if (!why.empty() && first.empty())
+                first = "phrase " + std::to_string(i + 1) + ": " + why;
+        }
+        if (measured.phrases.size() == script.size()) {
+            std::vector<double> onsets;
+            for (const testing::PhraseTake& p : measured.phrases)
+                onsets.push_back(p.onsetMs);
+            char figures[120];
+            std::snprintf(figures, sizeof figures, "onset median %.1f ms, 95th percentile %.1f ms", median(onsets),
+                          percentile95(onsets));
+            if (median(onsets) <= onsetMedianMs && percentile95(onsets) <= onsetPercentile95Ms) {
+                if (!onsetsOff.empty())
+                    std::printf("[ measured ] %s: %s\n", testing::nameOf(GetParam()), figures);
+                onsetsOff.clear();
+            } else if (!onsetsOff.empty()) {
+                onsetsOff = figures;
+                first += first.empty() ? figures : std::string(", ") + figures;
+            }
+        }
+        if (!first.empty())
+            std::printf("[ off      ] %s take %d, %s\n%s\n", testing::nameOf(GetParam()), take, first.c_str(),
+                        testing::describe(measured).c_str());
+    }
+    for (size_t i = 0; i < script.size(); ++i)
+        EXPECT_EQ(off[i], "") << "phrase " << i + 1 << " was off in every take";
+    EXPECT_EQ(onsetsOff, "") << "the onsets were late in every take";
+}
+
+TEST_P(RealSoundTest, StreamIsNamedForTheMixer)
+{
+    testing::PrivatePulseServer server(GetParam());
+    start(server);
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    testing::ScopedEnv address("PULSE_SERVER", server.address());
+    PulseToneOutput output;
+    output.play(wrongKey); // the stream stays open after its phrase, as the mixer would see it
+    const std::string inputs = server.output({"pactl", "list", "sink-inputs"});
+    for (const char* property : {"application.name = \"Kelvoro's Typing Class\"", "application.icon_name = \"kelvoro\"",
+                                 "media.role = \"game\""})
+        EXPECT_NE(inputs.find(property), std::string::npos) << property << " is missing from:\n" << inputs;
+}
+
+// A server that goes away in the middle of a game costs the notes played meanwhile, no more: each
+// of those returns within its length and the stated margin, and the first note after the server
+// is back sounds whole.
+TEST_P(RealSoundTest, ServerThatGoesAwayCostsOnlyTheNotesMeanwhile)
+{
+    const double limitMs = phraseMs(wrongKey) + PulseToneOutput::answerMarginMs + schedulingMs;
+    const struct {
+        const char* name;
+        bool startsFirst;
+        std::function<void(testing::PrivatePulseServer&)> away;
+        std::function<bool(testing::PrivatePulseServer&)> back;
+    } cases[] = {
+        {"starts later", false, [](auto&) {}, [](auto& s) { return s.start(); }},
+        {"dies and starts again", true, [](auto& s) { s.stop(); }, [](auto& s) { return s.start(); }},
+        {"is stopped and continued", true, [](auto& s) { s.freeze(); }, [](auto& s) {
+             s.thaw();
+             return true;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::PrivatePulseServer server(GetParam());
+        testing::ScopedEnv address("PULSE_SERVER", server.address());
+        PulseToneOutput output;
+        output.prepare();
+        if (c.startsFirst) {
+            start(server);
+            if (IsSkipped() || HasFatalFailure())
+                return;
+            output.play(wrongKey);
+        }
+        c.away(server);
+        for (int note = 0; note < 3; ++note) {
+            const double ms = timedMs([&] { output.play(wrongKey); });
+            EXPECT_LE(ms, limitMs) << "note " << note << " while the server was away";
+        }
+        ASSERT_TRUE(c.back(server)) << "the server did not come back";
+        const std::vector<int16_t> pcm = recorded(server, output, wrongKey);
+        const auto loud = testing::findLoud(pcm, 150);
+        ASSERT_TRUE(loud.has_value()) << "the note after the server came back did not sound";
+        EXPECT_NEAR(static_cast<double>(loud->end - loud->begin) * 1000.0 / synthRate, phraseMs(wrongKey), 2.0);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,25 +97,65 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
     std::ofstream(path) << text;
 }
 
-bool pipeWireAvailable()
+// PipeWire's PulseAudio service as the pipewire-pulse package runs it, from the modules the
+// pipewire package brings: the test needs no pipewire-pulse, which on a PulseAudio desktop would
+// take the desktop's own PulseAudio socket at the next login.
+std::string pulseServiceConfig(const std::string& socket)
 {
-    return onPath("pipewire") && onPath("pipewire-pulse") && onPath("wireplumber") && onPath("pactl")
-        && onPath("dbus-daemon");
+    return "context.properties = { log.level = 0 }\n"
+           "context.spa-libs = { audio.convert.* = audioconvert/libspa-audioconvert support.* = support/libspa-support }\n"
+           "context.modules = [\n"
+           "  { name = libpipewire-module-rt args = { nice.level = -11 } flags = [ ifexists nofail ] }\n"
+           "  { name = libpipewire-module-protocol-native }\n"
+           "  { name = libpipewire-module-client-node }\n"
+           "  { name = libpipewire-module-adapter }\n"
+           "  { name = libpipewire-module-metadata }\n"
+           "  { name = libpipewire-module-protocol-pulse }\n"
+           "]\n"
+           "pulse.properties = { server.address = [ \"unix:" + socket + "\" ] }\n";
+}
+
+// PipeWire's PulseAudio service is a module of the pipewire package's (libpipewire-0.3-modules).
+bool pulseModuleInstalled()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/usr/lib", error))
+        if (std::filesystem::exists(entry.path() / "pipewire-0.3/libpipewire-module-protocol-pulse.so", error))
+            return true;
+    return false;
 }
 
 } // namespace
 
-std::string whyNoPrivateServer()
+const char* nameOf(SoundServer kind)
 {
-    if (!onPath("parec"))
-        return "the real-sound test records with parec, which is not installed (package pulseaudio-utils)";
-    if (!onPath("pulseaudio") && !pipeWireAvailable())
-        return "the real-sound test needs a sound server of its own, and neither pulseaudio nor pipewire "
-               "with pipewire-pulse, wireplumber, pactl and dbus-daemon is installed";
-    return {};
+    return kind == SoundServer::PipeWire ? "PipeWire" : "PulseAudio";
 }
 
-PrivatePulseServer::PrivatePulseServer()
+std::string whyNoPrivateServer(SoundServer kind)
+{
+    std::vector<std::string> missing;
+    for (const char* program : {"parec", "pactl"})
+        if (!onPath(program))
+            missing.push_back(std::string(program) + " (package pulseaudio-utils)");
+    if (kind == SoundServer::PulseAudio && !onPath("pulseaudio"))
+        missing.emplace_back("pulseaudio (package pulseaudio)");
+    if (kind == SoundServer::PipeWire) {
+        for (const char* program : {"pipewire", "wireplumber", "dbus-daemon"})
+            if (!onPath(program))
+                missing.emplace_back(program);
+        if (!pulseModuleInstalled())
+            missing.emplace_back("PipeWire's PulseAudio module (package libpipewire-0.3-modules)");
+    }
+    if (missing.empty())
+        return {};
+    std::string why = std::string("a private ") + nameOf(kind) + " needs";
+    for (size_t i = 0; i < missing.size(); ++i)
+        why += (i ? ", " : " ") + missing[i];
+    return why + ", not installed";
+}
+
+PrivatePulseServer::PrivatePulseServer(SoundServer kind) : serverKind(kind)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvoro-pulse-XXXXXX").string();
     if (mkdtemp(pattern.data()))
@@ -125,8 +166,7 @@ PrivatePulseServer::PrivatePulseServer()
 
 PrivatePulseServer::~PrivatePulseServer()
 {
-    for (auto pid = pids.rbegin(); pid != pids.rend(); ++pid)
-        terminate(*pid);
+    stop();
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
@@ -153,14 +193,48 @@ std::vector<std::string> PrivatePulseServer::environment() const
     });
 }
 
-bool PrivatePulseServer::start()
+std::string PrivatePulseServer::output(std::vector<std::string> args) const
 {
-    return pipeWire() ? startPipeWire() : startPulseAudio();
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return {};
+    const pid_t pid = spawn(std::move(args), environment(), ends[1]);
+    close(ends[1]);
+    std::string text;
+    char block[4096];
+    for (ssize_t n; (n = read(ends[0], block, sizeof block)) > 0;)
+        text.append(block, static_cast<size_t>(n));
+    close(ends[0]);
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
+    return text;
 }
 
-bool PrivatePulseServer::pipeWire() const
+bool PrivatePulseServer::start()
 {
-    return !onPath("pulseaudio");
+    return serverKind == SoundServer::PipeWire ? startPipeWire() : startPulseAudio();
+}
+
+void PrivatePulseServer::stop()
+{
+    thaw(); // a stopped program would not see its SIGTERM
+    for (auto pid = pids.rbegin(); pid != pids.rend(); ++pid)
+        terminate(*pid);
+    pids.clear();
+}
+
+void PrivatePulseServer::freeze()
+{
+    for (const pid_t pid : pids)
+        if (pid > 0)
+            kill(pid, SIGSTOP);
+}
+
+void PrivatePulseServer::thaw()
+{
+    for (const pid_t pid : pids)
+        if (pid > 0)
+            kill(pid, SIGCONT);
 }
 
 bool PrivatePulseServer::startPulseAudio()
@@ -189,7 +263,9 @@ bool PrivatePulseServer::startPipeWire()
     if (!waitFor(dir + "/run/pipewire-0"))
         return false;
     run({"wireplumber"});
-    run({"pipewire-pulse"});
+    const std::string pulseConfig = dir + "/home/pipewire-pulse.conf";
+    writeFile(pulseConfig, pulseServiceConfig(dir + "/run/pulse/native"));
+    run({"pipewire", "-c", pulseConfig});
     if (!waitFor(dir + "/run/pulse/native")
         || !succeeds({"pactl", "load-module", "module-null-sink", "sink_name=test", "rate=44100", "channels=1"},
                      environment()))
@@ -224,7 +300,7 @@ MonitorRecording::MonitorRecording(const PrivatePulseServer& server)
     if (pipe2(ends, O_CLOEXEC) != 0)
         return;
     pid = spawn({"parec", "-d", "test.monitor", "--rate=44100", "--channels=1", "--format=s16le", "--raw",
-                 "--latency-msec=20"},
+                 "--latency-msec=5"},
                 server.environment(), ends[1]);
     close(ends[1]);
     fd = ends[0];
@@ -293,6 +369,18 @@ MonitorRecording::Clock::time_point MonitorRecording::arrivedBy(size_t i) const
         if (received > 2 * i)
             return at;
     return Clock::time_point::max();
+}
+
+MonitorRecording::Clock::time_point MonitorRecording::playedBy(size_t i) const
+{
+    auto bound = Clock::time_point::max();
+    for (const auto& [received, at] : arrivals) {
+        if (received <= 2 * i)
+            continue;
+        const auto after = std::chrono::duration<double>(static_cast<double>(received / 2 - i) / rate);
+        bound = std::min(bound, at - std::chrono::duration_cast<Clock::duration>(after));
+    }
+    return bound;
 }
 
 } // namespace kelvoro::testing

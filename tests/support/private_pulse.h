@@ -1,7 +1,6 @@
-// A PulseAudio server of a test's own, with one null sink "test" whose monitor can be recorded,
-// so the real-sound tests are heard by no one and never touch the desktop's server. Where
-// PulseAudio's own server is not installed (a PipeWire desktop), it is a private PipeWire with its
-// PulseAudio service.
+// A sound server of a test's own that speaks PulseAudio's protocol, with one null sink "test" whose
+// monitor can be recorded, so the real-sound tests are heard by no one and never touch the
+// desktop's server: PulseAudio's own server, or a private PipeWire with its PulseAudio service.
 #pragma once
 
 #include <sys/types.h>
@@ -9,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -16,24 +16,41 @@
 
 namespace kelvoro::testing {
 
-// Why no private server can be run here, or empty when one can.
-std::string whyNoPrivateServer();
+enum class SoundServer { PulseAudio, PipeWire };
+
+const char* nameOf(SoundServer kind);
+
+// How GoogleTest names a test's server.
+inline void PrintTo(SoundServer kind, std::ostream* out)
+{
+    *out << nameOf(kind);
+}
+
+// Why no private server of this kind can be run here, or empty when one can.
+std::string whyNoPrivateServer(SoundServer kind);
 
 class PrivatePulseServer {
 public:
-    PrivatePulseServer();  // makes the server's directories; start() runs it
+    explicit PrivatePulseServer(SoundServer kind);  // makes the server's directories; start() runs it
     ~PrivatePulseServer();
     PrivatePulseServer(const PrivatePulseServer&) = delete;
     PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;
 
     // Runs the server and waits until it takes connections; false if it does not within seconds.
+    // After stop() it runs again at the same address.
     bool start();
-    // Whether the server is a private PipeWire, for want of PulseAudio's own.
-    bool pipeWire() const;
+    void stop();
+    // Stops (SIGSTOP) and continues (SIGCONT) every program of the server, as a debugger or a
+    // job control would: its clients' connections stay open and unanswered meanwhile.
+    void freeze();
+    void thaw();
+    SoundServer kind() const { return serverKind; }
     // The server address for PULSE_SERVER; valid before start(), so a client can try too early.
     std::string address() const;
     // The environment a child program needs to reach this server and nothing else.
     std::vector<std::string> environment() const;
+    // Runs a client program (pactl, say) against this server and returns what it printed.
+    std::string output(std::vector<std::string> args) const;
 
 private:
     bool startPulseAudio();
@@ -41,6 +58,7 @@ private:
     // Waits for a socket to appear while every program started so far runs.
     bool waitFor(const std::string& socket);
 
+    SoundServer serverKind;
     std::string dir;
     std::vector<pid_t> pids;  // in the order they started
 };
@@ -61,8 +79,11 @@ public:
     bool waitForSamples(size_t count, std::chrono::milliseconds limit) const;
     // Ends the recording and returns its samples, mono, 44100 Hz.
     std::vector<int16_t> stop();
-    // By when sample i had reached the recording, valid after stop(): a bound on when the sink
-    // played it, late by at most parec's delivery of one block.
+    // By when the sink had played sample i, valid after stop(): every block parec delivers bounds
+    // the time of each sample in it by the block's arrival less the samples that follow, and the
+    // tightest of those bounds is taken, so parec's block size does not count.
+    Clock::time_point playedBy(size_t i) const;
+    // When the block holding sample i reached the recording, valid after stop().
     Clock::time_point arrivedBy(size_t i) const;
 
 private:
