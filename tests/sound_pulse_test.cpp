@@ -104,6 +104,8 @@ class RealSoundTest : public ::testing::TestWithParam<SoundServer> {
 protected:
     void SetUp() override
     {
+        if (const std::string why = testing::whyLeftOut(GetParam()); !why.empty())
+            GTEST_SKIP() << why;
         if (const std::string why = testing::whyNoPrivateServer(GetParam()); !why.empty())
             KELVORO_NO_REAL_ENVIRONMENT(why);
     }

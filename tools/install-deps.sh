@@ -34,10 +34,13 @@ if [ $tests -eq 1 ]; then
   packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
              xvfb xdotool imagemagick x11-utils x11-xkb-utils libx11-dev libxfixes-dev pulseaudio-utils sox
              lintian desktop-file-utils appstream dpkg-dev fakeroot man-db)
-  # The real-sound test runs a sound server of its own. PulseAudio comes only where no sound
-  # server is installed: on a PipeWire desktop it would conflict with pipewire-audio, and the test
-  # runs a private PipeWire there instead.
+  # The real-sound tests run sound servers of their own. PulseAudio comes only where no sound
+  # server is installed: on a PipeWire desktop it would conflict with pipewire-audio. A private
+  # PipeWire runs everywhere, with its PulseAudio service loaded from the pipewire package's own
+  # modules: pipewire-pulse is not installed, since on a PulseAudio desktop it would take the
+  # desktop's PulseAudio socket at the next login. Its session manager needs a bus of its own.
   installed pulseaudio || installed pipewire-pulse || installed pipewire-audio || packages+=(pulseaudio)
+  packages+=(pipewire wireplumber dbus-daemon)
 fi
 
 if [ $list -eq 1 ]; then

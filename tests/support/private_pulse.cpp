@@ -155,6 +155,13 @@ std::string whyNoPrivateServer(SoundServer kind)
     return why + ", not installed";
 }
 
+std::string whyLeftOut(SoundServer kind)
+{
+    if (kind == SoundServer::PulseAudio && !onPath("pulseaudio") && onPath("pipewire-pulse"))
+        return "a PipeWire desktop: PulseAudio's own server would conflict with it and is not installed";
+    return {};
+}
+
 PrivatePulseServer::PrivatePulseServer(SoundServer kind) : serverKind(kind)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "kelvoro-pulse-XXXXXX").string();

@@ -28,6 +28,9 @@ inline void PrintTo(SoundServer kind, std::ostream* out)
 
 // Why no private server of this kind can be run here, or empty when one can.
 std::string whyNoPrivateServer(SoundServer kind);
+// Why a server of this kind is left out on purpose here (PulseAudio on a PipeWire desktop, where
+// the test command does not install it), or empty.
+std::string whyLeftOut(SoundServer kind);
 
 class PrivatePulseServer {
 public:
