@@ -95,13 +95,15 @@ struct PulseToneOutput::Connection {
     Connection()
     {
         loop = pa.pa_mainloop_new();
+        if (!loop)
+            return;
         pa_proplist* properties = pa.pa_proplist_new();
         pa.pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, applicationName);
         pa.pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, iconName);
         context = pa.pa_context_new_with_proplist(pa.pa_mainloop_get_api(loop), applicationName, properties);
         pa.pa_proplist_free(properties);
         // Never starts a server of its own: without one the game is silent.
-        if (pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        if (context && pa.pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             pa.pa_context_unref(context);
             context = nullptr;
         }
@@ -117,7 +119,8 @@ struct PulseToneOutput::Connection {
             pa.pa_context_disconnect(context);
             pa.pa_context_unref(context);
         }
-        pa.pa_mainloop_free(loop);
+        if (loop)
+            pa.pa_mainloop_free(loop);
     }
 
     Connection(const Connection&) = delete;
@@ -187,10 +190,11 @@ struct PulseToneOutput::Connection {
         return answered;
     }
 
-    // Starts a phrase with its first samples. Written from where the server reads, not after the
-    // last phrase's data: a drained stream on PipeWire's service reads a period past its end, and a
-    // phrase written at the old end would lose its head. Nothing of the last phrase is left to
-    // overwrite: it has been played.
+    // Starts a phrase with its first samples, written where the server reads, not after the data
+    // written before: PipeWire's service leaves the last part period of the silence after a phrase
+    // unread, which would delay the next one, and moves a drained stream's read position a period
+    // past its end, which would cost the next phrase its head. Nothing else of the last phrase is
+    // left to overwrite: it has been played.
     bool begin(std::span<const int16_t> pcm)
     {
         started = Clock::now();
