@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,6 +66,17 @@ double percentile95(std::vector<double> values)
 {
     std::ranges::sort(values);
     return values[static_cast<size_t>(std::ceil(0.95 * static_cast<double>(values.size()))) - 1];
+}
+
+// The longest run of quiet samples between the first and the last loud one, in ms.
+double longestGapMs(std::span<const int16_t> pcm, testing::Loud loud)
+{
+    size_t longest = 0, run = 0;
+    for (size_t i = loud.begin; i < loud.end; ++i) {
+        run = std::abs(pcm[i]) > 150 ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return static_cast<double>(longest) * 1000.0 / synthRate;
 }
 
 const Phrase fanfare{gameAccent, {{38, 8}, {38, 16}, {42, 16}, {45, 8}, {42, 16}, {45, 4}}};
@@ -163,14 +175,28 @@ TEST_P(RealSoundTest, PhrasesSoundAtTheirPitch)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::MonitorRecording recording(server);
-        ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
-        const size_t samplesAtStart = recording.samplesSoFar();
-        c.call();
-        recording.waitForSamples(samplesAtStart + samplesIn(phraseMs(c.phrase) + deliveryMs), std::chrono::seconds(5));
-        const std::vector<int16_t> pcm = recording.stop();
-        const auto loud = testing::findLoud(pcm, 150);
-        ASSERT_TRUE(loud.has_value()) << "nothing reached the sink";
+        // A take with a period dropped by a busy server, or anything else but the phrase recorded,
+        // measures the machine, not the pitch.
+        std::vector<int16_t> pcm;
+        std::optional<testing::Loud> loud;
+        for (int take = 1; take <= takesAllowed; ++take) {
+            testing::MonitorRecording recording(server);
+            ASSERT_TRUE(recording.running()) << "parec records nothing from the null sink";
+            const size_t samplesAtStart = recording.samplesSoFar();
+            c.call();
+            recording.waitForSamples(samplesAtStart + samplesIn(phraseMs(c.phrase) + deliveryMs), std::chrono::seconds(5));
+            pcm = recording.stop();
+            loud = testing::findLoud(pcm, 150);
+            ASSERT_TRUE(loud.has_value()) << "nothing reached the sink";
+            const double gapMs = longestGapMs(pcm, *loud);
+            const double soundedMs = static_cast<double>(loud->end - loud->begin) * 1000.0 / synthRate;
+            if (gapMs < 2.0 && std::abs(soundedMs - phraseMs(c.phrase)) <= 2.0)
+                break;
+            std::printf("[ off      ] %s %s take %d: %.1f ms sounded, %.1f ms of silence inside\n",
+                        testing::nameOf(GetParam()), c.name, take, soundedMs, gapMs);
+        }
+        ASSERT_LT(longestGapMs(pcm, *loud), 2.0) << "a period was dropped in every take";
+        ASSERT_NEAR(static_cast<double>(loud->end - loud->begin) * 1000.0 / synthRate, phraseMs(c.phrase), 2.0);
 
         double worstCents = 0, startMs = 0;
         for (const Tone& t : c.phrase.tones) {
