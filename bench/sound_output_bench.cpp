@@ -1,7 +1,8 @@
 // The tone output against private sound servers, PulseAudio's own and PipeWire's PulseAudio
 // service: a game's phrases played N times (-n N, default 5) into each server's null sink, and
 // the onset, length, silence and gaps as recorded from its monitor. Run by hand; pass
-// "pulseaudio" or "pipewire" to measure one server only.
+// "pulseaudio" or "pipewire" to measure one server only; KELVORO_BENCH_DETAIL=1 prints every
+// phrase of every take.
 #include "platform/pulse_output.h"
 #include "tests/support/phrase_takes.h"
 #include "tests/support/private_pulse.h"
