@@ -1,12 +1,12 @@
 // The desktop output against real sound servers: none at all, and private ones (PulseAudio's own
 // and PipeWire's PulseAudio service) with a null sink whose monitor is recorded and measured.
 // Nothing here reaches the desktop's own server.
+#include "core/game_phrases.h"
 #include "core/game_state.h"
 #include "core/synth.h"
 #include "core/tunes.h"
 #include "platform/pulse_output.h"
 #include "platform/services.h"
-#include "core/game_phrases.h"
 #include "platform/tone_player.h"
 #include "tests/support/pcm_measure.h"
 #include "tests/support/phrase_takes.h"
