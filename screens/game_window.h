@@ -60,18 +60,6 @@ public:
     // Puts a layout's legends on the keys of the background.
     void showLayoutOnKeys(LayoutId layout);
 
-    // High scores and game over.
-    // Returns whether the start-up may write the table back: not when an existing file failed.
-    bool readRecord();
-    void writeRecord();
-    void showHighScores();
-    void typeInHighScores(uint16_t key);
-    void startNameEntry(int16_t place);
-    void blinkNameCursor();
-    void showGameOver();
-    void listHighScores();
-    void resetHighScores();
-
     // The history of games and the Statistics window.
     // Hands the game in progress, if it saw a keystroke, to the history.
     void endRecordedGame(GameEnding ending);

@@ -1,10 +1,11 @@
 #include "screens/game_window.h"
 
 #include "core/command_ids.h"
+#include "core/record_keeping.h"
 #include "platform/layout_memory.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "screens/record_file.h"
+#include "screens/effect_runner.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -81,8 +82,7 @@ void GameWindow::setUpWindow()
         frame->menuBar()->update();
     requestRepaint();
 
-    if (readRecord())
-        writeRecordBack(state);
+    perform(*this, loadRecord(state));
     // Unless a message box has already shown the window, its first frame carries the title: the
     // display then needs no second frame before the title is seen, which on a busy X server
     // costs a round trip of up to a tenth of a second.
