@@ -7,6 +7,7 @@
 #include "core/command_ids.h"
 #include "core/commands.h"
 #include "core/deck.h"
+#include "core/game_start_up.h"
 #include "core/game_state.h"
 #include "core/game_timers.h"
 #include "core/geometry.h"
@@ -686,6 +687,25 @@ GameState overWithABestScore()
 
 const std::string belowTheBest = " 100 Kelvoro 90 Kelvoro 80 Kelvoro 70 Kelvoro 60 Kelvoro 50 Kelvoro 40 Kelvoro 30 "
                                  "Kelvoro 20 Kelvoro";
+
+TEST(StartUpRules, TheRunsLayoutAndThePauseWhileAway)
+{
+    expectRows({
+        {"the keyboard lost while the targets come pauses the game", asIs,
+         [](GameState& s) { return loseKeyboard(s, true, nowMs); }, "stop target timer; buttons GO down PAUSE down",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"the keyboard lost at any other time changes nothing", asIs,
+         [](GameState& s) { return loseKeyboard(s, false, nowMs); }, "",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"the run's layout is the one chosen: nothing to mark", asIs,
+         [](GameState& s) { return startOnLayout(s, LayoutId::UsQwerty); }, "",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"another layout moves the menu's mark", asIs, [](GameState& s) { return startOnLayout(s, LayoutId::Dvorak); },
+         "mark " + std::to_string(layoutCommand(LayoutId::UsQwerty)) + " off; mark "
+             + std::to_string(layoutCommand(LayoutId::Dvorak)) + " on",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+    });
+}
 
 TEST(HighScoreRules, ANameIsTypedBlinkedConfirmedAndTheListLeft)
 {
