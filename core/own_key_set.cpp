@@ -62,4 +62,15 @@ Outcome typeOwnKey(GameState& state, uint16_t code)
     return outcome;
 }
 
+Outcome practiseKeys(GameState& state, const std::vector<int>& codes, uint32_t nowMs)
+{
+    return andThen(state, nowMs, chooseOwnKeySet(state, nowMs), [codes](GameState& after, uint32_t) {
+        Outcome typed;
+        for (int code : codes)
+            append(typed, typeOwnKey(after, static_cast<uint16_t>(code)));
+        append(typed, typeOwnKey(after, enterKey));
+        return typed;
+    });
+}
+
 } // namespace kelvoro

@@ -60,11 +60,7 @@ public:
 
     // The history of games and the Statistics window.
     void showStatistics();
-    // Makes `codes` the player's own key set, exactly as typing them into User Key Set would.
-    void practiseKeys(const std::vector<int>& codes);
 
-    // Help.
-    void showHelpPages();
 
     // A drawing surface on the window; what it draws is on the screen at once.
     Canvas surface();

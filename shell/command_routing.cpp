@@ -33,7 +33,7 @@ void routeCommand(GameWindow& window, uint16_t id)
     case cmFast:
     case cmVeryFast: perform(window, chooseSpeed(state, id)); break;
     case cmUserKey: perform(window, chooseOwnKeySet(state, platform().clock->tickCount())); break;
-    case cmHelp: window.showHelpPages(); break;
+    case cmHelp: platform().dialogs->showHelp(); break;
     case cmSoundOn: perform(window, chooseSound(state, true)); break;
     case cmSoundOff: perform(window, chooseSound(state, false)); break;
     case cmHighScores: perform(window, listHighScores(state, platform().clock->tickCount())); break;
