@@ -24,6 +24,22 @@ void FinishedGame::countWrong(int targetCode)
         ++tally->wrong;
 }
 
+void FinishedGame::countTarget(int targetCode, bool failed)
+{
+    if (CharacterTally* tally = tallyOf(*this, targetCode)) {
+        ++tally->targets;
+        tally->targetsFailed += failed ? 1 : 0;
+    }
+}
+
+void FinishedGame::countReaction(int targetCode, uint32_t reactionMs)
+{
+    if (CharacterTally* tally = tallyOf(*this, targetCode)) {
+        ++tally->timedHits;
+        tally->reactionMsTotal += reactionMs;
+    }
+}
+
 int FinishedGame::accuracyPercent() const
 {
     const uint64_t total = uint64_t(rightKeystrokes) + wrongKeystrokes;

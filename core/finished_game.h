@@ -15,8 +15,16 @@ inline constexpr int historyCodeCount = 95; // codes 32..126
 enum class GameEnding { GameOver, Aborted, NewGame, KeySetChanged, ProgramEnd };
 
 struct CharacterTally {
-    uint32_t right = 0;
+    uint32_t right = 0; // keystrokes counted against this character
     uint32_t wrong = 0;
+    // Targets of this character that ran their course: typed right, or replaced by the next
+    // target unanswered. The one on the screen when the game ends is cut short and not counted.
+    uint32_t targets = 0;
+    uint32_t targetsFailed = 0;  // of those, missed or typed wrong before the right keystroke
+    uint32_t timedHits = 0;      // right keystrokes whose time from the target's appearance is known
+    uint64_t reactionMsTotal = 0; // those times, summed
+
+    bool isEmpty() const { return right == 0 && wrong == 0 && targets == 0; }
 };
 
 struct FinishedGame {
@@ -36,10 +44,12 @@ struct FinishedGame {
     // the screen, the character the player failed to type, not against the key that was hit.
     std::array<CharacterTally, historyCodeCount> perCharacter{};
 
-    // Both are a few increments and touch nothing else: cheap enough for the keystroke handler.
-    // A code outside 32..126 (no target shown yet) counts only in the totals.
+    // Each is a few increments and touches nothing else: cheap enough for the keystroke handler.
+    // A code outside 32..126 (no target shown yet) counts only in the totals, or nowhere.
     void countRight(int targetCode);
     void countWrong(int targetCode);
+    void countTarget(int targetCode, bool failed); // a target of this character ran its course
+    void countReaction(int targetCode, uint32_t reactionMs);
 
     bool hasKeystrokes() const { return rightKeystrokes + wrongKeystrokes > 0; }
     int accuracyPercent() const; // whole percent of right keystrokes, 0 without keystrokes

@@ -11,26 +11,42 @@ void GameRecorder::start(const QString& layout, KeyboardShape shape, int speed, 
     game.startLevel = startLevel;
     recording = true;
     shownTarget = -1;
+    targetOpen = false;
     startedAt = now;
     pausedAt.reset();
     pausedMs = 0;
 }
 
-void GameRecorder::showTarget(int code)
+void GameRecorder::showTarget(int code, std::optional<uint32_t> now)
 {
+    if (recording && targetOpen)
+        game.countTarget(shownTarget, true);
     shownTarget = code;
+    targetOpen = recording;
+    targetFumbled = false;
+    targetShownAt = now;
+    pausedMsAtTarget = pausedMs;
 }
 
-void GameRecorder::countRight()
+void GameRecorder::countRight(std::optional<uint32_t> now)
 {
-    if (recording)
-        game.countRight(shownTarget);
+    if (!recording)
+        return;
+    game.countRight(shownTarget);
+    if (!targetOpen)
+        return;
+    targetOpen = false;
+    game.countTarget(shownTarget, targetFumbled);
+    if (now && targetShownAt)
+        game.countReaction(shownTarget, *now - *targetShownAt - (pausedMs - pausedMsAtTarget));
 }
 
 void GameRecorder::countWrong()
 {
-    if (recording)
-        game.countWrong(shownTarget);
+    if (!recording)
+        return;
+    game.countWrong(shownTarget);
+    targetFumbled = targetFumbled || targetOpen;
 }
 
 void GameRecorder::pause(uint32_t now)
@@ -53,6 +69,7 @@ std::optional<FinishedGame> GameRecorder::finish(GameEnding ending, int32_t scor
         return std::nullopt;
     resume(now);
     recording = false;
+    targetOpen = false; // the target on the screen was cut short, not missed
     if (!game.hasKeystrokes())
         return std::nullopt;
     game.ending = ending;

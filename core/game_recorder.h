@@ -20,8 +20,11 @@ public:
     // Only while recording; each is a store or a few increments, cheap enough for the tick and
     // the keystroke handlers. A keystroke counts against the target on the screen, the one the
     // player was asked for; before the game's first target it counts only in the totals.
-    void showTarget(int code);
-    void countRight();
+    // A new target ends the one before it: missed, unless it was typed right. Given the tick
+    // count at the target's appearance and at its right keystroke, the time between them, less
+    // the pauses, is the target's reaction time; without them only the outcome is kept.
+    void showTarget(int code, std::optional<uint32_t> now = std::nullopt);
+    void countRight(std::optional<uint32_t> now = std::nullopt);
     void countWrong();
 
     // Time spent paused is left out of the game's duration.
@@ -37,6 +40,10 @@ private:
     FinishedGame game;
     bool recording = false;
     int shownTarget = -1;
+    bool targetOpen = false;    // the shown target has not been typed right yet
+    bool targetFumbled = false; // a wrong keystroke came while it was open
+    std::optional<uint32_t> targetShownAt;
+    uint32_t pausedMsAtTarget = 0;
     uint32_t startedAt = 0;
     std::optional<uint32_t> pausedAt;
     uint32_t pausedMs = 0;

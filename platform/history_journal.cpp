@@ -22,8 +22,10 @@ QJsonObject gameObject(const FinishedGame& game)
     QJsonArray tallies;
     for (int i = 0; i < historyCodeCount; ++i) {
         const CharacterTally& tally = game.perCharacter[i];
-        if (tally.right != 0 || tally.wrong != 0)
-            tallies.append(QJsonArray{historyFirstCode + i, qint64(tally.right), qint64(tally.wrong)});
+        if (!tally.isEmpty())
+            tallies.append(QJsonArray{historyFirstCode + i, qint64(tally.right), qint64(tally.wrong),
+                                      qint64(tally.targets), qint64(tally.targetsFailed), qint64(tally.timedHits),
+                                      qint64(tally.reactionMsTotal)});
     }
     return {
         {QStringLiteral("endedAt"), qint64(game.endedAt)},
@@ -75,8 +77,10 @@ std::optional<FinishedGame> gameFrom(const QJsonObject& object)
     for (const QJsonValue& entry : object.value(QStringLiteral("characters")).toArray()) {
         const QJsonArray tally = entry.toArray();
         const int i = tally.at(0).toInt(-1) - historyFirstCode;
+        // A journal written before targets were counted holds only the keystrokes: the rest reads 0.
         if (i >= 0 && i < historyCodeCount)
-            game.perCharacter[i] = {count(tally.at(1)), count(tally.at(2))};
+            game.perCharacter[i] = {count(tally.at(1)), count(tally.at(2)), count(tally.at(3)), count(tally.at(4)),
+                                    count(tally.at(5)), uint64_t(std::max<qint64>(tally.at(6).toInteger(), 0))};
     }
     return game;
 }

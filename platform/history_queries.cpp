@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cstdint>
 
 namespace kelvoro {
 
@@ -31,16 +32,21 @@ void insertGame(QSqlDatabase& db, const FinishedGame& game)
     const qint64 gameId = row.lastInsertId().toLongLong();
 
     QSqlQuery counts(db);
-    counts.prepare(QStringLiteral("INSERT INTO key_counts (game_id, character, right_keys, wrong_keys)"
-                                  " VALUES (?, ?, ?, ?)"));
+    counts.prepare(QStringLiteral("INSERT INTO key_counts (game_id, character, right_keys, wrong_keys,"
+                                  " targets, failed_targets, timed_hits, reaction_ms)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int i = 0; i < historyCodeCount; ++i) {
         const CharacterTally& tally = game.perCharacter[i];
-        if (tally.right == 0 && tally.wrong == 0)
+        if (tally.isEmpty())
             continue;
         counts.bindValue(0, gameId);
         counts.bindValue(1, historyFirstCode + i);
         counts.bindValue(2, tally.right);
         counts.bindValue(3, tally.wrong);
+        counts.bindValue(4, tally.targets);
+        counts.bindValue(5, tally.targetsFailed);
+        counts.bindValue(6, tally.timedHits);
+        counts.bindValue(7, qint64(tally.reactionMsTotal));
         run(counts);
     }
 }
@@ -73,13 +79,19 @@ std::vector<CharacterErrors> readRecentErrors(QSqlDatabase& db)
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT character, SUM(right_keys), SUM(wrong_keys) FROM key_counts"
                                  " WHERE game_id IN (SELECT id FROM games ORDER BY id DESC LIMIT ?)"
-                                 " GROUP BY character ORDER BY character"));
+                                 " GROUP BY character HAVING SUM(right_keys) + SUM(wrong_keys) > 0"
+                                 " ORDER BY character"));
     query.addBindValue(errorRateGames);
     run(query);
     std::vector<CharacterErrors> errors;
     while (query.next())
         errors.push_back({query.value(0).toInt(), query.value(1).toLongLong(), query.value(2).toLongLong()});
     return errors;
+}
+
+uint32_t countOf(const QVariant& value)
+{
+    return static_cast<uint32_t>(std::clamp<qint64>(value.toLongLong(), 0, UINT32_MAX));
 }
 
 int64_t countGames(QSqlDatabase& db)
@@ -97,6 +109,47 @@ HistoryStatistics readStatistics(QSqlDatabase& db)
     statistics.recentGames = readRecentGames(db);
     statistics.recentErrors = readRecentErrors(db);
     return statistics;
+}
+
+void readPractice(QSqlDatabase& db, AdaptivePractice& practice)
+{
+    const QString layout = QString::fromLatin1(keyboardLayout(practice.layout()).shortId);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT k.game_id, g.speed_ms, k.character, k.targets, k.failed_targets,"
+                                 " k.timed_hits, k.reaction_ms FROM games g JOIN key_counts k ON k.game_id = g.id"
+                                 " WHERE g.layout = ? AND k.targets > 0 ORDER BY g.id"));
+    query.addBindValue(layout);
+    run(query);
+    // One game is filled at a time; only the tallies it touched are cleared for the next.
+    FinishedGame game;
+    game.layout = layout;
+    std::vector<int> touched;
+    qint64 gameId = -1;
+    const auto foldGame = [&] {
+        if (gameId >= 0)
+            practice.addGame(game);
+        for (int slot : touched)
+            game.perCharacter[slot] = {};
+        touched.clear();
+    };
+    while (query.next()) {
+        if (query.value(0).toLongLong() != gameId) {
+            foldGame();
+            gameId = query.value(0).toLongLong();
+            game.speed = query.value(1).toInt();
+        }
+        const int slot = query.value(2).toInt() - historyFirstCode;
+        if (slot < 0 || slot >= historyCodeCount)
+            continue;
+        CharacterTally& tally = game.perCharacter[slot];
+        tally.targets = countOf(query.value(3));
+        tally.targetsFailed = countOf(query.value(4));
+        tally.timedHits = countOf(query.value(5));
+        tally.reactionMsTotal = static_cast<uint64_t>(std::max<qint64>(query.value(6).toLongLong(), 0));
+        touched.push_back(slot);
+    }
+    foldGame();
 }
 
 } // namespace kelvoro

@@ -40,6 +40,13 @@ const QStringList upgradeSteps[] = {
         // Every game before the shapes was played on the ANSI keyboard.
         QStringLiteral("ALTER TABLE games ADD COLUMN keyboard_shape TEXT NOT NULL DEFAULT 'ansi'"),
     },
+    {
+        // Games before this step counted keystrokes only: their targets are unknown, not none.
+        QStringLiteral("ALTER TABLE key_counts ADD COLUMN targets INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE key_counts ADD COLUMN failed_targets INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE key_counts ADD COLUMN timed_hits INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE key_counts ADD COLUMN reaction_ms INTEGER NOT NULL DEFAULT 0"),
+    },
 };
 static_assert(std::size(upgradeSteps) == historySchemaVersion);
 

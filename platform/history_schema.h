@@ -8,7 +8,8 @@ namespace kelvoro {
 // Version 1 kept games without the keyboard layout; version 2 records it by the game's own short
 // id ("us-qwerty", "dvorak"); version 3 records it as xkb-data names it ("us", "us(dvorak)", "de")
 // with the keyboard's shape. The older rows keep their ids, which no xkb-data name is.
-inline constexpr int historySchemaVersion = 3;
+// Version 4 adds each character's targets, the failed ones and the reaction times.
+inline constexpr int historySchemaVersion = 4;
 
 // Creates the tables in an empty file, or upgrades an older file, in one transaction; a file
 // already at the current version costs one read. Throws HistoryFailure when the file cannot be

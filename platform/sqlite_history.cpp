@@ -149,4 +149,24 @@ HistoryStatistics SqliteHistory::statistics()
     }
 }
 
+PracticeHistory SqliteHistory::practice(LayoutId layout)
+{
+    PracticeHistory history{AdaptivePractice(layout), QString()};
+    if (!QSqlDatabase::contains(connectionName) && !QFileInfo::exists(filePath))
+        return history;
+    try {
+        QSqlDatabase db = database();
+        inTransaction(db, QStringLiteral("BEGIN"), [&] {
+            readPractice(db, history.practice);
+            return true;
+        });
+    } catch (const HistoryFailure& failure) {
+        // Part of the history could give the player fewer keys than the whole: none is read instead,
+        // and the caller keeps the practice it had.
+        history.practice = AdaptivePractice(layout);
+        history.problem = describeFailure(failure, filePath);
+    }
+    return history;
+}
+
 } // namespace kelvoro

@@ -34,6 +34,8 @@ public:
     // A missing file is an empty history, and is not created. A failure is described in the
     // result's `problem`, not told in a message: the window that asked shows it.
     HistoryStatistics statistics() override;
+    // Read like the statistics: a missing file is no games, a failure is told in `problem`.
+    PracticeHistory practice(LayoutId layout) override;
 
     const QString& path() const { return filePath; }
 

@@ -151,6 +151,7 @@ TEST(JournalText, KeepsEveryFieldAndSkipsWhatIsNoGame)
     game.shape = KeyboardShape::Iso;
     game.lastLevel = 19;
     game.durationMs = 123'456'789'012;
+    game.perCharacter['f' - historyFirstCode] = {0, 0, 4, 3, 1, 5'000'000'000};
     const std::vector<FinishedGame> read = journalGames(journalText({game, gameWith(3)}));
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(journalText({read[0]}), journalText({game}));
@@ -164,6 +165,20 @@ TEST(JournalText, KeepsEveryFieldAndSkipsWhatIsNoGame)
     ASSERT_EQ(journalGames(withoutShape).size(), 1u);
     EXPECT_EQ(journalGames(withoutShape)[0].shape, KeyboardShape::Ansi);
     EXPECT_EQ(journalGames(withoutShape)[0].layout, "de(nodeadkeys)");
+
+    const CharacterTally& f = read[0].perCharacter['f' - historyFirstCode];
+    EXPECT_EQ(f.targets, 4u);
+    EXPECT_EQ(f.targetsFailed, 3u);
+    EXPECT_EQ(f.timedHits, 1u);
+    EXPECT_EQ(f.reactionMsTotal, 5'000'000'000u);
+
+    // A journal written before targets were counted.
+    const std::vector<FinishedGame> older = journalGames(
+        R"([{"endedAt":1,"layout":"us-qwerty","ending":"abort","right":2,"wrong":1,"characters":[[102,2,1]]}])");
+    ASSERT_EQ(older.size(), 1u);
+    EXPECT_EQ(older[0].perCharacter['f' - historyFirstCode].right, 2u);
+    EXPECT_EQ(older[0].perCharacter['f' - historyFirstCode].wrong, 1u);
+    EXPECT_EQ(older[0].perCharacter['f' - historyFirstCode].targets, 0u);
 
     EXPECT_TRUE(journalGames("not a journal").empty());
     EXPECT_TRUE(journalGames(QByteArray("\0\xff", 2)).empty());

@@ -143,5 +143,39 @@ TEST(GameRecorder, GameWithoutKeystrokesIsNotKept)
     EXPECT_TRUE(recorder.finish(GameEnding::GameOver, -5, 1, 7'000));
 }
 
+// Each target's outcome, and the time from its appearance to its right keystroke less the pauses.
+TEST(GameRecorder, TimesEachTargetAndKeepsWhatBecameOfIt)
+{
+    GameRecorder recorder;
+    recorder.start(QStringLiteral("us-qwerty"), 1000, 1, 0xffff'fc00); // the tick count wraps during play
+    recorder.showTarget('f', 0xffff'fd00);
+    recorder.countRight(0xffff'fd00 + 420);    // clean: 420 ms
+    recorder.countWrong();                     // after the target was typed: not the target's fault
+    recorder.showTarget('f', 0xffff'fd00 + 1000);
+    recorder.countWrong();
+    recorder.pause(0xffff'fd00 + 1100);
+    recorder.resume(0xffff'fd00 + 6100);
+    recorder.countRight(0xffff'fd00 + 6700);  // typed wrong first; 700 ms of play
+    recorder.showTarget('j', 0xffff'fd00 + 7000);
+    recorder.showTarget('j', 0xffff'fd00 + 8000); // the first j missed
+    recorder.countRight();                        // no time given: the outcome only
+    recorder.showTarget(' ', 0xffff'fd00 + 9000); // on the screen when the game ends
+    const std::optional<FinishedGame> game = recorder.finish(GameEnding::Aborted, 0, 1, 0xffff'fd00 + 9500);
+    ASSERT_TRUE(game);
+
+    const CharacterTally& f = game->perCharacter['f' - historyFirstCode];
+    EXPECT_EQ(f.targets, 2u);
+    EXPECT_EQ(f.targetsFailed, 1u);
+    EXPECT_EQ(f.timedHits, 2u);
+    EXPECT_EQ(f.reactionMsTotal, 420u + 700u);
+    EXPECT_EQ(f.right, 2u);
+    EXPECT_EQ(f.wrong, 2u);
+    const CharacterTally& j = game->perCharacter['j' - historyFirstCode];
+    EXPECT_EQ(j.targets, 2u);
+    EXPECT_EQ(j.targetsFailed, 1u);
+    EXPECT_EQ(j.timedHits, 0u);
+    EXPECT_EQ(game->perCharacter[0].targets, 0u) << "the last target was cut short, not missed";
+}
+
 } // namespace
 } // namespace kelvoro::testing

@@ -67,7 +67,10 @@ TEST_F(HistoryStore, NothingIsOpenedOrCreatedBeforeItIsNeeded)
 {
     EXPECT_FALSE(QFileInfo::exists(path));
     const HistoryStatistics empty = store->statistics();
+    const PracticeHistory noPractice = store->practice(LayoutId::UsQwerty);
     EXPECT_FALSE(QFileInfo::exists(path)) << "looking at an empty history must not create the file";
+    EXPECT_TRUE(noPractice.problem.isEmpty());
+    EXPECT_EQ(noPractice.practice.keysInPlay().size(), 7u);
     EXPECT_EQ(empty.gamesRecorded, 0);
     EXPECT_TRUE(empty.recentGames.empty());
     EXPECT_TRUE(empty.problem.isEmpty());
@@ -117,6 +120,12 @@ TEST_F(HistoryStore, VersionOneFileIsUpgradedAndKeepsItsGames)
     EXPECT_EQ(statistics.recentErrors[0].code, 'r');
     EXPECT_EQ(statistics.recentErrors[0].right, 6);
     EXPECT_EQ(statistics.recentErrors[0].wrong, 5);
+
+    // Its keystrokes say nothing of its targets' times: the old game is no practice.
+    EXPECT_EQ(raw.one("SELECT targets FROM key_counts WHERE game_id = 1").toInt(), 0);
+    const PracticeHistory practice = store->practice(LayoutId::UsQwerty);
+    EXPECT_TRUE(practice.problem.isEmpty());
+    EXPECT_FALSE(practice.practice.skill('r').isMeasured());
 }
 
 TEST_F(HistoryStore, FileFromANewerVersionIsLeftAloneAndSaidOnce)
@@ -132,6 +141,7 @@ TEST_F(HistoryStore, FileFromANewerVersionIsLeftAloneAndSaidOnce)
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].contains("newer version")) << told[0].toStdString();
     EXPECT_TRUE(store->statistics().problem.contains("newer version"));
+    EXPECT_TRUE(store->practice(LayoutId::UsQwerty).problem.contains("newer version"));
 
     RawHistory raw(path);
     EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), 99);
@@ -169,6 +179,55 @@ TEST_F(HistoryStore, ErrorRatesCoverOnlyTheLatestTwentyGames)
     EXPECT_EQ(statistics.recentErrors[0].wrong, errorRateGames);
     EXPECT_EQ(statistics.recentErrors[1].code, 's');
     EXPECT_EQ(weakestCharacters(statistics.recentErrors, practisedWeakKeys), std::vector<int>{'a'});
+}
+
+// Games with their targets, on two layouts; the same games folded in memory are the reference.
+TEST_F(HistoryStore, PracticeReadBackIsThePracticeOfTheGamesPlayedOnThatLayout)
+{
+    AdaptivePractice expected(LayoutId::UsQwerty);
+    for (int i = 0; i < 30; ++i) {
+        FinishedGame game = gameWith(10, {{'r', 3, 1}});
+        game.layout = QStringLiteral("us-qwerty");
+        game.speed = i < 20 ? 1000 : 750;
+        for (char c : std::string_view("rfvujm ")) {
+            const uint32_t reaction = c == 'v' ? 900 - 25 * i : 300 + i;
+            game.perCharacter[c - historyFirstCode].targets += 10;
+            game.perCharacter[c - historyFirstCode].targetsFailed += c == 'v' && i < 10 ? 3 : 0;
+            game.perCharacter[c - historyFirstCode].timedHits += 9;
+            game.perCharacter[c - historyFirstCode].reactionMsTotal += 9 * reaction;
+        }
+        game.perCharacter['t' - historyFirstCode].targets = 2; // only missed: no keystroke at all
+        game.perCharacter['t' - historyFirstCode].targetsFailed = 2;
+        store->save(game);
+        expected.addGame(game);
+        if (i == 5) {
+            FinishedGame other = game;
+            other.layout = QStringLiteral("dvorak");
+            other.perCharacter['r' - historyFirstCode].reactionMsTotal = 1;
+            store->save(other);
+        }
+    }
+    reopen();
+    const PracticeHistory read = store->practice(LayoutId::UsQwerty);
+    EXPECT_TRUE(read.problem.isEmpty());
+    ASSERT_GT(expected.keysInPlay().size(), 7u) << "the games must take the practice past its first keys";
+    EXPECT_EQ(std::vector<int>(read.practice.keysInPlay().begin(), read.practice.keysInPlay().end()),
+              std::vector<int>(expected.keysInPlay().begin(), expected.keysInPlay().end()));
+    for (char c : std::string_view("rfvujm t")) {
+        SCOPED_TRACE(c);
+        EXPECT_DOUBLE_EQ(read.practice.skill(c).reactionMs(), expected.skill(c).reactionMs());
+        EXPECT_DOUBLE_EQ(read.practice.skill(c).failedShare(), expected.skill(c).failedShare());
+        EXPECT_EQ(read.practice.hasReachedConfidence(c), expected.hasReachedConfidence(c));
+    }
+    EXPECT_TRUE(read.practice.skill('t').isMeasured());
+
+    const PracticeHistory dvorak = store->practice(LayoutId::Dvorak);
+    EXPECT_NEAR(dvorak.practice.skill('r').reactionMs(), 1.0 / 9, 1e-9) << "the one game played on Dvorak";
+
+    const HistoryStatistics statistics = store->statistics();
+    EXPECT_TRUE(std::none_of(statistics.recentErrors.begin(), statistics.recentErrors.end(),
+                             [](const CharacterErrors& e) { return e.code == 't'; }))
+        << "a character never typed has no error rate";
 }
 
 TEST_F(HistoryStore, GamesSurviveARestart)

@@ -15,6 +15,13 @@ public:
         ++statisticsRead;
         return answer;
     }
+    PracticeHistory practice(LayoutId layout) override
+    {
+        PracticeHistory history{AdaptivePractice(layout), QString()};
+        for (const FinishedGame& game : saved)
+            history.practice.addGame(game);
+        return history;
+    }
 
     std::vector<FinishedGame> saved;
     HistoryStatistics answer;

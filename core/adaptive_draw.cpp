@@ -1,0 +1,106 @@
+#include "core/adaptive_draw.h"
+
+#include "core/key_map.h"
+#include "core/random.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace kelvoro {
+
+namespace {
+// A key not measured yet comes often, so that it is measured soon, but not so often that the
+// keys around it vanish from the game in which it joins.
+constexpr double unmeasured_confidence = 0.5;
+
+double confidenceOf(const KeySkill& skill, int periodMs)
+{
+    return skill.isMeasured() ? skill.confidence(periodMs) : unmeasured_confidence;
+}
+
+// A key's pull toward the targets falls with the square of its confidence, so that one weak key
+// among thirty still stands out; the bounds keep a key that always fails from taking everything
+// and a very confident one from vanishing.
+double weightOf(double confidence)
+{
+    const double bounded = std::clamp(confidence, 0.25, 4.0);
+    return 1 / (bounded * bounded);
+}
+
+// Shares in proportion to the weights, except that a key above the cap is held at it and the
+// rest shared again among the others; `fixed` shares are set already and take no part.
+std::vector<double> cappedShares(const std::vector<double>& weights, std::vector<bool> fixed, std::vector<double> shares)
+{
+    const double cap = std::max(focus_share_cap, 1.0 / double(weights.size()));
+    for (;;) {
+        double left = 1;
+        double freeWeight = 0;
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            if (fixed[i])
+                left -= shares[i];
+            else
+                freeWeight += weights[i];
+        }
+        std::size_t heaviest = weights.size();
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            if (fixed[i])
+                continue;
+            shares[i] = freeWeight > 0 ? left * weights[i] / freeWeight : 0;
+            if (shares[i] > cap && (heaviest == weights.size() || weights[i] > weights[heaviest]))
+                heaviest = i;
+        }
+        if (heaviest == weights.size())
+            return shares;
+        fixed[heaviest] = true;
+        shares[heaviest] = cap;
+    }
+}
+} // namespace
+
+AdaptiveDraw::AdaptiveDraw(const AdaptivePractice& practice, int periodMs, std::optional<int> pinnedCode)
+{
+    const std::span<const int> inPlay = practice.keysInPlay();
+    codes.assign(inPlay.begin(), inPlay.end());
+    const bool pinned = pinnedCode && *pinnedCode >= historyFirstCode && *pinnedCode < historyFirstCode + historyCodeCount;
+    if (pinned && !practice.isInPlay(*pinnedCode))
+        codes.push_back(*pinnedCode);
+
+    std::vector<double> weights;
+    std::vector<bool> fixed(codes.size(), false);
+    shares.assign(codes.size(), 0);
+    double lowest = 0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const double confidence = confidenceOf(practice.skill(codes[i]), periodMs);
+        weights.push_back(weightOf(confidence));
+        if (i == 0 || confidence < lowest) {
+            lowest = confidence;
+            focusCode = codes[i];
+        }
+        if (pinned && codes[i] == *pinnedCode) {
+            fixed[i] = true;
+            shares[i] = std::max(focus_share_cap, 1.0 / double(codes.size()));
+        }
+    }
+    if (pinned)
+        focusCode = *pinnedCode;
+    shares = cappedShares(weights, std::move(fixed), std::move(shares));
+    cumulative.resize(shares.size());
+    std::partial_sum(shares.begin(), shares.end(), cumulative.begin());
+}
+
+int AdaptiveDraw::draw(Random& random) const
+{
+    // The middle of the random value's slot, scaled to the sum of the shares, so that rounding
+    // in the sums can never point past the last key.
+    const double at = (random.next15() + 0.5) / 32768.0 * cumulative.back();
+    const std::size_t i = std::upper_bound(cumulative.begin(), cumulative.end(), at) - cumulative.begin();
+    return codes[std::min(i, codes.size() - 1)] - keyOffset;
+}
+
+double AdaptiveDraw::shareOf(int code) const
+{
+    const auto at = std::find(codes.begin(), codes.end(), code);
+    return at == codes.end() ? 0 : shares[at - codes.begin()];
+}
+
+} // namespace kelvoro

@@ -1,0 +1,105 @@
+#include "core/adaptive_practice.h"
+
+#include "core/keySets.h"
+#include "core/layout_levels.h"
+
+#include <algorithm>
+
+namespace kelvoro {
+
+namespace {
+int slotOf(int code)
+{
+    const int slot = code - historyFirstCode;
+    return slot >= 0 && slot < historyCodeCount ? slot : -1;
+}
+} // namespace
+
+std::vector<std::vector<int>> keyGroupsInLevelOrder(LayoutId layout)
+{
+    std::vector<std::vector<int>> groups;
+    std::bitset<historyCodeCount> given;
+    for (int level = 1; level <= levelCount; ++level) {
+        std::vector<int> group;
+        for (char32_t c : levelCharacters(layout, level)) {
+            const int slot = slotOf(int(c));
+            if (slot >= 0 && !given[slot]) {
+                given.set(slot);
+                group.push_back(int(c));
+            }
+        }
+        if (!group.empty())
+            groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+AdaptivePractice::AdaptivePractice(LayoutId layout) : layoutInForce(layout)
+{
+    for (const std::vector<int>& group : keyGroupsInLevelOrder(layout)) {
+        order.insert(order.end(), group.begin(), group.end());
+        groupEnds.push_back(order.size());
+    }
+}
+
+std::span<const int> AdaptivePractice::keysInPlay() const
+{
+    return std::span(order).first(groupEnds[groupsInPlay - 1]);
+}
+
+std::span<const int> AdaptivePractice::nextKeys() const
+{
+    if (groupsInPlay == groupEnds.size())
+        return {};
+    const std::size_t begin = groupEnds[groupsInPlay - 1];
+    return std::span(order).subspan(begin, groupEnds[groupsInPlay] - begin);
+}
+
+bool AdaptivePractice::isInPlay(int code) const
+{
+    const std::span<const int> keys = keysInPlay();
+    return std::find(keys.begin(), keys.end(), code) != keys.end();
+}
+
+bool AdaptivePractice::hasReachedConfidence(int code) const
+{
+    const int slot = slotOf(code);
+    return slot >= 0 && reached[slot];
+}
+
+const KeySkill& AdaptivePractice::skill(int code) const
+{
+    static const KeySkill unknown;
+    const int slot = slotOf(code);
+    return slot >= 0 ? skills[slot] : unknown;
+}
+
+void AdaptivePractice::addGame(const FinishedGame& game)
+{
+    // A key's place, and so its skill, belongs to one layout.
+    if (game.layout != QLatin1String(keyboardLayout(layoutInForce).shortId))
+        return;
+    for (int slot = 0; slot < historyCodeCount; ++slot)
+        skills[slot].addGame(game.perCharacter[slot]);
+    admitKeys(game.speed);
+}
+
+void AdaptivePractice::admitKeys(int periodMs)
+{
+    // A group that joins may hold keys the player already types well (from levels played
+    // before), so the one after it can join at once.
+    for (;;) {
+        bool allReached = true;
+        for (int code : keysInPlay()) {
+            const std::size_t slot = std::size_t(code - historyFirstCode); // every code in the order is printable
+            if (skills[slot].confidence(periodMs) >= 1)
+                reached.set(slot);
+            allReached = allReached && reached[slot];
+        }
+        if (!allReached || groupsInPlay == groupEnds.size())
+            return;
+        ++groupsInPlay;
+    }
+}
+
+} // namespace kelvoro
