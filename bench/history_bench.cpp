@@ -1,5 +1,5 @@
-// The history with 10,000 games: opening the Statistics window, reading what it shows, writing
-// one more game, and the counting a keystroke does during play.
+// The history with 10,000 games: opening the Statistics window, reading what it shows, reading the
+// adaptive practice, writing one more game, and the counting a keystroke does during play.
 #include "platform/history_queries.h"
 #include "platform/history_schema.h"
 #include "platform/sqlite_history.h"
@@ -32,7 +32,7 @@ void fillHistory(const QString& path)
     for (int i = 0; i < recorded_games; ++i) {
         FinishedGame game;
         game.endedAt = 1'700'000'000 + i * 600;
-        game.layout = QStringLiteral("US QWERTY");
+        game.layout = QStringLiteral("us-qwerty");
         game.speed = 1000;
         game.startLevel = 1;
         game.lastLevel = 1 + int(random() % 18);
@@ -44,6 +44,11 @@ void fillHistory(const QString& path)
                 game.countRight(code);
             for (int k = int(random() % 4); k > 0; --k)
                 game.countWrong(code);
+            CharacterTally& tally = game.perCharacter[code - historyFirstCode];
+            tally.targets = tally.right + int(random() % 3);
+            tally.targetsFailed = std::min(tally.targets, tally.wrong);
+            tally.timedHits = tally.right;
+            tally.reactionMsTotal = uint64_t(tally.right) * (300 + random() % 400);
         }
         game.score = int32_t(game.rightKeystrokes * 5) - int32_t(game.wrongKeystrokes * 5);
         insertGame(db, game);
@@ -93,6 +98,20 @@ void ReadStatistics(benchmark::State& state)
         benchmark::DoNotOptimize(history.statistics().recentErrors.data());
 }
 BENCHMARK(ReadStatistics)->Unit(benchmark::kMillisecond);
+
+// What an adaptive game needs of the history once a run: every game of the layout, opened afresh
+// and folded into the practice.
+void ReadPractice(benchmark::State& state)
+{
+    for (auto _ : state) {
+        SqliteHistory history(historyPath, {});
+        const PracticeHistory practice = history.practice(LayoutId::UsQwerty);
+        if (!practice.problem.isEmpty() || !practice.practice.skill('a').isMeasured())
+            state.SkipWithError("the history was not read");
+        benchmark::DoNotOptimize(practice.practice.keysInPlay().data());
+    }
+}
+BENCHMARK(ReadPractice)->Unit(benchmark::kMillisecond);
 
 // One game written when it ends; each commit is flushed to the disk, so this measures the disk too.
 void SaveGame(benchmark::State& state)

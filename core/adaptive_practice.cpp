@@ -1,6 +1,6 @@
 #include "core/adaptive_practice.h"
 
-#include "core/keySets.h"
+#include "core/key_sets.h"
 #include "core/layout_levels.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "core/finished_game.h"
 #include "core/key_skill.h"
-#include "core/keyboardLayouts.h"
+#include "core/keyboard_layouts.h"
 
 #include <QString>
 #include <array>
