@@ -29,6 +29,7 @@ void fillHistory(const QString& path)
     prepareSchema(db);
     QSqlQuery(db).exec(QStringLiteral("BEGIN"));
     std::mt19937 random(19);
+    std::mt19937 timing(23); // apart, so that the games' keystrokes are the same as before targets were kept
     for (int i = 0; i < recorded_games; ++i) {
         FinishedGame game;
         game.endedAt = 1'700'000'000 + i * 600;
@@ -45,10 +46,10 @@ void fillHistory(const QString& path)
             for (int k = int(random() % 4); k > 0; --k)
                 game.countWrong(code);
             CharacterTally& tally = game.perCharacter[code - historyFirstCode];
-            tally.targets = tally.right + int(random() % 3);
+            tally.targets = tally.right + int(timing() % 3);
             tally.targetsFailed = std::min(tally.targets, tally.wrong);
             tally.timedHits = tally.right;
-            tally.reactionMsTotal = uint64_t(tally.right) * (300 + random() % 400);
+            tally.reactionMsTotal = uint64_t(tally.right) * (300 + timing() % 400);
         }
         game.score = int32_t(game.rightKeystrokes * 5) - int32_t(game.wrongKeystrokes * 5);
         insertGame(db, game);
