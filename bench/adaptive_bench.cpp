@@ -72,7 +72,7 @@ BENCHMARK(PlanGame)->Unit(benchmark::kMicrosecond);
 void ChooseTarget(benchmark::State& state)
 {
     const AdaptivePractice practice = practiceOfAllGames();
-    const AdaptiveDraw draw(practice, 1000);
+    AdaptiveDraw draw(practice, 1000);
     state.counters["keys in play"] = double(practice.keysInPlay().size());
     Random random;
     random.seed(1);

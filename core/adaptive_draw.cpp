@@ -4,7 +4,6 @@
 #include "core/random.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace kelvoro {
 
@@ -84,17 +83,38 @@ AdaptiveDraw::AdaptiveDraw(const AdaptivePractice& practice, int periodMs, std::
     if (pinned)
         focusCode = *pinnedCode;
     shares = cappedShares(weights, std::move(fixed), std::move(shares));
-    cumulative.resize(shares.size());
-    std::partial_sum(shares.begin(), shares.end(), cumulative.begin());
+    drawnCounts.assign(codes.size(), 0);
 }
 
-int AdaptiveDraw::draw(Random& random) const
+int AdaptiveDraw::draw(Random& random)
 {
-    // The middle of the random value's slot, scaled to the sum of the shares, so that rounding
-    // in the sums can never point past the last key.
-    const double at = (random.next15() + 0.5) / 32768.0 * cumulative.back();
-    const std::size_t i = std::upper_bound(cumulative.begin(), cumulative.end(), at) - cumulative.begin();
-    return codes[std::min(i, codes.size() - 1)] - keyOffset;
+    // With three keys or more some key is always below the limit: they cannot all have had a
+    // third, rounded up, of the targets after this one.
+    const int limit = (drawnTotal + 1 + 2) / 3;
+    const auto mayCome = [&](std::size_t i) { return drawnCounts[i] < limit || codes.size() < 3; };
+    double open = 0;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (mayCome(i)) {
+            open += shares[i];
+            last = i;
+        }
+    // The middle of the random value's slot, scaled to the shares of the keys that may come; the
+    // last of them takes whatever rounding leaves over.
+    double at = (random.next15() + 0.5) / 32768.0 * open;
+    std::size_t chosen = last;
+    for (std::size_t i = 0; i < last; ++i) {
+        if (!mayCome(i))
+            continue;
+        at -= shares[i];
+        if (at < 0) {
+            chosen = i;
+            break;
+        }
+    }
+    ++drawnCounts[chosen];
+    ++drawnTotal;
+    return codes[chosen] - keyOffset;
 }
 
 double AdaptiveDraw::shareOf(int code) const

@@ -1,5 +1,6 @@
 // The targets of an adaptive game: drawn from the keys in play, the less confident more often,
 // no key more than a third of the targets, a key the player pinned as the focus at that third.
+// One is made at a game's start and draws all its targets.
 #pragma once
 
 #include "core/adaptive_practice.h"
@@ -23,7 +24,9 @@ public:
     AdaptiveDraw(const AdaptivePractice& practice, int periodMs, std::optional<int> pinnedCode = std::nullopt);
 
     // The next target's character index (code - keyOffset); one value of the random source.
-    int draw(Random& random) const;
+    // A key that has had a third of the targets drawn so far (rounded up) sits out until the
+    // others catch up, so that chance never gives one key more than that.
+    int draw(Random& random);
 
     int focus() const { return focusCode; }
     const std::vector<int>& keys() const { return codes; } // the keys drawn, the focus among them
@@ -32,7 +35,8 @@ public:
 private:
     std::vector<int> codes;
     std::vector<double> shares;
-    std::vector<double> cumulative; // the running sum of `shares`, for the draw
+    std::vector<int> drawnCounts;   // by key, in this game
+    int drawnTotal = 0;
     int focusCode = 0;
 };
 

@@ -71,7 +71,7 @@ TEST(SimulatedPlayer, WeakKeysGetMoreTargetsUntilTheyImproveAndNewKeysFollow)
 
     std::printf("game  keys in play  focus  focus share (drawn)  r's share  v's reaction  q's reaction\n");
     for (int g = 1; g <= 20; ++g) {
-        const AdaptiveDraw draw(practice, period_ms);
+        AdaptiveDraw draw(practice, period_ms);
         GameRecorder recorder;
         recorder.start(QStringLiteral("us-qwerty"), period_ms, 1, now);
         int focusTargets = 0;
@@ -105,6 +105,7 @@ TEST(SimulatedPlayer, WeakKeysGetMoreTargetsUntilTheyImproveAndNewKeysFollow)
             EXPECT_TRUE(games[g].vHadReachedConfidence) << "the next keys wait for the weak one";
         }
         EXPECT_LE(games[g].focusShare, 1.0 / 3 + 1e-9) << "no key takes over a game";
+        EXPECT_LE(games[g].focusDrawn, 1.0 / 3) << "not even by chance";
     }
     EXPECT_GT(games.back().keysInPlay, 19u) << "once v is fast, the groups after it follow";
 

@@ -251,8 +251,9 @@ TEST(AdaptiveDraw, LessConfidentKeysComeMoreOftenButNoKeyTakesMoreThanAThird)
 
 TEST(AdaptiveDraw, TargetsFollowTheSharesAndTheGamesRandomSource)
 {
-    const AdaptiveDraw draw(practiceWith({{'v', 20, 0, 625}, {'m', 20, 10, 2000}}), 1000);
+    const AdaptiveDraw planned(practiceWith({{'v', 20, 0, 625}, {'m', 20, 10, 2000}}), 1000);
     constexpr int draws = 32768;
+    AdaptiveDraw draw = planned;
     Random random;
     random.seed(7);
     std::map<int, int> drawn;
@@ -266,15 +267,36 @@ TEST(AdaptiveDraw, TargetsFollowTheSharesAndTheGamesRandomSource)
         EXPECT_NEAR(double(drawn[code]) / draws, draw.shareOf(code), 0.01) << char(code);
     EXPECT_EQ(drawn.size(), draw.keys().size());
 
-    Random again;
-    again.seed(7);
+    AdaptiveDraw again = planned;
+    Random sameSeed;
+    sameSeed.seed(7);
     for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(draw.draw(again), sequence[i]) << "the same seed, the same targets";
+        ASSERT_EQ(again.draw(sameSeed), sequence[i]) << "the same seed, the same targets";
 
     // The random value's ends reach the first and the last key.
-    again.script({0, 32767});
-    EXPECT_EQ(draw.draw(again) + 32, draw.keys().front());
-    EXPECT_EQ(draw.draw(again) + 32, draw.keys().back());
+    Random ends;
+    ends.script({0});
+    EXPECT_EQ(AdaptiveDraw(planned).draw(ends) + 32, planned.keys().front());
+    ends.script({32767});
+    EXPECT_EQ(AdaptiveDraw(planned).draw(ends) + 32, planned.keys().back());
+}
+
+// A random source stuck at 0 always asks for the first key that may come: r gets exactly a
+// third of the targets, rounded up, at every point of the game, and no key ever gets more.
+TEST(AdaptiveDraw, ChanceNeverGivesAKeyMoreThanAThirdOfTheTargets)
+{
+    AdaptiveDraw draw(practiceWith({{'r', 20, 10, 2000}}), 1000);
+    ASSERT_NEAR(draw.shareOf('r'), 1.0 / 3, 1e-12);
+    Random stuck;
+    stuck.script(std::vector<int>(300, 0));
+    std::map<int, int> drawn;
+    for (int n = 1; n <= 300; ++n) {
+        ++drawn[draw.draw(stuck) + 32];
+        const int third = (n + 2) / 3;
+        ASSERT_EQ(drawn['r'], third) << n << " targets";
+        for (const auto& [code, count] : drawn)
+            ASSERT_LE(count, third) << char(code) << " after " << n << " targets";
+    }
 }
 
 } // namespace
