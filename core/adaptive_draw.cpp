@@ -26,11 +26,17 @@ double weightOf(double confidence)
     return 1 / (bounded * bounded);
 }
 
+// Fewer than three keys cannot keep to the cap.
+double shareCap(std::size_t keys)
+{
+    return std::max(focus_share_cap, 1.0 / double(keys));
+}
+
 // Shares in proportion to the weights, except that a key above the cap is held at it and the
 // rest shared again among the others; `fixed` shares are set already and take no part.
 std::vector<double> cappedShares(const std::vector<double>& weights, std::vector<bool> fixed, std::vector<double> shares)
 {
-    const double cap = std::max(focus_share_cap, 1.0 / double(weights.size()));
+    const double cap = shareCap(weights.size());
     for (;;) {
         double left = 1;
         double freeWeight = 0;
@@ -77,7 +83,7 @@ AdaptiveDraw::AdaptiveDraw(const AdaptivePractice& practice, int periodMs, std::
         }
         if (pinned && codes[i] == *pinnedCode) {
             fixed[i] = true;
-            shares[i] = std::max(focus_share_cap, 1.0 / double(codes.size()));
+            shares[i] = shareCap(codes.size());
         }
     }
     if (pinned)
@@ -88,9 +94,9 @@ AdaptiveDraw::AdaptiveDraw(const AdaptivePractice& practice, int periodMs, std::
 
 int AdaptiveDraw::draw(Random& random)
 {
-    // With three keys or more some key is always below the limit: they cannot all have had a
-    // third, rounded up, of the targets after this one.
-    const int limit = (drawnTotal + 1 + 2) / 3;
+    // A third of the targets after this one, rounded up. With three keys or more some key is
+    // always below it: they cannot all have had that many of the targets before this one.
+    const int limit = (drawnTotal + 3) / 3;
     const auto mayCome = [&](std::size_t i) { return drawnCounts[i] < limit || codes.size() < 3; };
     double open = 0;
     std::size_t last = 0;
