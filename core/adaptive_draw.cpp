@@ -10,11 +10,11 @@ namespace kelvoro {
 namespace {
 // A key not measured yet comes often, so that it is measured soon, but not so often that the
 // keys around it vanish from the game in which it joins.
-constexpr double unmeasured_confidence = 0.5;
+constexpr double unmeasuredConfidence = 0.5;
 
 double confidenceOf(const KeySkill& skill, int periodMs)
 {
-    return skill.isMeasured() ? skill.confidence(periodMs) : unmeasured_confidence;
+    return skill.isMeasured() ? skill.confidence(periodMs) : unmeasuredConfidence;
 }
 
 // A key's pull toward the targets falls with the square of its confidence, so that one weak key
@@ -29,7 +29,7 @@ double weightOf(double confidence)
 // Fewer than three keys cannot keep to the cap.
 double shareCap(std::size_t keys)
 {
-    return std::max(focus_share_cap, 1.0 / double(keys));
+    return std::max(focusShareCap, 1.0 / double(keys));
 }
 
 // Shares in proportion to the weights, except that a key above the cap is held at it and the

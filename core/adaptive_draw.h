@@ -13,7 +13,7 @@ namespace kelvoro {
 class Random;
 
 // No key takes over a game: none is more than this share of the targets.
-inline constexpr double focus_share_cap = 1.0 / 3.0;
+inline constexpr double focusShareCap = 1.0 / 3.0;
 
 class AdaptiveDraw {
 public:

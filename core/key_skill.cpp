@@ -12,7 +12,7 @@ void fold(double& sum, double& weight, uint64_t samples, double mean)
 {
     if (samples == 0)
         return;
-    const double kept = std::exp2(-double(samples) / skill_half_life_targets);
+    const double kept = std::exp2(-double(samples) / skillHalfLifeTargets);
     sum = sum * kept + (1 - kept) * mean;
     weight = weight * kept + (1 - kept);
 }
@@ -42,7 +42,7 @@ double KeySkill::confidence(int periodMs) const
         return 0;
     // A keystroke in the same millisecond as its target is as fast as a clock can tell.
     const double reaction = std::max(reactionMs(), 1.0);
-    return fast_enough_share * periodMs / reaction * (1 - failedShare());
+    return fastEnoughShare * periodMs / reaction * (1 - failedShare());
 }
 
 } // namespace kelvoro

@@ -8,11 +8,11 @@ namespace kelvoro {
 
 // A target's weight in a key's figures halves with every this many newer targets of that key,
 // so a key's old games fade once the player has typed it a few games more.
-inline constexpr double skill_half_life_targets = 20;
+inline constexpr double skillHalfLifeTargets = 20;
 
 // A key is typed fast enough when its reaction time is at most this share of the period between
 // targets: well within the time the target stays.
-inline constexpr double fast_enough_share = 0.5;
+inline constexpr double fastEnoughShare = 0.5;
 
 class KeySkill {
 public:
