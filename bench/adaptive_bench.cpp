@@ -11,15 +11,15 @@ namespace {
 
 using namespace kelvoro;
 
-constexpr int recorded_games = 10'000;
+constexpr int recordedGames = 10'000;
 
 // Games of 120 targets over 10 to 40 characters each, at 1000 ms; the player gets faster, so
 // that the practice gives more and more keys.
 std::vector<FinishedGame> playedGames()
 {
-    std::vector<FinishedGame> games(recorded_games);
+    std::vector<FinishedGame> games(recordedGames);
     std::mt19937 random(32);
-    for (int i = 0; i < recorded_games; ++i) {
+    for (int i = 0; i < recordedGames; ++i) {
         FinishedGame& game = games[i];
         game.layout = QStringLiteral("us-qwerty");
         game.speed = 1000;

@@ -17,7 +17,7 @@ namespace {
 
 using namespace kelvoro;
 
-constexpr int recorded_games = 10'000;
+constexpr int recordedGames = 10'000;
 QString historyPath;
 
 // Games of 5 to 40 target characters each, written in one transaction to keep the set-up short.
@@ -30,7 +30,7 @@ void fillHistory(const QString& path)
     QSqlQuery(db).exec(QStringLiteral("BEGIN"));
     std::mt19937 random(19);
     std::mt19937 timing(23); // apart, so that the games' keystrokes are the same as before targets were kept
-    for (int i = 0; i < recorded_games; ++i) {
+    for (int i = 0; i < recordedGames; ++i) {
         FinishedGame game;
         game.endedAt = 1'700'000'000 + i * 600;
         game.layout = QStringLiteral("us-qwerty");
@@ -66,7 +66,7 @@ void OpenStatistics(benchmark::State& state)
     for (auto _ : state) {
         SqliteHistory history(historyPath, {});
         const HistoryStatistics statistics = history.statistics();
-        if (statistics.gamesRecorded != recorded_games || !statistics.problem.isEmpty())
+        if (statistics.gamesRecorded != recordedGames || !statistics.problem.isEmpty())
             state.SkipWithError("the history was not read");
         benchmark::DoNotOptimize(statistics.recentGames.data());
     }
@@ -83,7 +83,7 @@ void OpenStatisticsWindow(benchmark::State& state)
         SqliteHistory history(historyPath, {});
         StatisticsView view = statisticsView(history.statistics(), background, defaultLayout);
         view.chart = loadChartLibrary({QStringLiteral(KELVORO_CHART_LIBRARY_BUILD_DIR)});
-        if (!view.chart.make || view.history.gamesRecorded != recorded_games)
+        if (!view.chart.make || view.history.gamesRecorded != recordedGames)
             state.SkipWithError("the window would lack its chart or its games");
         StatisticsWindow window(view, [](const std::vector<int>&) {});
         benchmark::DoNotOptimize(window.grab());

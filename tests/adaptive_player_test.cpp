@@ -14,11 +14,11 @@
 namespace kelvoro {
 namespace {
 
-constexpr int period_ms = 1000;
-constexpr int targets_per_game = 120;
-constexpr double practised_ms = 380; // a key the player knows: confidence about 1.3 at this speed
+constexpr int periodMs = 1000;
+constexpr int targetsPerGame = 120;
+constexpr double practisedMs = 380; // a key the player knows: confidence about 1.3 at this speed
 
-// Every key at practised_ms but the weak ones, which come closer to it with every target typed,
+// Every key at practisedMs but the weak ones, which come closer to it with every target typed,
 // and fail more often the slower they are.
 class SimulatedPlayer {
 public:
@@ -27,7 +27,7 @@ public:
     double reactionOf(int code) const
     {
         const auto at = reactionMs.find(code);
-        return at == reactionMs.end() ? practised_ms : at->second;
+        return at == reactionMs.end() ? practisedMs : at->second;
     }
 
     // Types the target shown at `shownAt`, as the game's recorder sees it.
@@ -35,12 +35,12 @@ public:
     {
         const double usual = reactionOf(code);
         const double reaction = usual * (0.8 + 0.4 * uniform());
-        if (uniform() < 0.02 + 0.25 * (usual - practised_ms) / 600)
+        if (uniform() < 0.02 + 0.25 * (usual - practisedMs) / 600)
             recorder.countWrong();
-        if (reaction < period_ms)
+        if (reaction < periodMs)
             recorder.countRight(shownAt + uint32_t(reaction));
         if (auto at = reactionMs.find(code); at != reactionMs.end())
-            at->second = practised_ms + (at->second - practised_ms) * 0.985;
+            at->second = practisedMs + (at->second - practisedMs) * 0.985;
     }
 
 private:
@@ -71,11 +71,11 @@ TEST(SimulatedPlayer, WeakKeysGetMoreTargetsUntilTheyImproveAndNewKeysFollow)
 
     std::printf("game  keys in play  focus  focus share (drawn)  r's share  v's reaction  q's reaction\n");
     for (int g = 1; g <= 20; ++g) {
-        AdaptiveDraw draw(practice, period_ms);
+        AdaptiveDraw draw(practice, periodMs);
         GameRecorder recorder;
-        recorder.start(QStringLiteral("us-qwerty"), period_ms, 1, now);
+        recorder.start(QStringLiteral("us-qwerty"), periodMs, 1, now);
         int focusTargets = 0;
-        for (int t = 0; t < targets_per_game; ++t, now += period_ms) {
+        for (int t = 0; t < targetsPerGame; ++t, now += periodMs) {
             const int code = draw.draw(random) + 32;
             focusTargets += code == draw.focus();
             recorder.showTarget(code, now);
@@ -84,7 +84,7 @@ TEST(SimulatedPlayer, WeakKeysGetMoreTargetsUntilTheyImproveAndNewKeysFollow)
         const std::optional<FinishedGame> game = recorder.finish(GameEnding::Aborted, 0, 1, now);
         ASSERT_TRUE(game);
         const GameSummary summary{practice.keysInPlay().size(), draw.focus(), draw.shareOf(draw.focus()),
-                                  double(focusTargets) / targets_per_game, draw.shareOf('r'), draw.shareOf('v'),
+                                  double(focusTargets) / targetsPerGame, draw.shareOf('r'), draw.shareOf('v'),
                                   practice.hasReachedConfidence('v')};
         std::printf("%4d  %12zu  %5c  %5.0f%% (%5.0f%%)  %9.0f%%  %9.0f ms  %9.0f ms\n", g, summary.keysInPlay,
                     char(summary.focus), 100 * summary.focusShare, 100 * summary.focusDrawn, 100 * summary.confidentShare,
