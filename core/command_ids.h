@@ -32,5 +32,6 @@ inline constexpr uint16_t layoutCommand(LayoutId layout)
 
 inline constexpr uint16_t cmStatistics = 136;
 static_assert(cmLayoutLast < cmStatistics, "a new keyboard layout needs the ids above Statistics moved");
+inline constexpr uint16_t cmAdaptive = 137;
 
 } // namespace kelvoro

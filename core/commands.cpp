@@ -1,5 +1,6 @@
 #include "core/commands.h"
 
+#include "core/adaptive_play.h"
 #include "core/bonus_round.h"
 #include "core/command_ids.h"
 #include "core/game_state.h"
@@ -62,6 +63,7 @@ Outcome chooseLevel(GameState& state, int level)
         Settings& settings = after.settings;
         const uint16_t command = static_cast<uint16_t>(cmUserKey + level);
         Outcome marks{{MarkMenuItem{settings.checkedLevelItem, false}, MarkMenuItem{command, true}}, {}};
+        leaveAdaptive(after, marks.effects);
         settings.checkedLevelItem = command;
         settings.keySource = KeySource::PredefinedSets;
         settings.startLevel = static_cast<int16_t>(level);
@@ -88,6 +90,7 @@ Outcome chooseKeyboardLayout(GameState& state, LayoutId layout)
         outcome.effects.push_back(RequestRepaint{});
         state.play.layout = layout;
     }
+    readPracticeWhenNeeded(state, layout, outcome.effects);
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 // reads the game state.
 #pragma once
 
+#include "core/adaptive_practice.h"
 #include "core/finished_game.h"
 #include "core/high_score_table.h"
 #include "core/keyboard_layouts.h"
@@ -225,6 +226,13 @@ struct UpdateRecord {
     std::function<Outcome(GameState& state, bool written)> written;
 };
 
+// Reads what the history of games on `layout` teaches adaptive practice. It may take a while with
+// a long history, so it ends its list; the rest of the event is `read`, given what was read.
+struct ReadPractice {
+    LayoutId layout;
+    std::function<Outcome(GameState& state, PracticeHistory read)> read;
+};
+
 using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowFigure, ShowAccuracy, ShowTimeoutBar,
                             ShowPreview, ShowTarget, ShowShiftKeys, FillArea, ShowGameScreen, ShowKeyboard, ShowLayout,
                             ShowCountdownPanel, LightLamp, ShowOwnKeySetPrompt, ShowOwnKey, ShowAbortButton, ShowButtons, ShowBonusLine,
@@ -232,7 +240,7 @@ using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowF
                             StopTimer, ShowMessage, AskSpeed, MarkMenuItem, RememberLayout, RequestRepaint,
                             KeepFinishedGame, ShowGameOver, ShowFinalAccuracy, ShowHighScoreList, ShowNameRequest,
                             ShowNewScoreNotice, ShowNameCursor, ShowNameCharacter, ShowNameConfirmed, ReadRecord,
-                            UpdateRecord>;
+                            UpdateRecord, ReadPractice>;
 
 // The rest of an event after an effect that blocks or reaches a file, taking the clock as it reads
 // when that effect is done.

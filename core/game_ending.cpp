@@ -1,5 +1,6 @@
 #include "core/game_ending.h"
 
+#include "core/adaptive_play.h"
 #include "core/bonus_round.h"
 #include "core/game_state.h"
 #include "core/game_timers.h"
@@ -18,8 +19,10 @@ Outcome stopGame(GameState& state)
 
 void finishRecordedGame(GameState& state, GameEnding ending, uint32_t nowMs, std::vector<Effect>& effects)
 {
-    if (std::optional<FinishedGame> game = state.recording.finish(ending, state.play.score, state.play.level, nowMs))
+    if (std::optional<FinishedGame> game = state.recording.finish(ending, state.play.score, state.play.level, nowMs)) {
+        teachPractice(state, *game);
         effects.push_back(KeepFinishedGame{std::make_shared<const FinishedGame>(std::move(*game))});
+    }
 }
 
 } // namespace kelvoro

@@ -1,18 +1,40 @@
 #include "core/game_state.h"
 
+#include <algorithm>
+
 namespace kelvoro {
 
 void fillDeckForGameStart(GameState& state)
 {
-    if (state.settings.keySource == KeySource::PredefinedSets)
+    state.adaptive.draw.reset();
+    switch (state.settings.keySource) {
+    case KeySource::PredefinedSets:
         fillDeckFromKeySet(state.deck, state.play.layout, state.settings.startLevel);
-    else
+        break;
+    case KeySource::OwnSet:
         state.deck.cardsLeft = state.deck.size;
+        break;
+    case KeySource::Adaptive: {
+        const std::optional<AdaptivePractice>& practice = state.adaptive.practices[int(state.play.layout)];
+        // Choosing Adaptive or a layout reads the practice; until its reading is done, the keys
+        // it starts with stand in.
+        if (!practice)
+            return fillDeckFromKeySet(state.deck, state.play.layout, 1);
+        // The deck holds the keys in play for what reads it besides the draw: the level's length
+        // and the bonus line.
+        const std::span<const int> keys = practice->keysInPlay();
+        state.deck.size = state.deck.cardsLeft = static_cast<int16_t>(keys.size());
+        std::copy(keys.begin(), keys.end(), state.deck.cards);
+        state.adaptive.draw.emplace(*practice, state.settings.targetPeriod, state.adaptive.pinnedCode);
+        break;
+    }
+    }
 }
 
 bool drawNextTarget(GameState& state)
 {
-    const int target = drawTarget(state.deck, state.random);
+    // A level or the own key set chosen during an adaptive game leaves the rest of it adaptive.
+    const int target = state.adaptive.draw ? state.adaptive.draw->draw(state.random) : drawTarget(state.deck, state.random);
     if (target < 0)
         return false;
     state.play.target = static_cast<int16_t>(target);

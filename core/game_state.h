@@ -3,6 +3,8 @@
 // leaks from one test to the next. A freshly made GameState is the state before the first game.
 #pragma once
 
+#include "core/adaptive_draw.h"
+#include "core/adaptive_practice.h"
 #include "core/command_ids.h"
 #include "core/deck.h"
 #include "core/game_recorder.h"
@@ -13,6 +15,7 @@
 #include "core/table_merge.h"
 #include "core/tunes.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -22,7 +25,7 @@ namespace kelvoro {
 enum class KeyReceiver { Game, OwnKeySetEntry, BonusRound, HighScoreList };
 
 // Where a game's targets come from.
-enum class KeySource { PredefinedSets, OwnSet };
+enum class KeySource { PredefinedSets, OwnSet, Adaptive };
 
 // What the player chose from the menu; it outlives every game.
 struct Settings {
@@ -86,6 +89,14 @@ struct OwnKeySetEntry {
     int16_t count = 0;
 };
 
+// Adaptive play: what each layout's history taught, read once when first needed, and the chances
+// of the game in progress when it plays adaptively.
+struct AdaptivePlay {
+    std::array<std::optional<AdaptivePractice>, keyboardLayouts.size()> practices;
+    std::optional<AdaptiveDraw> draw;
+    std::optional<int> pinnedCode; // the key the player made the focus, a code 32..126
+};
+
 struct GameState {
     Settings settings;
     Play play;
@@ -97,10 +108,11 @@ struct GameState {
     Melody melody;
     Random random;
     GameRecorder recording; // the game in progress as the history of games will keep it
+    AdaptivePlay adaptive;
 };
 
-// The deck a new game starts with: the starting level's key set, or only a fresh pass over the
-// player's own set.
+// The deck a new game starts with: the starting level's key set, a fresh pass over the player's
+// own set, or the keys adaptive practice has in play, with the chances their targets are drawn by.
 void fillDeckForGameStart(GameState& state);
 
 // Draws the next target into play.target. Returns false, touching nothing, when the pass is

@@ -63,7 +63,7 @@ Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
                     rightKeyPhrase(state.melody, static_cast<int16_t>(play.rightCount % melodyLengths[melodyOf(play.level)])))
                 effects.push_back(PlayPhrase{*phrase});
         play.rightCount = static_cast<int16_t>(play.rightCount + 1);
-        state.recording.countRight();
+        state.recording.countRight(nowMs);
         play.typedRight = true;
         play.targetOpen = false;
         showAccuracy(play, effects);

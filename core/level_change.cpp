@@ -23,7 +23,8 @@ Outcome advanceLevel(GameState& state)
     effects.push_back(ShowFigure{levelAnchor, play.level});
     loadMelody(state.melody, play.level);
 
-    if (settings.keySource == KeySource::PredefinedSets) {
+    // An adaptive game keeps its keys at every level, like the own set, whatever was chosen meanwhile.
+    if (settings.keySource == KeySource::PredefinedSets && !state.adaptive.draw) {
         if (play.level <= lastPredefinedLevel && settings.targetPeriod > speedStep) {
             fillDeckFromKeySet(state.deck, play.layout, play.level);
         } else {

@@ -1,5 +1,7 @@
 #include "core/own_key_set.h"
 
+#include "core/adaptive_play.h"
+#include "core/command_ids.h"
 #include "core/deck.h"
 #include "core/game_ending.h"
 #include "core/game_state.h"
@@ -15,8 +17,13 @@ namespace {
 
 constexpr uint16_t enterKey = 13;
 
-void takeTypedSet(GameState& state)
+void takeTypedSet(GameState& state, std::vector<Effect>& effects)
 {
+    // The level's mark comes back with the own set, as it was before Adaptive took its place.
+    if (state.settings.keySource == KeySource::Adaptive) {
+        leaveAdaptive(state, effects);
+        effects.push_back(MarkMenuItem{state.settings.checkedLevelItem, true});
+    }
     std::copy_n(state.ownKeySet.keys, state.ownKeySet.count, state.deck.cards);
     state.deck.size = state.deck.cardsLeft = state.ownKeySet.count;
     state.settings.keySource = KeySource::OwnSet;
@@ -55,7 +62,7 @@ Outcome typeOwnKey(GameState& state, uint16_t code)
     outcome.effects.push_back(ShowKeyboard{});
     outcome.effects.push_back(ShowButtons{state.play.running, state.play.paused});
     if (entry.count > 0)
-        takeTypedSet(state);
+        takeTypedSet(state, outcome.effects);
     else
         outcome.effects.push_back(ShowMessage{QStringLiteral("No keys were typed, so the key set stays as it was."),
                                               QStringLiteral("User Key Set")});

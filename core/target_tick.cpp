@@ -22,7 +22,7 @@ Rgb nextColour(Play& play)
     return colour;
 }
 
-void showNextTarget(GameState& state, std::vector<Effect>& effects)
+void showNextTarget(GameState& state, uint32_t nowMs, std::vector<Effect>& effects)
 {
     Play& play = state.play;
     const bool drawn = drawNextTarget(state);
@@ -37,7 +37,7 @@ void showNextTarget(GameState& state, std::vector<Effect>& effects)
         effects.push_back(ShowTarget{keySpriteCorner(play.layout, play.target), play.target, colour});
         effects.push_back(ShowShiftKeys{keyMapOf(play.layout)[play.target].shifted});
         play.shownTarget = play.target;
-        state.recording.showTarget(play.target + keyOffset);
+        state.recording.showTarget(play.target + keyOffset, nowMs);
     } else {
         // An empty deck (a player's own set with no characters): the time still runs out, but no
         // target is shown and nothing can be typed right.
@@ -71,7 +71,7 @@ Outcome tickTarget(GameState& state, uint32_t nowMs)
     play.targetOpen = true;
     effects.push_back(ShowTimeoutBar{play.timeGauge});
     play.timeGauge = static_cast<int16_t>(play.timeGauge - 1);
-    showNextTarget(state, effects);
+    showNextTarget(state, nowMs, effects);
     if (play.timeGauge >= 0)
         return outcome;
 

@@ -54,6 +54,9 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
                 perform(w, readRecordFile(w.state, e));
             else if constexpr (std::is_same_v<Kind, UpdateRecord>)
                 perform(w, updateRecordFile(w.state, e));
+            else if constexpr (std::is_same_v<Kind, ReadPractice>)
+                perform(w, e.read(w.state, platform().history ? platform().history->practice(e.layout)
+                                                              : PracticeHistory{AdaptivePractice(e.layout), {}}));
             else
                 paint(w, dc, e);
         },

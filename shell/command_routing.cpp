@@ -1,6 +1,7 @@
 #include "shell/command_routing.h"
 
 #include "core/command_ids.h"
+#include "core/adaptive_play.h"
 #include "core/commands.h"
 #include "core/game_state.h"
 #include "core/high_scores.h"
@@ -32,6 +33,7 @@ void routeCommand(GameWindow& window, uint16_t id)
     case cmModerate:
     case cmFast:
     case cmVeryFast: perform(window, chooseSpeed(state, id)); break;
+    case cmAdaptive: perform(window, chooseAdaptive(state)); break;
     case cmUserKey: perform(window, chooseOwnKeySet(state, platform().clock->tickCount())); break;
     case cmHelp: platform().dialogs->showHelp(); break;
     case cmSoundOn: perform(window, chooseSound(state, true)); break;

@@ -58,6 +58,7 @@ void fillMenus(const TopMenus& menus, GameWindow& window, QtMenuChecks& checks)
     build.checkable(menus.sound, QStringLiteral("OFF"), cmSoundOff);
 
     build.item(menus.keySets, QStringLiteral("User Key Set"), cmUserKey);
+    build.checkable(menus.keySets, QStringLiteral("Adaptive"), cmAdaptive);
     QMenu* predefined = menus.keySets->addMenu(QStringLiteral("Predefined Key Sets"));
     for (uint16_t id = cmLevel1; id <= cmLevel18; ++id)
         build.checkable(predefined, QStringLiteral("LEVEL %1").arg(id - cmUserKey, 2), id, id == cmLevel1);

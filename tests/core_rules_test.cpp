@@ -2,11 +2,13 @@
 // it stands, what the player or the clock did, and the transcript of the effects the rule
 // returns, in the order the player sees and hears them; a box, the speed dialog or the record
 // file's read or write is followed by what came of it, and a continuation comes after "then".
+#include "core/adaptive_play.h"
 #include "core/bonus_round.h"
 #include "core/buttons.h"
 #include "core/command_ids.h"
 #include "core/commands.h"
 #include "core/deck.h"
+#include "core/game_start.h"
 #include "core/game_start_up.h"
 #include "core/game_state.h"
 #include "core/game_timers.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <string>
@@ -188,6 +191,8 @@ std::string describe(const Effect& effect)
                 return "name confirmed";
             } else if constexpr (std::is_same_v<Kind, ReadRecord>) {
                 return "read record";
+            } else if constexpr (std::is_same_v<Kind, ReadPractice>) {
+                return "read practice " + std::string(keyboardLayout(e.layout).shortId);
             } else {
                 static_assert(std::is_same_v<Kind, UpdateRecord>, "an effect without a description");
                 return "write record";
@@ -204,7 +209,7 @@ struct RecordFile {
 };
 
 // Every effect of the outcome and of its continuations, each resumed a second later; the speed
-// dialog is answered `speedAnswer`, and the record file is `file`.
+// dialog is answered `speedAnswer`, the record file is `file`, and a history read finds no games.
 std::string transcript(GameState& state, Outcome outcome, const std::optional<QString>& speedAnswer,
                        RecordFile& file)
 {
@@ -231,6 +236,11 @@ std::string transcript(GameState& state, Outcome outcome, const std::optional<QS
                 if (table && file.writable)
                     file.image = packRecord(table->scores, table->holders);
                 answer(!file.writable ? "failed" : table ? "written" : "left", update->written(state, file.writable));
+            }
+            if (const auto* read = std::get_if<ReadPractice>(&effect)) {
+                const std::string rest =
+                    transcript(state, read->read(state, {AdaptivePractice(read->layout), {}}), speedAnswer, file);
+                text += rest.empty() ? "" : "; " + rest;
             }
         }
         if (!outcome.then)
@@ -810,6 +820,119 @@ TEST(HighScoreRules, TheStartReadsTheFileAndWritesItBackOnlyWhereItMay)
         EXPECT_EQ(transcript(state, loadRecord(state), std::nullopt, c.file), c.effects);
         EXPECT_EQ(state.table.scores[0], c.best);
     }
+}
+
+std::string markText(uint16_t command, bool on)
+{
+    return "mark " + std::to_string(command) + (on ? " on" : " off");
+}
+
+// Adaptive chosen and its practice read, from a history without games unless given one.
+GameState adaptiveState()
+{
+    GameState state;
+    transcript(state, chooseAdaptive(state));
+    return state;
+}
+
+TEST(AdaptiveRules, ChosenItReadsEachLayoutsPracticeOnce)
+{
+    GameState state;
+    EXPECT_EQ(transcript(state, chooseAdaptive(state)),
+              markText(cmLevel1, false) + "; " + markText(cmAdaptive, true) + "; read practice us-qwerty");
+    EXPECT_EQ(state.settings.keySource, KeySource::Adaptive);
+    ASSERT_TRUE(state.adaptive.practices[int(LayoutId::UsQwerty)]);
+    EXPECT_EQ(transcript(state, chooseAdaptive(state)), markText(cmLevel1, false) + "; " + markText(cmAdaptive, true));
+
+    const std::string toDvorak = markText(layoutCommand(LayoutId::UsQwerty), false) + "; "
+                                 + markText(layoutCommand(LayoutId::Dvorak), true)
+                                 + "; remember layout dvorak; layout dvorak; repaint";
+    EXPECT_EQ(transcript(state, chooseKeyboardLayout(state, LayoutId::Dvorak)), toDvorak + "; read practice dvorak");
+    EXPECT_EQ(transcript(state, chooseKeyboardLayout(state, LayoutId::UsQwerty)),
+              markText(layoutCommand(LayoutId::Dvorak), false) + "; " + markText(layoutCommand(LayoutId::UsQwerty), true)
+                  + "; remember layout us-qwerty; layout us-qwerty; repaint");
+
+    GameState predefined;
+    EXPECT_EQ(transcript(predefined, chooseKeyboardLayout(predefined, LayoutId::Dvorak)), toDvorak);
+}
+
+TEST(AdaptiveRules, ThePracticeReadKeepsTheHistorysGamesOrSaysWhyThereAreNone)
+{
+    FinishedGame played;
+    played.layout = QStringLiteral("us-qwerty");
+    played.speed = 1000;
+    played.perCharacter['f' - historyFirstCode] = {1, 0, 1, 0, 1, 200};
+    AdaptivePractice taught(LayoutId::UsQwerty);
+    taught.addGame(played);
+
+    GameState state;
+    Outcome chosen = chooseAdaptive(state);
+    const auto& read = std::get<ReadPractice>(chosen.effects.back());
+    EXPECT_EQ(transcript(state, read.read(state, {taught, {}})), "");
+    EXPECT_DOUBLE_EQ(state.adaptive.practices[int(LayoutId::UsQwerty)]->skill('f').reactionMs(), 200);
+
+    GameState failed;
+    Outcome again = chooseAdaptive(failed);
+    EXPECT_EQ(transcript(failed, std::get<ReadPractice>(again.effects.back())
+                                     .read(failed, {AdaptivePractice(LayoutId::UsQwerty), QStringLiteral("disk full")})),
+              "box Adaptive: disk full");
+    EXPECT_TRUE(failed.adaptive.practices[int(LayoutId::UsQwerty)]);
+}
+
+// A game started by GO draws from the keys in play only, no key more than a third of the targets,
+// and its keystrokes' reaction times teach the practice when it ends.
+TEST(AdaptiveRules, GoPlaysTheKeysInPlayAndTheGameTeachesThePractice)
+{
+    GameState state = adaptiveState();
+    state.adaptive.pinnedCode = 'v'; // the focus, at its capped share: a deck would give it a seventh
+    uint32_t now = 10'000;
+    Outcome started = startGame(state, now);
+    started.then(state, now);
+    ASSERT_TRUE(state.adaptive.draw);
+    EXPECT_EQ(std::string(state.deck.cards, state.deck.cards + state.deck.size), "rfvujm ");
+
+    std::map<char, int> drawn;
+    const int targets = 20; // fewer right keystrokes than the level asks for
+    for (int i = 0; i < targets; ++i) {
+        state.play.timeGauge = 6; // the gauge held up: only the targets matter here
+        tickTarget(state, now);
+        const char target = static_cast<char>(state.play.target + keyOffset);
+        ++drawn[target];
+        judgeKeystroke(state, static_cast<uint16_t>(target), now + 250);
+        now += 1000;
+    }
+    for (const auto& [key, count] : drawn) {
+        EXPECT_NE(std::string("rfvujm ").find(key), std::string::npos) << key;
+        EXPECT_LE(count, (targets + 2) / 3) << key;
+    }
+    EXPECT_GE(drawn['v'], 5);
+
+    const std::string kept = transcript(state, click(state, abortPress, now));
+    EXPECT_NE(kept.find("keep game abort"), std::string::npos) << kept;
+    const AdaptivePractice& practice = *state.adaptive.practices[int(LayoutId::UsQwerty)];
+    for (const auto& [key, count] : drawn) {
+        EXPECT_DOUBLE_EQ(practice.skill(key).reactionMs(), 250) << key;
+        EXPECT_DOUBLE_EQ(practice.skill(key).failedShare(), 0) << key;
+    }
+}
+
+TEST(AdaptiveRules, ALevelOrTheOwnSetTakesItsPlaceForTheNextGame)
+{
+    GameState level = adaptiveState();
+    Outcome chosen = chooseLevel(level, 3);
+    EXPECT_EQ(transcript(level, chosen.then(level, nowMs)),
+              markText(cmLevel1, false) + "; " + markText(cmLevel1 + 2, true) + "; " + markText(cmAdaptive, false)
+                  + "; hand over leave the high-score list; then");
+    startGame(level, nowMs);
+    EXPECT_FALSE(level.adaptive.draw);
+    EXPECT_EQ(level.settings.keySource, KeySource::PredefinedSets);
+
+    GameState own = adaptiveState();
+    transcript(own, chooseOwnKeySet(own, nowMs));
+    transcript(own, typeOwnKey(own, 'q'));
+    EXPECT_EQ(transcript(own, typeOwnKey(own, 13)),
+              "keyboard; buttons; " + markText(cmAdaptive, false) + "; " + markText(cmLevel1, true));
+    EXPECT_EQ(own.settings.keySource, KeySource::OwnSet);
 }
 
 } // namespace

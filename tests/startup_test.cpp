@@ -110,7 +110,7 @@ TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
     read(menus, items);
     EXPECT_EQ(menus, (QStringList{"Speed", "Sound", "Key Sets", "High Scores", "Help"}));
     QStringList expected{"Very Slow (103)", "Slow (104)", "Moderate (105) *", "Fast (106)", "Very Fast (107)", "-",
-                         "User Define (101)", "ON (128) *", "OFF (129)", "User Key Set (108)",
+                         "User Define (101)", "ON (128) *", "OFF (129)", "User Key Set (108)", "Adaptive (137)",
                          "Predefined Key Sets >"};
     for (int n = 1; n <= 18; ++n)
         expected << QStringLiteral("LEVEL %1 (%2)%3").arg(n, 2).arg(108 + n).arg(n == 1 ? " *" : "");

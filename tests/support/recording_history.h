@@ -17,6 +17,7 @@ public:
     }
     PracticeHistory practice(LayoutId layout) override
     {
+        ++practiceRead;
         PracticeHistory history{AdaptivePractice(layout), QString()};
         for (const FinishedGame& game : saved)
             history.practice.addGame(game);
@@ -26,6 +27,7 @@ public:
     std::vector<FinishedGame> saved;
     HistoryStatistics answer;
     int statisticsRead = 0;
+    int practiceRead = 0;
 };
 
 } // namespace kelvoro::testing
