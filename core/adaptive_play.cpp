@@ -10,6 +10,8 @@ Outcome chooseAdaptive(GameState& state)
     Settings& settings = state.settings;
     // Qt has flipped the item itself: it is checked again even when Adaptive was in force.
     Outcome outcome{{MarkMenuItem{settings.checkedLevelItem, false}, MarkMenuItem{cmAdaptive, true}}, {}};
+    if (settings.keySource != KeySource::Adaptive)
+        state.adaptive.sourceBefore = settings.keySource;
     settings.keySource = KeySource::Adaptive;
     readPracticeWhenNeeded(state, settings.keyboardLayout, outcome.effects);
     return outcome;

@@ -23,8 +23,12 @@ Outcome advanceLevel(GameState& state)
     effects.push_back(ShowFigure{levelAnchor, play.level});
     loadMelody(state.melody, play.level);
 
-    // An adaptive game keeps its keys at every level, like the own set, whatever was chosen meanwhile.
-    if (settings.keySource == KeySource::PredefinedSets && !state.adaptive.draw) {
+    // An adaptive game keeps its keys at every level, like the own set, whatever is chosen during
+    // it; a game that Adaptive was chosen during goes on as it began.
+    const KeySource source = state.adaptive.draw ? KeySource::Adaptive
+                             : settings.keySource == KeySource::Adaptive ? state.adaptive.sourceBefore
+                                                                         : settings.keySource;
+    if (source == KeySource::PredefinedSets) {
         if (play.level <= lastPredefinedLevel && settings.targetPeriod > speedStep) {
             fillDeckFromKeySet(state.deck, play.layout, play.level);
         } else {

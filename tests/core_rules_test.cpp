@@ -15,6 +15,7 @@
 #include "core/geometry.h"
 #include "core/high_scores.h"
 #include "core/judging.h"
+#include "core/key_sets.h"
 #include "core/key_map.h"
 #include "core/level_change.h"
 #include "core/own_key_set.h"
@@ -926,6 +927,11 @@ TEST(AdaptiveRules, ALevelOrTheOwnSetTakesItsPlaceForTheNextGame)
     startGame(level, nowMs);
     EXPECT_FALSE(level.adaptive.draw);
     EXPECT_EQ(level.settings.keySource, KeySource::PredefinedSets);
+
+    GameState chosenDuring = runningGame("fj", 'f');
+    transcript(chosenDuring, chooseAdaptive(chosenDuring));
+    advanceLevel(chosenDuring);
+    EXPECT_EQ(chosenDuring.deck.size, keySetOf(LayoutId::UsQwerty, 2).size) << "the level's game goes on as it began";
 
     GameState own = adaptiveState();
     transcript(own, chooseOwnKeySet(own, nowMs));
