@@ -94,7 +94,6 @@ struct OwnKeySetEntry {
 struct AdaptivePlay {
     std::array<std::optional<AdaptivePractice>, keyboardLayouts.size()> practices;
     std::optional<AdaptiveDraw> draw;
-    std::optional<int> pinnedCode; // the key the player made the focus, a code 32..126
     KeySource sourceBefore = KeySource::PredefinedSets; // what the game running when Adaptive was chosen follows
 };
 

@@ -880,12 +880,23 @@ TEST(AdaptiveRules, ThePracticeReadKeepsTheHistorysGamesOrSaysWhyThereAreNone)
     EXPECT_TRUE(failed.adaptive.practices[int(LayoutId::UsQwerty)]);
 }
 
-// A game started by GO draws from the keys in play only, no key more than a third of the targets,
-// and its keystrokes' reaction times teach the practice when it ends.
+// A game started by GO draws from the keys in play only, the weak one most, no key more than a
+// third of the targets, and its keystrokes' reaction times teach the practice when it ends.
 TEST(AdaptiveRules, GoPlaysTheKeysInPlayAndTheGameTeachesThePractice)
 {
-    GameState state = adaptiveState();
-    state.adaptive.pinnedCode = 'v'; // the focus, at its capped share: a deck would give it a seventh
+    // Level 1's keys typed in 300 ms at Moderate, but v in 900 ms and failed half the time.
+    FinishedGame played;
+    played.layout = QStringLiteral("us-qwerty");
+    played.speed = 1000;
+    for (char key : std::string("rfvujm "))
+        played.perCharacter[key - historyFirstCode] = {10, 0, 10, 0, 10, 3000};
+    played.perCharacter['v' - historyFirstCode] = {5, 5, 10, 5, 5, 4500};
+    AdaptivePractice taught(LayoutId::UsQwerty);
+    taught.addGame(played);
+    GameState state;
+    Outcome chosen = chooseAdaptive(state);
+    std::get<ReadPractice>(chosen.effects.back()).read(state, {taught, {}});
+
     uint32_t now = 10'000;
     Outcome started = startGame(state, now);
     started.then(state, now);
@@ -906,14 +917,21 @@ TEST(AdaptiveRules, GoPlaysTheKeysInPlayAndTheGameTeachesThePractice)
         EXPECT_NE(std::string("rfvujm ").find(key), std::string::npos) << key;
         EXPECT_LE(count, (targets + 2) / 3) << key;
     }
-    EXPECT_GE(drawn['v'], 5);
+    EXPECT_GE(drawn['v'], 5) << "the weak key has its third; a deck would give it a seventh";
 
-    const std::string kept = transcript(state, click(state, abortPress, now));
-    EXPECT_NE(kept.find("keep game abort"), std::string::npos) << kept;
+    const Outcome aborted = click(state, abortPress, now);
+    const auto kept = std::find_if(aborted.effects.begin(), aborted.effects.end(),
+                                   [](const Effect& e) { return std::holds_alternative<KeepFinishedGame>(e); });
+    ASSERT_NE(kept, aborted.effects.end());
+    const FinishedGame& game = *std::get<KeepFinishedGame>(*kept).game;
     const AdaptivePractice& practice = *state.adaptive.practices[int(LayoutId::UsQwerty)];
     for (const auto& [key, count] : drawn) {
-        EXPECT_DOUBLE_EQ(practice.skill(key).reactionMs(), 250) << key;
-        EXPECT_DOUBLE_EQ(practice.skill(key).failedShare(), 0) << key;
+        SCOPED_TRACE(key);
+        const CharacterTally& tally = game.perCharacter[key - historyFirstCode];
+        EXPECT_EQ(tally.timedHits, unsigned(count));
+        EXPECT_EQ(tally.reactionMsTotal, 250u * tally.timedHits);
+        EXPECT_GT(practice.skill(key).reactionMs(), 250);
+        EXPECT_LT(practice.skill(key).reactionMs(), key == 'v' ? 900 : 300) << "the game's 250 ms were folded in";
     }
 }
 
