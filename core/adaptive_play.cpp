@@ -42,11 +42,10 @@ void leaveAdaptive(GameState& state, std::vector<Effect>& effects)
 
 void teachPractice(GameState& state, const FinishedGame& game)
 {
-    const std::optional<LayoutId> layout = layoutByShortId(game.layout.toStdString());
-    if (!layout)
-        return;
-    if (std::optional<AdaptivePractice>& practice = state.adaptive.practices[int(*layout)])
-        practice->addGame(game);
+    // Each practice takes only the games of its own layout.
+    for (std::optional<AdaptivePractice>& practice : state.adaptive.practices)
+        if (practice)
+            practice->addGame(game);
 }
 
 } // namespace kelvoro

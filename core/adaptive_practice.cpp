@@ -1,6 +1,7 @@
 #include "core/adaptive_practice.h"
 
 #include "core/key_sets.h"
+#include "core/layout_detection.h"
 #include "core/layout_levels.h"
 
 #include <algorithm>
@@ -74,10 +75,16 @@ const KeySkill& AdaptivePractice::skill(int code) const
     return slot >= 0 ? skills[slot] : unknown;
 }
 
+std::array<QString, 2> historyNamesOf(LayoutId layout)
+{
+    return {QString::fromStdString(xkbNameOf(layout).text()), QString::fromLatin1(keyboardLayout(layout).shortId)};
+}
+
 void AdaptivePractice::addGame(const FinishedGame& game)
 {
     // A key's place, and so its skill, belongs to one layout.
-    if (game.layout != QLatin1String(keyboardLayout(layoutInForce).shortId))
+    const std::array<QString, 2> names = historyNamesOf(layoutInForce);
+    if (std::find(names.begin(), names.end(), game.layout) == names.end())
         return;
     for (int slot = 0; slot < historyCodeCount; ++slot)
         skills[slot].addGame(game.perCharacter[slot]);

@@ -20,6 +20,10 @@ namespace kelvoro {
 // Every printable character is in one group.
 std::vector<std::vector<int>> keyGroupsInLevelOrder(LayoutId layout);
 
+// The names a game on `layout` carries in the history: as xkb-data names it ("us(dvorak)"), and
+// the game's own short id ("dvorak") in the rows written before that.
+std::array<QString, 2> historyNamesOf(LayoutId layout);
+
 class AdaptivePractice {
 public:
     explicit AdaptivePractice(LayoutId layout);

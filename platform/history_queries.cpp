@@ -113,17 +113,18 @@ HistoryStatistics readStatistics(QSqlDatabase& db)
 
 void readPractice(QSqlDatabase& db, AdaptivePractice& practice)
 {
-    const QString layout = QString::fromLatin1(keyboardLayout(practice.layout()).shortId);
+    const std::array<QString, 2> layoutNames = historyNamesOf(practice.layout());
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT k.game_id, g.speed_ms, k.character, k.targets, k.failed_targets,"
                                  " k.timed_hits, k.reaction_ms FROM games g JOIN key_counts k ON k.game_id = g.id"
-                                 " WHERE g.layout = ? AND k.targets > 0 ORDER BY g.id"));
-    query.addBindValue(layout);
+                                 " WHERE g.layout IN (?, ?) AND k.targets > 0 ORDER BY g.id"));
+    for (const QString& name : layoutNames)
+        query.addBindValue(name);
     run(query);
     // One game is filled at a time; only the tallies it touched are cleared for the next.
     FinishedGame game;
-    game.layout = layout;
+    game.layout = layoutNames[0];
     std::vector<int> touched;
     qint64 gameId = -1;
     const auto foldGame = [&] {

@@ -73,7 +73,7 @@ TEST(SimulatedPlayer, WeakKeysGetMoreTargetsUntilTheyImproveAndNewKeysFollow)
     for (int g = 1; g <= 20; ++g) {
         AdaptiveDraw draw(practice, periodMs);
         GameRecorder recorder;
-        recorder.start(QStringLiteral("us-qwerty"), periodMs, 1, now);
+        recorder.start(QStringLiteral("us"), KeyboardShape::Ansi, periodMs, 1, now);
         int focusTargets = 0;
         for (int t = 0; t < targetsPerGame; ++t, now += periodMs) {
             const int code = draw.draw(random) + 32;

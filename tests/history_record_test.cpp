@@ -147,7 +147,7 @@ TEST(GameRecorder, GameWithoutKeystrokesIsNotKept)
 TEST(GameRecorder, TimesEachTargetAndKeepsWhatBecameOfIt)
 {
     GameRecorder recorder;
-    recorder.start(QStringLiteral("us-qwerty"), 1000, 1, 0xffff'fc00); // the tick count wraps during play
+    recorder.start(QStringLiteral("us"), KeyboardShape::Ansi, 1000, 1, 0xffff'fc00); // the tick count wraps during play
     recorder.showTarget('f', 0xffff'fd00);
     recorder.countRight(0xffff'fd00 + 420);    // clean: 420 ms
     recorder.countWrong();                     // after the target was typed: not the target's fault

@@ -181,13 +181,14 @@ TEST_F(HistoryStore, ErrorRatesCoverOnlyTheLatestTwentyGames)
     EXPECT_EQ(weakestCharacters(statistics.recentErrors, practisedWeakKeys), std::vector<int>{'a'});
 }
 
-// Games with their targets, on two layouts; the same games folded in memory are the reference.
+// Games with their targets, on two layouts, the older ones under the layouts' short ids and the
+// newer ones under their xkb-data names; the same games folded in memory are the reference.
 TEST_F(HistoryStore, PracticeReadBackIsThePracticeOfTheGamesPlayedOnThatLayout)
 {
     AdaptivePractice expected(LayoutId::UsQwerty);
     for (int i = 0; i < 30; ++i) {
         FinishedGame game = gameWith(10, {{'r', 3, 1}});
-        game.layout = QStringLiteral("us-qwerty");
+        game.layout = i < 15 ? QStringLiteral("us-qwerty") : QStringLiteral("us");
         game.speed = i < 20 ? 1000 : 750;
         for (char c : std::string_view("rfvujm ")) {
             const uint32_t reaction = c == 'v' ? 900 - 25 * i : 300 + i;
@@ -200,9 +201,9 @@ TEST_F(HistoryStore, PracticeReadBackIsThePracticeOfTheGamesPlayedOnThatLayout)
         game.perCharacter['t' - historyFirstCode].targetsFailed = 2;
         store->save(game);
         expected.addGame(game);
-        if (i == 5) {
+        if (i == 5 || i == 25) {
             FinishedGame other = game;
-            other.layout = QStringLiteral("dvorak");
+            other.layout = i == 5 ? QStringLiteral("dvorak") : QStringLiteral("us(dvorak)");
             other.perCharacter['r' - historyFirstCode].reactionMsTotal = 1;
             store->save(other);
         }
