@@ -65,4 +65,11 @@ HistoryStatistics HistoryStore::statistics()
     return empty;
 }
 
+PracticeHistory HistoryStore::practice(LayoutId layout)
+{
+    if (GameHistory* history = store())
+        return history->practice(layout);
+    return {AdaptivePractice(layout), problem};
+}
+
 } // namespace kelvoro

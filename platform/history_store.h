@@ -1,6 +1,6 @@
 // The history of games as the game keeps it. The SQLite file is read and written by a library of
-// its own (libkelvoro_history_store, beside the chart's), loaded at the first game's end or the
-// first look at the Statistics: Qt SQL costs nothing at start-up, and a player who never ends a
+// its own (libkelvoro_history_store, beside the chart's), loaded at the first game's end, the
+// first look at the Statistics or the first choice of Adaptive: Qt SQL costs nothing at start-up, and a player who never ends a
 // game never loads it.
 #pragma once
 
@@ -26,6 +26,8 @@ public:
     void save(const FinishedGame& game) override;
     // Without the library the statistics are empty, with the reason as their problem.
     HistoryStatistics statistics() override;
+    // Without the library the practice is that of no games, with the reason as its problem.
+    PracticeHistory practice(LayoutId layout) override;
 
     // $XDG_DATA_HOME/kelvoro/history.sqlite by the desktop's rule; empty without a data home.
     static QString defaultPath();
