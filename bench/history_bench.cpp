@@ -1,5 +1,6 @@
 // The history with 10,000 games: opening the Statistics window, reading what it shows, reading the
 // adaptive practice, writing one more game, and the counting a keystroke does during play.
+#include "core/adaptive_practice.h"
 #include "platform/history_queries.h"
 #include "platform/history_schema.h"
 #include "platform/sqlite_history.h"
@@ -106,7 +107,7 @@ void ReadPractice(benchmark::State& state)
 {
     for (auto _ : state) {
         SqliteHistory history(historyPath, {});
-        const PracticeHistory practice = history.practice(LayoutId::UsQwerty);
+        const PracticeHistory practice = readPractice(history, LayoutId::UsQwerty);
         if (!practice.problem.isEmpty() || !practice.practice.skill('a').isMeasured())
             state.SkipWithError("the history was not read");
         benchmark::DoNotOptimize(practice.practice.keysInPlay().data());

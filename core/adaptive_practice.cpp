@@ -1,5 +1,6 @@
 #include "core/adaptive_practice.h"
 
+#include "core/game_history.h"
 #include "core/key_sets.h"
 #include "core/layout_detection.h"
 #include "core/layout_levels.h"
@@ -107,6 +108,16 @@ void AdaptivePractice::admitKeys(int periodMs)
             return;
         ++groupsInPlay;
     }
+}
+
+PracticeHistory readPractice(GameHistory& history, LayoutId layout)
+{
+    AdaptivePractice practice(layout);
+    const QString problem =
+        history.readPracticeGames(historyNamesOf(layout), [&practice](const FinishedGame& game) { practice.addGame(game); });
+    if (!problem.isEmpty())
+        return {AdaptivePractice(layout), problem};
+    return {practice, QString()};
 }
 
 } // namespace kelvoro

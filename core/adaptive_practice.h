@@ -57,4 +57,11 @@ struct PracticeHistory {
     QString problem; // empty when it could
 };
 
+class GameHistory;
+
+// The games played on `layout`, oldest first, folded into its adaptive practice. Part of the
+// history could give the player fewer keys than the whole: a history that cannot be read gives
+// the practice of no games, with the reason in `problem`.
+PracticeHistory readPractice(GameHistory& history, LayoutId layout);
+
 } // namespace kelvoro

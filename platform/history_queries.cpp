@@ -111,9 +111,9 @@ HistoryStatistics readStatistics(QSqlDatabase& db)
     return statistics;
 }
 
-void readPractice(QSqlDatabase& db, AdaptivePractice& practice)
+void readPracticeGames(QSqlDatabase& db, const std::array<QString, 2>& layoutNames,
+                       const std::function<void(const FinishedGame&)>& eachGame)
 {
-    const std::array<QString, 2> layoutNames = historyNamesOf(practice.layout());
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT k.game_id, g.speed_ms, k.character, k.targets, k.failed_targets,"
@@ -127,16 +127,16 @@ void readPractice(QSqlDatabase& db, AdaptivePractice& practice)
     game.layout = layoutNames[0];
     std::vector<int> touched;
     qint64 gameId = -1;
-    const auto foldGame = [&] {
+    const auto handGame = [&] {
         if (gameId >= 0)
-            practice.addGame(game);
+            eachGame(game);
         for (int slot : touched)
             game.perCharacter[slot] = {};
         touched.clear();
     };
     while (query.next()) {
         if (query.value(0).toLongLong() != gameId) {
-            foldGame();
+            handGame();
             gameId = query.value(0).toLongLong();
             game.speed = query.value(1).toInt();
         }
@@ -150,7 +150,7 @@ void readPractice(QSqlDatabase& db, AdaptivePractice& practice)
         tally.reactionMsTotal = static_cast<uint64_t>(std::max<qint64>(query.value(6).toLongLong(), 0));
         touched.push_back(slot);
     }
-    foldGame();
+    handGame();
 }
 
 } // namespace kelvoro

@@ -65,11 +65,12 @@ HistoryStatistics HistoryStore::statistics()
     return empty;
 }
 
-PracticeHistory HistoryStore::practice(LayoutId layout)
+QString HistoryStore::readPracticeGames(const std::array<QString, 2>& layoutNames,
+                                        const std::function<void(const FinishedGame&)>& eachGame)
 {
     if (GameHistory* history = store())
-        return history->practice(layout);
-    return {AdaptivePractice(layout), problem};
+        return history->readPracticeGames(layoutNames, eachGame);
+    return problem;
 }
 
 } // namespace kelvoro

@@ -26,8 +26,9 @@ public:
     void save(const FinishedGame& game) override;
     // Without the library the statistics are empty, with the reason as their problem.
     HistoryStatistics statistics() override;
-    // Without the library the practice is that of no games, with the reason as its problem.
-    PracticeHistory practice(LayoutId layout) override;
+    // Without the library no game is handed, and the reason is returned.
+    QString readPracticeGames(const std::array<QString, 2>& layoutNames,
+                              const std::function<void(const FinishedGame&)>& eachGame) override;
 
     // $XDG_DATA_HOME/kelvoro/history.sqlite by the desktop's rule; empty without a data home.
     static QString defaultPath();

@@ -149,24 +149,21 @@ HistoryStatistics SqliteHistory::statistics()
     }
 }
 
-PracticeHistory SqliteHistory::practice(LayoutId layout)
+QString SqliteHistory::readPracticeGames(const std::array<QString, 2>& layoutNames,
+                                         const std::function<void(const FinishedGame&)>& eachGame)
 {
-    PracticeHistory history{AdaptivePractice(layout), QString()};
     if (!QSqlDatabase::contains(connectionName) && !QFileInfo::exists(filePath))
-        return history;
+        return {};
     try {
         QSqlDatabase db = database();
         inTransaction(db, QStringLiteral("BEGIN"), [&] {
-            readPractice(db, history.practice);
+            kelvoro::readPracticeGames(db, layoutNames, eachGame);
             return true;
         });
     } catch (const HistoryFailure& failure) {
-        // Part of the history could give the player fewer keys than the whole: none is read instead,
-        // and the caller keeps the practice it had.
-        history.practice = AdaptivePractice(layout);
-        history.problem = describeFailure(failure, filePath);
+        return describeFailure(failure, filePath);
     }
-    return history;
+    return {};
 }
 
 } // namespace kelvoro

@@ -34,8 +34,10 @@ public:
     // A missing file is an empty history, and is not created. A failure is described in the
     // result's `problem`, not told in a message: the window that asked shows it.
     HistoryStatistics statistics() override;
-    // Read like the statistics: a missing file is no games, a failure is told in `problem`.
-    PracticeHistory practice(LayoutId layout) override;
+    // Read like the statistics, in one read transaction: a missing file is no games, and a
+    // failure is described in what is returned.
+    QString readPracticeGames(const std::array<QString, 2>& layoutNames,
+                              const std::function<void(const FinishedGame&)>& eachGame) override;
 
     const QString& path() const { return filePath; }
 

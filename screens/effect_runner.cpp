@@ -1,5 +1,6 @@
 #include "screens/effect_runner.h"
 
+#include "core/adaptive_practice.h"
 #include "core/game_history.h"
 #include "platform/canvas.h"
 #include "platform/layout_memory.h"
@@ -55,7 +56,7 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
             else if constexpr (std::is_same_v<Kind, UpdateRecord>)
                 perform(w, updateRecordFile(w.state, e));
             else if constexpr (std::is_same_v<Kind, ReadPractice>)
-                perform(w, e.read(w.state, platform().history ? platform().history->practice(e.layout)
+                perform(w, e.read(w.state, platform().history ? readPractice(*platform().history, e.layout)
                                                               : PracticeHistory{AdaptivePractice(e.layout), {}}));
             else
                 paint(w, dc, e);

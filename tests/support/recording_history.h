@@ -3,6 +3,7 @@
 
 #include "core/game_history.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kelvoro::testing {
@@ -15,13 +16,15 @@ public:
         ++statisticsRead;
         return answer;
     }
-    PracticeHistory practice(LayoutId layout) override
+    // The saved games under either name, in the order they were saved, as the file hands them.
+    QString readPracticeGames(const std::array<QString, 2>& layoutNames,
+                              const std::function<void(const FinishedGame&)>& eachGame) override
     {
         ++practiceRead;
-        PracticeHistory history{AdaptivePractice(layout), QString()};
         for (const FinishedGame& game : saved)
-            history.practice.addGame(game);
-        return history;
+            if (std::find(layoutNames.begin(), layoutNames.end(), game.layout) != layoutNames.end())
+                eachGame(game);
+        return {};
     }
 
     std::vector<FinishedGame> saved;
