@@ -6,6 +6,7 @@
 #include "core/layout_levels.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvoro {
 
@@ -115,9 +116,11 @@ PracticeHistory readPractice(GameHistory& history, LayoutId layout)
     AdaptivePractice practice(layout);
     const QString problem =
         history.readPracticeGames(historyNamesOf(layout), [&practice](const FinishedGame& game) { practice.addGame(game); });
+    // Part of the history could give the player fewer keys than the whole: none is read instead,
+    // and the caller keeps the practice it had.
     if (!problem.isEmpty())
         return {AdaptivePractice(layout), problem};
-    return {practice, QString()};
+    return {std::move(practice), QString()};
 }
 
 } // namespace kelvoro

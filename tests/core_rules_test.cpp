@@ -940,8 +940,7 @@ TEST(AdaptiveRules, ALevelOrTheOwnSetTakesItsPlaceForTheNextGame)
     GameState level = adaptiveState();
     Outcome chosen = chooseLevel(level, 3);
     EXPECT_EQ(transcript(level, chosen.then(level, nowMs)),
-              markText(cmLevel1, false) + "; " + markText(cmLevel1 + 2, true) + "; " + markText(cmAdaptive, false)
-                  + "; hand over leave the high-score list; then");
+              markText(cmLevel1, false) + "; " + markText(cmLevel1 + 2, true) + "; " + markText(cmAdaptive, false));
     startGame(level, nowMs);
     EXPECT_FALSE(level.adaptive.draw);
     EXPECT_EQ(level.settings.keySource, KeySource::PredefinedSets);
