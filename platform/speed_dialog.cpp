@@ -1,5 +1,6 @@
 #include "platform/speed_dialog.h"
 
+#include "core/player_texts.h"
 #include "platform/qt_services.h"
 
 #include <QFontMetrics>
@@ -38,22 +39,22 @@ SpeedDialog::SpeedDialog(const QString& caption, const QString& text, QWidget* o
     const DialogUnits du(font());
     setFixedSize(du.x(233), du.y(60));
 
-    auto* prompt = new QLabel(QStringLiteral("Please enter the desired time delay between two key events."), this);
+    auto* prompt = new QLabel(SpeedDialogTexts::prompt(), this);
     prompt->setGeometry(du.rect(12, 5, 201, 12));
 
     edit = new QLineEdit(text, this);
     edit->setMaxLength(maxLength);
     edit->setGeometry(du.rect(75, 20, 42, 13));
 
-    auto* unit = new QLabel(QStringLiteral("seconds/1000"), this);
+    auto* unit = new QLabel(SpeedDialogTexts::unit(), this);
     unit->setGeometry(du.rect(125, 22, 51, 9));
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(SpeedDialogTexts::ok(), this);
     ok->setGeometry(du.rect(69, 43, 40, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto* cancel = new QPushButton(SpeedDialogTexts::cancel(), this);
     cancel->setGeometry(du.rect(123, 43, 40, 14));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
