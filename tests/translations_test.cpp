@@ -22,7 +22,11 @@
 namespace kelvoro {
 namespace {
 
-const QStringList translated_languages{"de", "es", "fr"};
+// Every language the build ships beside English, so that a new one is checked as these are.
+QStringList translatedLanguages()
+{
+    return shippedLanguages().mid(1);
+}
 
 // Puts a language in force for one test and English back after it.
 class InLanguage {
@@ -89,7 +93,7 @@ TEST(Translations, TheHelpOpensInTheLanguageInForceWithEverySection)
     const std::set<QString> english = anchorsOf(QStringLiteral(":/help/index.html"));
     ASSERT_GE(english.size(), 20u);
     EXPECT_EQ(HelpViewer::contents(), QUrl(QStringLiteral("qrc:/help/index.html")));
-    for (const QString& language : translated_languages) {
+    for (const QString& language : translatedLanguages()) {
         SCOPED_TRACE(language.toStdString());
         const InLanguage inForce(language);
         const QString page = QStringLiteral(":/help/index.%1.html").arg(language);
@@ -103,7 +107,7 @@ TEST(Translations, TheHelpOpensInTheLanguageInForceWithEverySection)
 
 TEST(Translations, TheSpeedDialogsTextsFitTheirPlaces)
 {
-    for (const QString& language : QStringList{"en"} + translated_languages) {
+    for (const QString& language : shippedLanguages()) {
         SCOPED_TRACE(language.toStdString());
         const InLanguage inForce(language);
         const SpeedDialog dialog(QStringLiteral("User Defined Speed"), QStringLiteral("1000"), nullptr);
@@ -195,7 +199,7 @@ TEST(Translations, EveryShippedLanguageHasEveryTextOfTheCodeTranslated)
     ASSERT_TRUE(lupdate.waitForFinished(60000)) << lupdate.errorString().toStdString();
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
 
-    EXPECT_EQ(copies.size(), translated_languages.size());
+    EXPECT_EQ(copies.size(), translatedLanguages().size());
     for (const QString& copy : copies) {
         SCOPED_TRACE(QFileInfo(copy).fileName().toStdString());
         QString language;
