@@ -114,8 +114,10 @@ TEST(Translations, TheSpeedDialogsTextsFitTheirPlaces)
         const auto labels = dialog.findChildren<QLabel*>();
         const auto buttons = dialog.findChildren<QPushButton*>();
         ASSERT_EQ(labels.size() + buttons.size(), 4);
-        for (const QLabel* label : labels)
+        for (const QLabel* label : labels) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+            EXPECT_LT(label->geometry().right(), dialog.width()) << label->text().toStdString();
+        }
         // Inside the button's frame: its size hint would count the style's least width as well.
         for (const QPushButton* button : buttons) {
             QStyleOptionButton option;
