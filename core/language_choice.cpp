@@ -25,8 +25,8 @@ QString matching(const QString& name, const QStringList& available)
         return {};
     const QString language = locale.section(QLatin1Char('_'), 0, 0).toLower();
     for (const QString& candidate : {locale, language}) {
-        if (candidate == english_language)
-            return english_language;
+        if (candidate == englishLanguage)
+            return englishLanguage;
         if (available.contains(candidate))
             return candidate;
     }
@@ -40,13 +40,13 @@ QString desktopLanguage(const LocaleVariables& desktop, const QStringList& avail
                            : !desktop.lcMessages.isEmpty() ? desktop.lcMessages
                                                            : desktop.lang;
     if (isPlainC(locale))
-        return english_language;
+        return englishLanguage;
     QStringList wanted = desktop.language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     wanted.append(locale);
     for (const QString& name : wanted)
         if (const QString language = matching(name, available); !language.isEmpty())
             return language;
-    return english_language;
+    return englishLanguage;
 }
 
 } // namespace kelvoro

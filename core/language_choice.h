@@ -7,7 +7,7 @@
 namespace kelvoro {
 
 // The language the game is written in, and the one it falls back to.
-inline const QString english_language = QStringLiteral("en");
+inline const QString englishLanguage = QStringLiteral("en");
 
 // The desktop's locale variables as the environment holds them; empty when unset.
 struct LocaleVariables {

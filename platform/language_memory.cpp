@@ -7,12 +7,12 @@
 namespace kelvoro {
 
 namespace {
-const QString language_key = QStringLiteral("interface/language");
+const QString languageKey = QStringLiteral("interface/language");
 } // namespace
 
 std::optional<QString> rememberedLanguage()
 {
-    const QString language = playerSettings().value(language_key).toString();
+    const QString language = playerSettings().value(languageKey).toString();
     if (language.isEmpty())
         return std::nullopt;
     return language;
@@ -22,9 +22,9 @@ void rememberLanguage(const std::optional<QString>& language)
 {
     QSettings settings = playerSettings();
     if (language)
-        settings.setValue(language_key, *language);
+        settings.setValue(languageKey, *language);
     else
-        settings.remove(language_key);
+        settings.remove(languageKey);
 }
 
 QString languageForThisRun()

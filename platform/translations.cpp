@@ -11,13 +11,13 @@ namespace kelvoro {
 
 namespace {
 // Where the build puts the compiled translations: kelvoro_de.qm and so on.
-const QString translations_resource = QStringLiteral(":/i18n");
-const QString game_prefix = QStringLiteral("kelvoro_");
+const QString translationsResource = QStringLiteral(":/i18n");
+const QString gamePrefix = QStringLiteral("kelvoro_");
 
 // The translators belong to the application object, as Qt's list of installed ones does, so they
 // go with it; these names tell the game's and Qt's apart from any other.
-const QString game_translator = QStringLiteral("kelvoro-game-translator");
-const QString qt_translator = QStringLiteral("kelvoro-qt-translator");
+const QString gameTranslator = QStringLiteral("kelvoro-game-translator");
+const QString qtTranslator = QStringLiteral("kelvoro-qt-translator");
 
 QTranslator* installed(const QString& name)
 {
@@ -39,28 +39,28 @@ bool install(const QString& name, const QString& file, const QString& directory)
 
 QStringList shippedLanguages()
 {
-    QStringList languages{english_language};
-    const QStringList files = QDir(translations_resource).entryList({game_prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    QStringList languages{englishLanguage};
+    const QStringList files = QDir(translationsResource).entryList({gamePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
     for (const QString& file : files)
-        languages.append(file.mid(game_prefix.size()).chopped(3));
+        languages.append(file.mid(gamePrefix.size()).chopped(3));
     return languages;
 }
 
 void useLanguage(const QString& language)
 {
     // Deleting a translator uninstalls it.
-    delete installed(game_translator);
-    delete installed(qt_translator);
-    if (language == english_language || !install(game_translator, game_prefix + language, translations_resource))
+    delete installed(gameTranslator);
+    delete installed(qtTranslator);
+    if (language == englishLanguage || !install(gameTranslator, gamePrefix + language, translationsResource))
         return;
     // qtbase_xx from qt6-translations-l10n; without it Qt's own buttons stay English.
-    install(qt_translator, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    install(qtTranslator, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QString languageInUse()
 {
-    const QTranslator* game = installed(game_translator);
-    return game ? game->language() : english_language;
+    const QTranslator* game = installed(gameTranslator);
+    return game ? game->language() : englishLanguage;
 }
 
 } // namespace kelvoro
