@@ -25,6 +25,59 @@ class BoxTexts {
 public:
     //: The caption of a message box that has no caption of its own.
     static QString defaultCaption() { return tr("Error"); }
+    static QString cannotReadScores() { return tr("Error in reading file"); }
+    static QString cannotWriteScores() { return tr("Error in writing file"); }
+    static QString invalidScores() { return tr("High Scores List is invalid"); }
+    //: Shown when the player has reached the fastest speed.
+    static QString typingMaster() { return tr("Now, you are the typing master!"); }
+    //: The caption of the typing-master box: an exclamation of praise.
+    static QString typingMasterCaption() { return tr("My Good!"); }
+    //: The caption of the box that shows a level's keys.
+    static QString keySetCaption() { return tr("Key Set"); }
+    //: %1 is the level's characters, one after another, as the keyboard layout places them.
+    static QString levelKeys(const QString& keys) { return tr("Keys: %1").arg(keys); }
+    static QString allKeys() { return tr("Keys: All Keys "); }
+    //: The second line of the first level's box, under its keys; it starts with a space.
+    static QString indexFingerSuggestion() { return tr(" Suggestion: use index finger"); }
+    static QString speedCaption() { return tr("User Defined Speed"); }
+    static QString noOwnKeysTyped() { return tr("No keys were typed, so the key set stays as it was."); }
+};
+
+// The menu bar. A menu's items carry no shortcut letters.
+class MenuTexts {
+    Q_DECLARE_TR_FUNCTIONS(Menu)
+
+public:
+    static QString speed() { return tr("Speed"); }
+    static QString verySlow() { return tr("Very Slow"); }
+    static QString slow() { return tr("Slow"); }
+    static QString moderate() { return tr("Moderate"); }
+    static QString fast() { return tr("Fast"); }
+    static QString veryFast() { return tr("Very Fast"); }
+    static QString ownSpeed() { return tr("User Define"); }
+    static QString sound() { return tr("Sound"); }
+    //: The sound switched on.
+    static QString soundOn() { return tr("ON"); }
+    //: The sound switched off.
+    static QString soundOff() { return tr("OFF"); }
+    static QString keySets() { return tr("Key Sets"); }
+    //: Also the caption of the box that says no keys were typed into it.
+    static QString ownKeySet() { return tr("User Key Set"); }
+    static QString predefinedKeySets() { return tr("Predefined Key Sets"); }
+    //: %1 is the level's number, 1 to 18, padded to two places.
+    static QString level(int number) { return tr("LEVEL %1").arg(number, 2); }
+    static QString keyboardLayout() { return tr("Keyboard Layout"); }
+    static QString highScores() { return tr("High Scores"); }
+    //: Shows the high-score list.
+    static QString listHighScores() { return tr("List"); }
+    //: Empties the high-score list.
+    static QString resetHighScores() { return tr("Reset"); }
+    static QString statistics() { return tr("Statistics"); }
+    static QString help() { return tr("Help"); }
+    static QString about() { return tr("About this software"); }
+    static QString language() { return tr("Language"); }
+    //: The language item that takes the desktop's language, whichever the game then speaks.
+    static QString followDesktop() { return tr("Follow the desktop"); }
 };
 
 // The User Define box, where the player types the time between two targets.
@@ -36,6 +89,17 @@ public:
     static QString unit() { return tr("seconds/1000"); }
     static QString ok() { return tr("&OK"); }
     static QString cancel() { return tr("&Cancel"); }
+};
+
+// The Language menu names each language in that language, whatever the one in force: each
+// translation carries its own name.
+class LanguageTexts {
+    Q_DECLARE_TR_FUNCTIONS(Language)
+
+public:
+    //: The name of this translation's language in that language, as the Language menu offers it:
+    //: Deutsch, Français, Español.
+    static constexpr const char* ownName = QT_TR_NOOP("English");
 };
 
 // The help viewer's window.

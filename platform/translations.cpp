@@ -1,6 +1,7 @@
 #include "platform/translations.h"
 
 #include "core/language_choice.h"
+#include "core/player_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,6 +56,15 @@ void useLanguage(const QString& language)
         return;
     // qtbase_xx from qt6-translations-l10n; without it Qt's own buttons stay English.
     install(qtTranslator, QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString languageName(const QString& language)
+{
+    QTranslator translator;
+    if (language != englishLanguage && translator.load(gamePrefix + language, translationsResource))
+        if (const QString name = translator.translate("Language", LanguageTexts::ownName); !name.isEmpty())
+            return name;
+    return QString::fromLatin1(LanguageTexts::ownName);
 }
 
 QString languageInUse()

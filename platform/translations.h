@@ -15,6 +15,9 @@ QStringList shippedLanguages();
 // application object; a new one starts in English.
 void useLanguage(const QString& language);
 
+// `language`'s name in itself, "Deutsch" for "de", as its translation gives it.
+QString languageName(const QString& language);
+
 // The language useLanguage last put in force for this application object.
 QString languageInUse();
 

@@ -1,6 +1,7 @@
 #include "screens/record_file.h"
 
 #include "core/game_state.h"
+#include "core/player_texts.h"
 #include "core/record_image.h"
 #include "core/table_merge.h"
 #include "platform/safe_file.h"
@@ -72,7 +73,7 @@ bool GameWindow::readRecord()
 {
     const FixedFile file = readFixedFile(recordFileName, recordSize);
     if (file.status != FixedFile::Status::Read) {
-        platform().dialogs->messageBox(QStringLiteral("Error in reading file"), QString());
+        platform().dialogs->messageBox(BoxTexts::cannotReadScores(), QString());
         // A file that exists but could not be read, or is no table at all, is not the game's to
         // replace. A missing one is created from the defaults.
         state.recordAsRead.reset();
@@ -81,7 +82,7 @@ bool GameWindow::readRecord()
     state.recordAsRead = imageOf(file);
     if (unpackRecord(*state.recordAsRead, state.table.scores, state.table.holders))
         return true;
-    platform().dialogs->messageBox(QStringLiteral("High Scores List is invalid"), QString());
+    platform().dialogs->messageBox(BoxTexts::invalidScores(), QString());
     for (int i = 0; i < placeCount; ++i) {
         state.table.scores[i] = 1000;
         std::memset(state.table.holders[i], 0, nameSize);
@@ -146,7 +147,7 @@ bool keepConfirmedName(GameState& state, const char* name)
 
 void tellRecordNotWritten()
 {
-    platform().dialogs->messageBox(QStringLiteral("Error in writing file"), QString());
+    platform().dialogs->messageBox(BoxTexts::cannotWriteScores(), QString());
 }
 
 } // namespace kelvoro

@@ -27,9 +27,16 @@ namespace {
 // Closing the window ends the program the way EXIT does, so a name being typed is kept.
 class MainFrame : public QMainWindow {
 public:
-    explicit MainFrame(GameWindow& game) : game(game) {}
+    explicit MainFrame(GameWindow& game) : game(game) { setWindowTitle(WindowTexts::title()); }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            setWindowTitle(WindowTexts::title());
+        QMainWindow::changeEvent(event);
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         game.endProgram();
@@ -54,7 +61,6 @@ void GameApplication::initMainWindow()
 
     auto* window = new GameWindow(state);
     frame = std::make_unique<MainFrame>(*window);
-    frame->setWindowTitle(WindowTexts::title());
     frame->setCentralWidget(window);
     // The frame follows the game window's fixed size, whatever the menu bar and borders measure.
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);

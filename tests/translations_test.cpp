@@ -1,5 +1,7 @@
 // The shipped translations: complete and up to date with the code, put in force with Qt's own,
 // and what they show fits where it is shown.
+#include "core/commands.h"
+#include "core/key_sets.h"
 #include "core/player_texts.h"
 #include "platform/help_viewer.h"
 #include "platform/speed_dialog.h"
@@ -73,6 +75,27 @@ TEST(Translations, TheHelpOnTheTerminalIsTranslatedWithQtsOwnWords)
     EXPECT_TRUE(help.text.contains(QStringLiteral("Optionen:"))) << help.text.toStdString();
     const StartRequest mistake = readCommandLine({"kelvoro", "scores"}, {});
     EXPECT_EQ(mistake.text, QStringLiteral("kelvoro: unerwartetes Argument „scores“; siehe kelvoro --help\n"));
+}
+
+// The rules put their boxes' texts together from pieces each language translates whole.
+TEST(Translations, TheKeySetBoxesComeInTheLanguageInForce)
+{
+    const struct {
+        const char* language;
+        const char* firstLevel;
+        const char* allKeys;
+    } cases[] = {
+        {"en", "Keys: rfvujm \n Suggestion: use index finger", "Keys: All Keys "},
+        {"de", "Tasten: rfvujm \n Tipp: mit dem Zeigefinger tippen", "Tasten: alle Tasten "},
+        {"fr", "Touches\u00a0: rfvujm \n Conseil\u00a0: tapez avec l'index", "Touches\u00a0: toutes les touches "},
+        {"es", "Teclas: rfvujm \n Consejo: usa el índice", "Teclas: todas las teclas "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const InLanguage inForce(QString::fromLatin1(c.language));
+        EXPECT_EQ(keySetText(LayoutId::UsQwerty, 1), QString::fromUtf8(c.firstLevel));
+        EXPECT_EQ(keySetText(LayoutId::UsQwerty, levelCount), QString::fromUtf8(c.allKeys));
+    }
 }
 
 // The anchors a page links to and defines: a translation keeps every section and link.

@@ -8,6 +8,55 @@
         <extracomment>The caption of a message box that has no caption of its own.</extracomment>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Error in reading file</source>
+        <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>Error in writing file</source>
+        <translation>Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>High Scores List is invalid</source>
+        <translation>Die Bestenliste ist ungültig</translation>
+    </message>
+    <message>
+        <source>Now, you are the typing master!</source>
+        <extracomment>Shown when the player has reached the fastest speed.</extracomment>
+        <translation>Jetzt bist du ein Meister im Tippen!</translation>
+    </message>
+    <message>
+        <source>My Good!</source>
+        <extracomment>The caption of the typing-master box: an exclamation of praise.</extracomment>
+        <translation>Sehr gut!</translation>
+    </message>
+    <message>
+        <source>Key Set</source>
+        <extracomment>The caption of the box that shows a level&apos;s keys.</extracomment>
+        <translation>Tastengruppe</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <extracomment>%1 is the level&apos;s characters, one after another, as the keyboard layout places them.</extracomment>
+        <translation>Tasten: %1</translation>
+    </message>
+    <message>
+        <source>Keys: All Keys </source>
+        <translation>Tasten: alle Tasten </translation>
+    </message>
+    <message>
+        <source> Suggestion: use index finger</source>
+        <extracomment>The second line of the first level&apos;s box, under its keys; it starts with a space.</extracomment>
+        <translation> Tipp: mit dem Zeigefinger tippen</translation>
+    </message>
+    <message>
+        <source>User Defined Speed</source>
+        <translation>Selbst festgelegtes Tempo</translation>
+    </message>
+    <message>
+        <source>No keys were typed, so the key set stays as it was.</source>
+        <translation>Du hast keine Taste getippt, die Tastengruppe bleibt, wie sie war.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -102,6 +151,116 @@ der Starter der Arbeitsumgebung startet das Spiel mit --data-home.</translation>
     <message>
         <source>Kelvoro&apos;s Help</source>
         <translation>Kelvoros Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language in that language, as the Language menu offers it: Deutsch, Français, Español.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>User Define</source>
+        <translation>Selbst festlegen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>The sound switched on.</extracomment>
+        <translation>AN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>The sound switched off.</extracomment>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Key Sets</source>
+        <translation>Tastengruppen</translation>
+    </message>
+    <message>
+        <source>User Key Set</source>
+        <extracomment>Also the caption of the box that says no keys were typed into it.</extracomment>
+        <translation>Eigene Tastengruppe</translation>
+    </message>
+    <message>
+        <source>Predefined Key Sets</source>
+        <translation>Vorgegebene Tastengruppen</translation>
+    </message>
+    <message>
+        <source>LEVEL %1</source>
+        <extracomment>%1 is the level&apos;s number, 1 to 18, padded to two places.</extracomment>
+        <translation>STUFE %1</translation>
+    </message>
+    <message>
+        <source>Keyboard Layout</source>
+        <translation>Tastaturbelegung</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <extracomment>Shows the high-score list.</extracomment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Empties the high-score list.</extracomment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About this software</source>
+        <translation>Über dieses Programm</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <extracomment>The language item that takes the desktop&apos;s language, whichever the game then speaks.</extracomment>
+        <translation>Wie die Arbeitsumgebung</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,55 @@
         <extracomment>The caption of a message box that has no caption of its own.</extracomment>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Error in reading file</source>
+        <translation>Error al leer el archivo</translation>
+    </message>
+    <message>
+        <source>Error in writing file</source>
+        <translation>Error al escribir el archivo</translation>
+    </message>
+    <message>
+        <source>High Scores List is invalid</source>
+        <translation>La lista de récords no es válida</translation>
+    </message>
+    <message>
+        <source>Now, you are the typing master!</source>
+        <extracomment>Shown when the player has reached the fastest speed.</extracomment>
+        <translation>¡Ahora eres un maestro de la mecanografía!</translation>
+    </message>
+    <message>
+        <source>My Good!</source>
+        <extracomment>The caption of the typing-master box: an exclamation of praise.</extracomment>
+        <translation>¡Muy bien!</translation>
+    </message>
+    <message>
+        <source>Key Set</source>
+        <extracomment>The caption of the box that shows a level&apos;s keys.</extracomment>
+        <translation>Grupo de teclas</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <extracomment>%1 is the level&apos;s characters, one after another, as the keyboard layout places them.</extracomment>
+        <translation>Teclas: %1</translation>
+    </message>
+    <message>
+        <source>Keys: All Keys </source>
+        <translation>Teclas: todas las teclas </translation>
+    </message>
+    <message>
+        <source> Suggestion: use index finger</source>
+        <extracomment>The second line of the first level&apos;s box, under its keys; it starts with a space.</extracomment>
+        <translation> Consejo: usa el índice</translation>
+    </message>
+    <message>
+        <source>User Defined Speed</source>
+        <translation>Velocidad personalizada</translation>
+    </message>
+    <message>
+        <source>No keys were typed, so the key set stays as it was.</source>
+        <translation>No has pulsado ninguna tecla, así que el grupo de teclas no cambia.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -102,6 +151,116 @@ el lanzador del escritorio inicia el juego con --data-home.</translation>
     <message>
         <source>Kelvoro&apos;s Help</source>
         <translation>Ayuda de Kelvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language in that language, as the Language menu offers it: Deutsch, Français, Español.</extracomment>
+        <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muy lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moderada</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muy rápida</translation>
+    </message>
+    <message>
+        <source>User Define</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>The sound switched on.</extracomment>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>The sound switched off.</extracomment>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Key Sets</source>
+        <translation>Grupos de teclas</translation>
+    </message>
+    <message>
+        <source>User Key Set</source>
+        <extracomment>Also the caption of the box that says no keys were typed into it.</extracomment>
+        <translation>Grupo de teclas propio</translation>
+    </message>
+    <message>
+        <source>Predefined Key Sets</source>
+        <translation>Grupos predefinidos</translation>
+    </message>
+    <message>
+        <source>LEVEL %1</source>
+        <extracomment>%1 is the level&apos;s number, 1 to 18, padded to two places.</extracomment>
+        <translation>NIVEL %1</translation>
+    </message>
+    <message>
+        <source>Keyboard Layout</source>
+        <translation>Distribución del teclado</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <extracomment>Shows the high-score list.</extracomment>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Empties the high-score list.</extracomment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About this software</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <extracomment>The language item that takes the desktop&apos;s language, whichever the game then speaks.</extracomment>
+        <translation>Como el escritorio</translation>
     </message>
 </context>
 <context>

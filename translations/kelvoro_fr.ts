@@ -8,6 +8,55 @@
         <extracomment>The caption of a message box that has no caption of its own.</extracomment>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Error in reading file</source>
+        <translation>Erreur de lecture du fichier</translation>
+    </message>
+    <message>
+        <source>Error in writing file</source>
+        <translation>Erreur d&apos;écriture du fichier</translation>
+    </message>
+    <message>
+        <source>High Scores List is invalid</source>
+        <translation>La liste des meilleurs scores n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Now, you are the typing master!</source>
+        <extracomment>Shown when the player has reached the fastest speed.</extracomment>
+        <translation>Vous voilà maître de la dactylo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>My Good!</source>
+        <extracomment>The caption of the typing-master box: an exclamation of praise.</extracomment>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Key Set</source>
+        <extracomment>The caption of the box that shows a level&apos;s keys.</extracomment>
+        <translation>Série de touches</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <extracomment>%1 is the level&apos;s characters, one after another, as the keyboard layout places them.</extracomment>
+        <translation>Touches&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Keys: All Keys </source>
+        <translation>Touches&#xa0;: toutes les touches </translation>
+    </message>
+    <message>
+        <source> Suggestion: use index finger</source>
+        <extracomment>The second line of the first level&apos;s box, under its keys; it starts with a space.</extracomment>
+        <translation> Conseil&#xa0;: tapez avec l&apos;index</translation>
+    </message>
+    <message>
+        <source>User Defined Speed</source>
+        <translation>Vitesse personnalisée</translation>
+    </message>
+    <message>
+        <source>No keys were typed, so the key set stays as it was.</source>
+        <translation>Vous n&apos;avez tapé aucune touche&#xa0;: la série de touches reste inchangée.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -102,6 +151,116 @@ le lanceur du bureau démarre le jeu avec --data-home.</translation>
     <message>
         <source>Kelvoro&apos;s Help</source>
         <translation>Aide de Kelvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language in that language, as the Language menu offers it: Deutsch, Français, Español.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>User Define</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>The sound switched on.</extracomment>
+        <translation>ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>The sound switched off.</extracomment>
+        <translation>DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Key Sets</source>
+        <translation>Séries de touches</translation>
+    </message>
+    <message>
+        <source>User Key Set</source>
+        <extracomment>Also the caption of the box that says no keys were typed into it.</extracomment>
+        <translation>Ma série de touches</translation>
+    </message>
+    <message>
+        <source>Predefined Key Sets</source>
+        <translation>Séries prédéfinies</translation>
+    </message>
+    <message>
+        <source>LEVEL %1</source>
+        <extracomment>%1 is the level&apos;s number, 1 to 18, padded to two places.</extracomment>
+        <translation>NIVEAU %1</translation>
+    </message>
+    <message>
+        <source>Keyboard Layout</source>
+        <translation>Disposition du clavier</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <extracomment>Shows the high-score list.</extracomment>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Empties the high-score list.</extracomment>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About this software</source>
+        <translation>À propos de ce logiciel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <extracomment>The language item that takes the desktop&apos;s language, whichever the game then speaks.</extracomment>
+        <translation>Comme le bureau</translation>
     </message>
 </context>
 <context>
