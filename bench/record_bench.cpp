@@ -1,6 +1,8 @@
 // Reading and writing the record file, as start-up and every confirmed name do.
+#include "core/game_state.h"
+#include "core/record_keeping.h"
+#include "screens/effect_runner.h"
 #include "screens/game_window.h"
-#include "screens/record_file.h"
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>
@@ -16,9 +18,9 @@ void readRecord(benchmark::State& state)
 {
     kelvoro::GameState game;
     GameWindow window(game);
-    window.writeRecord();
+    perform(window, writeTable(game));
     for (auto _ : state)
-        window.readRecord();
+        perform(window, readRecord(game));
 }
 BENCHMARK(readRecord);
 
@@ -31,7 +33,7 @@ void writeRecord(benchmark::State& state)
     GameWindow window(game);
     for (auto _ : state) {
         ++game.table.scores[1];
-        window.writeRecord();
+        perform(window, writeTable(game));
     }
 }
 BENCHMARK(writeRecord);
@@ -41,14 +43,19 @@ void ConfirmName(benchmark::State& state)
 {
     kelvoro::GameState game;
     GameWindow window(game);
-    window.writeRecord();
+    perform(window, writeTable(game));
     game.play.score = 500;
-    keepNewScore(game);
-    game.nameEntry.place = static_cast<int16_t>(enterNewScore(game));
-    char name[] = "A";
+    perform(window, keepNewScore(game));
+    perform(window, enterNewScore(game, [](kelvoro::GameState& entered, int16_t place) {
+                entered.nameEntry.place = place;
+                return kelvoro::Outcome{};
+            }));
+    char* name = game.table.typedNames[game.nameEntry.place];
+    name[0] = 'A';
+    const auto kept = [](kelvoro::GameState&, bool) { return kelvoro::Outcome{}; };
     for (auto _ : state) {
         name[0] = static_cast<char>('A' + (name[0] - 'A' + 1) % 26);
-        keepConfirmedName(game, name);
+        perform(window, keepConfirmedName(game, kept));
     }
 }
 BENCHMARK(ConfirmName);

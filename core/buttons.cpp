@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/game_timers.h"
 #include "core/geometry.h"
+#include "core/high_scores.h"
 
 namespace kelvoro {
 
@@ -62,9 +63,9 @@ Outcome click(GameState& state, QPoint point, uint32_t nowMs)
     if (!goClick.contains(point))
         return rest(state, nowMs);
     // Every mode that holds the keyboard ends before the new game.
-    Outcome outcome{{HandOver{WindowRule::HandKeyboardToGame}}, {}};
-    outcome.then = [rest](GameState& after, uint32_t now) { return andThen(after, now, startGame(after, now), rest); };
-    return outcome;
+    return andThen(state, nowMs, handKeyboardToGame(state, nowMs), [rest](GameState& after, uint32_t now) {
+        return andThen(after, now, startGame(after, now), rest);
+    });
 }
 
 Outcome closeGame(GameState& state, uint32_t nowMs)
@@ -74,9 +75,9 @@ Outcome closeGame(GameState& state, uint32_t nowMs)
     if (state.play.running)
         outcome.effects.push_back(StopTimer{targetTimer});
     // A score already earned is not lost because the program ends while its name is typed.
-    outcome.effects.push_back(HandOver{WindowRule::ConfirmTypedName});
-    outcome.then = [](GameState&, uint32_t) { return Outcome{{Quit{}}, {}}; };
-    return outcome;
+    return andThen(state, nowMs, std::move(outcome), [](GameState& after, uint32_t now) {
+        return andThen(after, now, confirmTypedName(after), [](GameState&, uint32_t) { return Outcome{{Quit{}}, {}}; });
+    });
 }
 
 } // namespace kelvoro

@@ -3,6 +3,7 @@
 #include "core/bonus_round.h"
 #include "core/command_ids.h"
 #include "core/game_state.h"
+#include "core/high_scores.h"
 #include "core/key_sets.h"
 #include "core/layout_levels.h"
 #include "core/player_texts.h"
@@ -58,7 +59,7 @@ Outcome chooseLevel(GameState& state, int level)
 {
     const bool wasOver = state.play.over;
     Outcome outcome{{ShowMessage{keySetText(state.settings.keyboardLayout, level), BoxTexts::keySetCaption()}}, {}};
-    outcome.then = [level, wasOver](GameState& after, uint32_t) {
+    outcome.then = [level, wasOver](GameState& after, uint32_t nowMs) {
         Settings& settings = after.settings;
         const uint16_t command = static_cast<uint16_t>(cmUserKey + level);
         Outcome marks{{MarkMenuItem{settings.checkedLevelItem, false}, MarkMenuItem{command, true}}, {}};
@@ -67,12 +68,12 @@ Outcome chooseLevel(GameState& state, int level)
         settings.startLevel = static_cast<int16_t>(level);
         if (!wasOver && after.play.over) // the game ended behind the box
             return marks;
-        marks.effects.push_back(HandOver{WindowRule::LeaveHighScoreList});
-        marks.then = [](GameState& left, uint32_t now) {
-            left.play.keyReceiver = KeyReceiver::Game;
-            return endBonusRoundWithoutPoints(left, now);
-        };
-        return marks;
+        return andThen(after, nowMs, std::move(marks), [](GameState& leaving, uint32_t now) {
+            return andThen(leaving, now, leaveHighScoreList(leaving), [](GameState& left, uint32_t later) {
+                left.play.keyReceiver = KeyReceiver::Game;
+                return endBonusRoundWithoutPoints(left, later);
+            });
+        });
     };
     return outcome;
 }

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "core/finished_game.h"
+#include "core/high_score_table.h"
 #include "core/keyboard_layouts.h"
 #include "core/phrase.h"
+#include "core/record_image.h"
 
 #include <QPoint>
 #include <QRect>
@@ -180,12 +182,51 @@ struct KeepFinishedGame {
     std::shared_ptr<const FinishedGame> game;
 };
 
-// The rules that still live in the window: the runner performs them by calling the window's
-// handler, which may block, show a box and change the state itself. Each one ends its list; the
-// rest of the event continues from the state the handler left.
-enum class WindowRule { KeepNewScore, GameOverScreen, HandKeyboardToGame, ConfirmTypedName, LeaveHighScoreList };
-struct HandOver {
-    WindowRule rule;
+// The game-over panel over the game screen, its motto and headline, and the call to press a key
+// when no name is to be typed.
+struct ShowGameOver {
+    bool pressAnyKey;
+};
+// The accuracy the game ended with, over the game-over panel.
+struct ShowFinalAccuracy {
+    int16_t percent;
+};
+// The high-score list with its call to press a key.
+struct ShowHighScoreList {
+    std::array<int32_t, placeCount> scores;
+    std::array<std::array<char, nameSize>, placeCount> holders;
+};
+// "New High Score" and the request for the name; `lit` is the notice's bright phase of the blink.
+struct ShowNameRequest {};
+struct ShowNewScoreNotice {
+    bool lit;
+};
+// The name's cursor block under the cell centred at `cell.x()` with its top at `cell.y()`, lit or
+// dark; the blink draws it one pixel taller than a keystroke does.
+struct ShowNameCursor {
+    QPoint cell;
+    bool lit;
+    int height;
+};
+// The character `index` of the key map in a name's cell, or the cell blanked (`index` < 0).
+struct ShowNameCharacter {
+    QPoint cell;
+    int index;
+};
+// The name confirmed: the request gives way to the call to press a key.
+struct ShowNameConfirmed {};
+// What the record file holds at this moment, as `answered` receives it. The start-up's read.
+enum class RecordFileStatus { Read, Missing, Unreadable };
+struct ReadRecord {
+    std::function<Outcome(GameState& state, RecordFileStatus status, const std::optional<RecordImage>& image)> answered;
+};
+// The record file rewritten from the table it holds at the moment of writing: `decide` is given
+// that table's image (nothing when there is none or it cannot be read) and returns the table to
+// write, or nothing to leave the file as it is. `written` is told whether that succeeded; its
+// outcome is performed before the rule's own continuation, which the rule always sets.
+struct UpdateRecord {
+    std::function<std::optional<HighScoreTable>(GameState& state, const std::optional<RecordImage>& found)> decide;
+    std::function<Outcome(GameState& state, bool written)> written;
 };
 
 using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowFigure, ShowAccuracy, ShowTimeoutBar,
@@ -193,9 +234,11 @@ using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowF
                             ShowCountdownPanel, LightLamp, ShowOwnKeySetPrompt, ShowOwnKey, ShowAbortButton, ShowButtons, ShowBonusLine,
                             ShowBonusProgress, ShowBonusClock, Wait, PrepareSound, Beep, Quit, PlayPhrase, StartTimer,
                             StopTimer, ShowMessage, AskSpeed, MarkMenuItem, RememberLayout, UseLanguage, RequestRepaint,
-                            KeepFinishedGame, HandOver>;
+                            KeepFinishedGame, ShowGameOver, ShowFinalAccuracy, ShowHighScoreList, ShowNameRequest,
+                            ShowNewScoreNotice, ShowNameCursor, ShowNameCharacter, ShowNameConfirmed, ReadRecord,
+                            UpdateRecord>;
 
-// The rest of an event after an effect that blocks or hands over, taking the clock as it reads
+// The rest of an event after an effect that blocks or reaches a file, taking the clock as it reads
 // when that effect is done.
 using Continuation = std::function<Outcome(GameState& state, uint32_t nowMs)>;
 
@@ -207,7 +250,7 @@ struct Outcome {
 // `second`'s effects after `first`'s, which must have no continuation.
 void append(Outcome& first, Outcome second);
 
-// `first`, then `rest`: at once when nothing in `first` waits for the player or hands over (its
+// `first`, then `rest`: at once when nothing in `first` waits for the player or reaches a file (its
 // effects change no state, so the rest may be decided now), else after `first`'s own continuation.
 Outcome andThen(GameState& state, uint32_t nowMs, Outcome first, Continuation rest);
 

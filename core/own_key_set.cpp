@@ -4,6 +4,7 @@
 #include "core/game_ending.h"
 #include "core/game_state.h"
 #include "core/geometry.h"
+#include "core/high_scores.h"
 #include "core/key_map.h"
 #include "core/player_texts.h"
 
@@ -25,20 +26,18 @@ void takeTypedSet(GameState& state)
 
 } // namespace
 
-Outcome chooseOwnKeySet(GameState&, uint32_t)
+Outcome chooseOwnKeySet(GameState& state, uint32_t nowMs)
 {
-    Outcome outcome{{HandOver{WindowRule::LeaveHighScoreList}}, {}};
-    outcome.then = [](GameState& state, uint32_t now) {
+    return andThen(state, nowMs, leaveHighScoreList(state), [](GameState& after, uint32_t now) {
         Outcome opened;
-        finishRecordedGame(state, GameEnding::KeySetChanged, now, opened.effects);
-        append(opened, stopGame(state));
+        finishRecordedGame(after, GameEnding::KeySetChanged, now, opened.effects);
+        append(opened, stopGame(after));
         opened.effects.push_back(FillArea{bonusPanel, {}});
         opened.effects.push_back(ShowOwnKeySetPrompt{});
-        state.ownKeySet.count = 0;
-        state.play.keyReceiver = KeyReceiver::OwnKeySetEntry;
+        after.ownKeySet.count = 0;
+        after.play.keyReceiver = KeyReceiver::OwnKeySetEntry;
         return opened;
-    };
-    return outcome;
+    });
 }
 
 Outcome typeOwnKey(GameState& state, uint16_t code)
@@ -61,6 +60,17 @@ Outcome typeOwnKey(GameState& state, uint16_t code)
     else
         outcome.effects.push_back(ShowMessage{BoxTexts::noOwnKeysTyped(), MenuTexts::ownKeySet()});
     return outcome;
+}
+
+Outcome practiseKeys(GameState& state, const std::vector<int>& codes, uint32_t nowMs)
+{
+    return andThen(state, nowMs, chooseOwnKeySet(state, nowMs), [codes](GameState& after, uint32_t) {
+        Outcome typed;
+        for (int code : codes)
+            append(typed, typeOwnKey(after, static_cast<uint16_t>(code)));
+        append(typed, typeOwnKey(after, enterKey));
+        return typed;
+    });
 }
 
 } // namespace kelvoro

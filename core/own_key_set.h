@@ -5,6 +5,7 @@
 #include "core/effects.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace kelvoro {
 
@@ -17,5 +18,9 @@ Outcome chooseOwnKeySet(GameState& state, uint32_t nowMs);
 // A character typed into the entry. Enter before any character keeps the previous set, and
 // says so.
 Outcome typeOwnKey(GameState& state, uint16_t code);
+
+// The Statistics window's weak keys made the player's own key set, exactly as typing them into
+// User Key Set would.
+Outcome practiseKeys(GameState& state, const std::vector<int>& codes, uint32_t nowMs);
 
 } // namespace kelvoro

@@ -5,7 +5,9 @@
 #include "core/game_timers.h"
 #include "core/geometry.h"
 #include "core/high_score_table.h"
+#include "core/high_scores.h"
 #include "core/key_map.h"
+#include "core/record_keeping.h"
 #include "core/target_colours.h"
 
 namespace kelvoro {
@@ -52,7 +54,7 @@ Outcome closeGameOver(GameState& state, uint32_t nowMs)
 {
     Outcome outcome;
     finishRecordedGame(state, GameEnding::GameOver, nowMs, outcome.effects);
-    outcome.effects.push_back(HandOver{WindowRule::GameOverScreen});
+    append(outcome, showGameOver(state));
     return outcome;
 }
 
@@ -80,7 +82,7 @@ Outcome tickTarget(GameState& state, uint32_t nowMs)
     if (play.score > state.table.scores[placeCount - 1]) {
         // Kept at once under an empty name: an ending before the name is typed loses only the name.
         play.awaitingName = true;
-        effects.push_back(HandOver{WindowRule::KeepNewScore});
+        append(outcome, keepNewScore(state));
         outcome.then = closeGameOver;
         return outcome;
     }

@@ -31,5 +31,13 @@ void paint(GameWindow& w, Canvas& dc, const ShowOwnKey& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowBonusLine& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowBonusProgress& effect);
 void paint(GameWindow& w, Canvas& dc, const ShowBonusClock& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowGameOver& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowFinalAccuracy& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowHighScoreList& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowNameRequest& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowNewScoreNotice& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowNameCursor& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowNameCharacter& effect);
+void paint(GameWindow& w, Canvas& dc, const ShowNameConfirmed& effect);
 
 } // namespace kelvoro

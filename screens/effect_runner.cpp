@@ -10,7 +10,6 @@
 #include "platform/wait.h"
 #include "screens/effect_painters.h"
 #include "screens/game_window.h"
-#include "screens/mode_handover.h"
 #include "screens/record_file.h"
 
 #include <type_traits>
@@ -18,28 +17,6 @@
 namespace kelvoro {
 
 namespace {
-
-// The rules not yet moved out of the window, which draw and change the state themselves.
-void handOver(GameWindow& w, WindowRule rule)
-{
-    switch (rule) {
-    case WindowRule::KeepNewScore:
-        keepNewScore(w.state);
-        break;
-    case WindowRule::GameOverScreen:
-        w.showGameOver();
-        break;
-    case WindowRule::HandKeyboardToGame:
-        handKeyboardToGame(w);
-        break;
-    case WindowRule::ConfirmTypedName:
-        confirmTypedName(w);
-        break;
-    case WindowRule::LeaveHighScoreList:
-        leaveHighScoreList(w);
-        break;
-    }
-}
 
 void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
 {
@@ -76,8 +53,10 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
             else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
                 if (platform().history)
                     platform().history->save(*e.game);
-            } else if constexpr (std::is_same_v<Kind, HandOver>)
-                handOver(w, e.rule);
+            } else if constexpr (std::is_same_v<Kind, ReadRecord>)
+                perform(w, readRecordFile(w.state, e));
+            else if constexpr (std::is_same_v<Kind, UpdateRecord>)
+                perform(w, updateRecordFile(w.state, e));
             else
                 paint(w, dc, e);
         },

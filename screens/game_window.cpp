@@ -83,7 +83,7 @@ void GameWindow::postRepaint()
 void GameWindow::followDevicePixelRatio()
 {
     // Rebuilt from the event loop, not inside the paint or screen event that noticed it.
-    if (devicePixelRatio() != pictureRatio() && !rebuildPosted) {
+    if (devicePixelRatio() != screen.devicePixelRatio() && !rebuildPosted) {
         rebuildPosted = true;
         QCoreApplication::postEvent(this, new QEvent(pictureRebuildRequest));
     }
@@ -113,7 +113,7 @@ void GameWindow::paintEvent(QPaintEvent* e)
     // The window keeps its picture; the platform's own paints only show it again. Until a
     // changed ratio has been followed the picture is shown scaled.
     QPainter painter(this);
-    const qreal ratio = pictureRatio();
+    const qreal ratio = screen.devicePixelRatio();
     if (ratio == 1 && devicePixelRatio() == 1)
         painter.drawImage(e->rect(), screen, e->rect());
     else if (ratio == devicePixelRatio())

@@ -44,7 +44,6 @@ public:
     // The whole screen drawn again: the title while it is due, else the game screen as it stands.
     void paintScreen(Canvas& dc);
     void drawControlPanel(Canvas& dc, bool running, bool paused);
-    void fillArea(const QRect& area, const QColor& colour);
     void showAbout();
 
     // What the player and the clock did, each handed to its rule in the core.
@@ -54,33 +53,14 @@ public:
     // The orderly end of the program, for EXIT, the window's close box and the quit signals.
     void endProgram();
     void keyboardLost();
-    void showFigure(QPoint anchor, int32_t value);
 
     // Key sets and keyboard layouts.
     // Puts a layout's legends on the keys of the background.
     void showLayoutOnKeys(LayoutId layout);
 
-    // High scores and game over.
-    // Returns whether the start-up may write the table back: not when an existing file failed.
-    bool readRecord();
-    void writeRecord();
-    void showHighScores();
-    void typeInHighScores(uint16_t key);
-    void startNameEntry(int16_t place);
-    void blinkNameCursor();
-    void showGameOver();
-    void listHighScores();
-    void resetHighScores();
-
     // The history of games and the Statistics window.
-    // Hands the game in progress, if it saw a keystroke, to the history.
-    void endRecordedGame(GameEnding ending);
     void showStatistics();
-    // Makes `codes` the player's own key set, exactly as typing them into User Key Set would.
-    void practiseKeys(const std::vector<int>& codes);
 
-    // Help.
-    void showHelpPages();
 
     // A drawing surface on the window; what it draws is on the screen at once.
     Canvas surface();
@@ -88,7 +68,6 @@ public:
     void requestRepaint();
     // The window's picture: what the player sees, at the window's device pixel ratio.
     const QImage& picture() const { return screen; }
-    qreal pictureRatio() const { return screen.devicePixelRatio(); }
     // Draws the picture again at another device pixel ratio, from the game as it stands.
     void rebuildPicture(qreal ratio);
     // Lets the real timers deliver their events to tick.

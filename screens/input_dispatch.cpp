@@ -6,6 +6,7 @@
 #include "core/bonus_round.h"
 #include "core/buttons.h"
 #include "core/geometry.h"
+#include "core/high_scores.h"
 #include "core/judging.h"
 #include "core/own_key_set.h"
 #include "core/target_tick.h"
@@ -27,7 +28,7 @@ void GameWindow::typeKey(uint16_t key)
         perform(*this, typeBonusKey(state, key, platform().clock->tickCount()));
         break;
     case KeyReceiver::HighScoreList:
-        typeInHighScores(key);
+        perform(*this, typeInHighScores(state, key));
         break;
     }
 }
@@ -47,7 +48,7 @@ void GameWindow::tick(uint16_t timerId)
         perform(*this, tickBonusClock(state, platform().clock->tickCount()));
         break;
     case blinkTimer:
-        blinkNameCursor();
+        perform(*this, blinkNameCursor(state));
         break;
     default:
         break;

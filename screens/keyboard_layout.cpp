@@ -10,7 +10,7 @@ namespace kelvoro {
 void GameWindow::showLayoutOnKeys(LayoutId layout)
 {
     const std::unique_ptr<QImage> legends =
-        loadCompactPicture(QString::fromLatin1(keyboardLayout(layout).background), pictureRatio());
+        loadCompactPicture(QString::fromLatin1(keyboardLayout(layout).background), screen.devicePixelRatio());
     Canvas keys(*background);
     for (int key = 0; key < characterKeyCount; ++key) {
         const QRect cap = keyCapAt(keyPlaceOf(key));

@@ -1,5 +1,6 @@
 #include "screens/paint.h"
 
+#include "core/game_start_up.h"
 #include "platform/services.h"
 #include "platform/wait.h"
 #include "screens/game_window.h"
@@ -49,11 +50,6 @@ void GameWindow::drawControlPanel(Canvas& dc, bool running, bool paused)
     dc.drawPicture(pausePlace.x(), pausePlace.y(), *pause[paused ? 1 : 0]);
 }
 
-void GameWindow::fillArea(const QRect& area, const QColor& colour)
-{
-    surface().box(area.x(), area.y(), area.x() + area.width(), area.y() + area.height(), colour);
-}
-
 void GameWindow::drawTitle(Canvas& dc)
 {
     // The about screen loads and releases the title too, and may come first.
@@ -76,7 +72,7 @@ void GameWindow::showTitleOnce(Canvas& dc)
     // What the game needs beyond the title loads inside the title's time, not before its frame.
     finishStart();
     wait(static_cast<int16_t>(titleTimeLeft()));
-    state.play.titlePending = false;
+    endTitle(state);
     releaseTitle();
 
     cutLiveSprites();
@@ -104,8 +100,8 @@ void GameWindow::paintScreen(Canvas& dc)
         return;
     drawTimeoutBar(dc, state.play.timeGauge);
     drawControlPanel(dc, state.play.running, state.play.paused);
-    showFigure(scoreAnchor, state.play.score);
-    showFigure(levelAnchor, state.play.level);
+    drawFigure(dc, *textFont, scoreAnchor, state.play.score);
+    drawFigure(dc, *textFont, levelAnchor, state.play.level);
     drawAccuracy(dc, *textFont, state.play.accuracy);
 }
 

@@ -38,7 +38,7 @@ QImage carryOver(const QImage& before, const QImage& oldBackground, const QImage
 
 void GameWindow::rebuildPicture(qreal ratio)
 {
-    if (ratio == pictureRatio())
+    if (ratio == screen.devicePixelRatio())
         return;
     const QImage before = screen;
     screen = blankPicture(ratio);
@@ -71,8 +71,8 @@ void GameWindow::redrawGameFromState()
         return;
     Canvas dc = surface();
     drawControlPanel(dc, play.running, play.paused);
-    showFigure(scoreAnchor, play.score);
-    showFigure(levelAnchor, play.level);
+    drawFigure(dc, *textFont, scoreAnchor, play.score);
+    drawFigure(dc, *textFont, levelAnchor, play.level);
     // The time-out bar is plain black and carries over as it was; in the bonus round its clock
     // stands in the accuracy's field, and its line over the strip.
     if (play.keyReceiver == KeyReceiver::BonusRound)

@@ -17,7 +17,7 @@ namespace {
 // The 80 x 80 work picture of the masked sprites, made once for each device pixel ratio.
 QImage& workPicture(GameWindow& w)
 {
-    const qreal ratio = w.pictureRatio();
+    const qreal ratio = w.picture().devicePixelRatio();
     if (!w.scratch || w.scratch->devicePixelRatio() != ratio) {
         w.scratch = std::make_unique<QImage>(qRound(80 * ratio), qRound(80 * ratio), QImage::Format_RGB32);
         w.scratch->setDevicePixelRatio(ratio);

@@ -18,7 +18,6 @@
 namespace kelvoro {
 
 namespace {
-constexpr uint16_t enterKey = 13;
 const QString statisticsWindowName = QStringLiteral("statistics");
 
 // The key cap that carries `code` on the picture, the space by its whole bar; nothing for a
@@ -62,7 +61,9 @@ void GameWindow::showStatistics()
 
     // One window at a time, always with the latest games.
     delete findChild<QWidget*>(statisticsWindowName, Qt::FindDirectChildrenOnly);
-    auto* statistics = new StatisticsWindow(view, [this](const std::vector<int>& codes) { practiseKeys(codes); }, this);
+    auto* statistics = new StatisticsWindow(view, [this](const std::vector<int>& codes) {
+        perform(*this, practiseKeys(state, codes, platform().clock->tickCount()));
+    }, this);
     statistics->setObjectName(statisticsWindowName);
     statistics->setAttribute(Qt::WA_DeleteOnClose);
     // Once the window and all it holds are gone, after its deletion has finished.
@@ -73,14 +74,6 @@ void GameWindow::showStatistics()
     const QRect game = window()->frameGeometry();
     statistics->move(std::max(screen.left(), std::min(game.right() + 8, screen.right() - statistics->frameGeometry().width())),
                      game.top());
-}
-
-void GameWindow::practiseKeys(const std::vector<int>& codes)
-{
-    perform(*this, chooseOwnKeySet(state, platform().clock->tickCount()));
-    for (int code : codes)
-        perform(*this, typeOwnKey(state, static_cast<uint16_t>(code)));
-    perform(*this, typeOwnKey(state, enterKey));
 }
 
 } // namespace kelvoro

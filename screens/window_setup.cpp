@@ -1,10 +1,11 @@
 #include "screens/game_window.h"
 
-#include "core/command_ids.h"
+#include "core/game_start_up.h"
+#include "core/record_keeping.h"
 #include "platform/layout_memory.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "screens/record_file.h"
+#include "screens/effect_runner.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
@@ -22,9 +23,9 @@ std::unique_ptr<GameFont> newFont(int cellHeight, int averageWidth, bool italic,
 
 void GameWindow::loadTitle()
 {
-    storedTitle = loadStoredPicture(QStringLiteral("title"), pictureRatio());
+    storedTitle = loadStoredPicture(QStringLiteral("title"), screen.devicePixelRatio());
     titlePalette = std::make_unique<Palette>(storedTitle->colorTable());
-    title = std::make_unique<QImage>(screenPicture(*storedTitle, pictureRatio()));
+    title = std::make_unique<QImage>(screenPicture(*storedTitle, screen.devicePixelRatio()));
 }
 
 void GameWindow::releaseTitle()
@@ -36,7 +37,7 @@ void GameWindow::releaseTitle()
 
 void GameWindow::loadResources()
 {
-    const qreal ratio = pictureRatio();
+    const qreal ratio = screen.devicePixelRatio();
     const int set = pictureSetFor(ratio);
     QPixmap cursor = QPixmap::fromImage(readPicture(pictureResource(QStringLiteral("testcur_left"), set)));
     cursor.setDevicePixelRatio(set);
@@ -81,8 +82,7 @@ void GameWindow::setUpWindow()
         frame->menuBar()->update();
     requestRepaint();
 
-    if (readRecord())
-        writeRecordBack(state);
+    perform(*this, loadRecord(state));
     // Unless a message box has already shown the window, its first frame carries the title: the
     // display then needs no second frame before the title is seen, which on a busy X server
     // costs a round trip of up to a tenth of a second.
@@ -104,13 +104,7 @@ void GameWindow::finishStart()
     started = true;
     for (const std::function<void()>& work : std::exchange(restOfStart, {}))
         work();
-    const LayoutId layout = layoutForThisRun();
-    if (layout != state.settings.keyboardLayout) {
-        platform().menu->check(layoutCommand(state.settings.keyboardLayout), false);
-        platform().menu->check(layoutCommand(layout), true);
-        state.settings.keyboardLayout = layout;
-    }
-    state.play.layout = layout;
+    perform(*this, startOnLayout(state, layoutForThisRun()));
     loadResources();
 }
 

@@ -3,6 +3,7 @@
 #include "core/command_ids.h"
 #include "core/commands.h"
 #include "core/game_state.h"
+#include "core/high_scores.h"
 #include "core/own_key_set.h"
 #include "platform/services.h"
 #include "screens/effect_runner.h"
@@ -32,11 +33,11 @@ void routeCommand(GameWindow& window, uint16_t id)
     case cmFast:
     case cmVeryFast: perform(window, chooseSpeed(state, id)); break;
     case cmUserKey: perform(window, chooseOwnKeySet(state, platform().clock->tickCount())); break;
-    case cmHelp: window.showHelpPages(); break;
+    case cmHelp: platform().dialogs->showHelp(); break;
     case cmSoundOn: perform(window, chooseSound(state, true)); break;
     case cmSoundOff: perform(window, chooseSound(state, false)); break;
-    case cmHighScores: window.listHighScores(); break;
-    case cmResetHighScores: window.resetHighScores(); break;
+    case cmHighScores: perform(window, listHighScores(state, platform().clock->tickCount())); break;
+    case cmResetHighScores: perform(window, resetHighScores(state, platform().clock->tickCount())); break;
     case cmStatistics: window.showStatistics(); break;
     default: break;
     }

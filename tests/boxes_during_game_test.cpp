@@ -39,7 +39,7 @@ protected:
             ASSERT_TRUE(record.open(QIODevice::WriteOnly));
             record.close();
             ASSERT_TRUE(record.setPermissions(QFileDevice::ReadOwner));
-            window->resetHighScores();
+            routeCommand(*window, cmResetHighScores);
             record.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             break;
         }

@@ -1,5 +1,7 @@
 // The command line: help, version and mistakes, and where each start keeps the record file.
 #include "core/record_image.h"
+#include "core/record_keeping.h"
+#include "screens/effect_runner.h"
 #include "shell/command_line.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/scoped_env.h"
@@ -92,7 +94,7 @@ TEST_F(RecordPlace, ATerminalStartWritesTheRecordInTheCurrentDirectory)
 {
     const ScopedEnv dataHome("XDG_DATA_HOME", inWork("data").toStdString());
     EXPECT_EQ(applyCommandLine({"kelvoro"}), std::nullopt);
-    window->writeRecord();
+    perform(*window, writeTable(state));
     EXPECT_TRUE(QFileInfo(inWork(recordFileName)).isFile());
     EXPECT_FALSE(QFileInfo::exists(inWork("data")));
 }
@@ -104,7 +106,7 @@ TEST_F(RecordPlace, TheLauncherStartCreatesThePrivateDataDirectoryAndWritesThere
                                                           QFile::ReadGroup | QFile::ExeGroup));
     const ScopedEnv dataHome("XDG_DATA_HOME", inWork("data/share").toStdString());
     EXPECT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
-    window->writeRecord();
+    perform(*window, writeTable(state));
     EXPECT_TRUE(QFileInfo(inWork(QStringLiteral("data/share/kelvoro/") + recordFileName)).isFile());
     EXPECT_FALSE(QFileInfo::exists(inWork(recordFileName)));
     EXPECT_TRUE(fake.dialogs.boxes.empty());
@@ -118,12 +120,12 @@ TEST_F(RecordPlace, TheNextLauncherStartReadsWhatTheLastOneWrote)
     const ScopedEnv dataHome("XDG_DATA_HOME", inWork("share").toStdString());
     ASSERT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
     std::strcpy(state.table.holders[0], "Ann");
-    window->writeRecord();
+    perform(*window, writeTable(state));
     ASSERT_TRUE(QDir::setCurrent(workDir.path()));
     state = GameState{};
 
     ASSERT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
-    window->readRecord();
+    perform(*window, readRecord(state));
     EXPECT_STREQ(state.table.holders[0], "Ann");
     EXPECT_TRUE(fake.dialogs.boxes.empty());
 }
@@ -139,7 +141,7 @@ TEST_F(RecordPlace, ADataDirectoryThatCannotBeMadeLeavesTheRecordInTheCurrentDir
     EXPECT_EQ(error, "cannot create " + inWork("share/kelvoro") + ": Not a directory");
 
     EXPECT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
-    window->writeRecord();
+    perform(*window, writeTable(state));
     EXPECT_EQ(QDir::currentPath(), QDir(workDir.path()).canonicalPath());
     EXPECT_TRUE(QFileInfo(inWork(recordFileName)).isFile());
 }

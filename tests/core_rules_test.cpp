@@ -1,19 +1,24 @@
 // The rules against the core alone: no window, no picture, no Qt Gui. Each row gives the game as
 // it stands, what the player or the clock did, and the transcript of the effects the rule
-// returns, in the order the player sees and hears them; a hand-over to a rule still in the window
-// is followed by the continuation the rule returned, after "then".
+// returns, in the order the player sees and hears them; a box, the speed dialog or the record
+// file's read or write is followed by what came of it, and a continuation comes after "then".
 #include "core/bonus_round.h"
 #include "core/buttons.h"
 #include "core/command_ids.h"
 #include "core/commands.h"
 #include "core/deck.h"
+#include "core/game_start_up.h"
 #include "core/game_state.h"
 #include "core/game_timers.h"
 #include "core/geometry.h"
+#include "core/high_scores.h"
 #include "core/judging.h"
 #include "core/key_map.h"
 #include "core/level_change.h"
 #include "core/own_key_set.h"
+#include "core/record_keeping.h"
+#include "core/record_image.h"
+#include "core/table_merge.h"
 #include "core/target_tick.h"
 
 #include <gtest/gtest.h>
@@ -163,47 +168,85 @@ std::string describe(const Effect& effect)
                 return std::string("keep game ") + endingName(e.game->ending) + " score " + std::to_string(e.game->score)
                        + " keys " + std::to_string(e.game->rightKeystrokes) + "/" + std::to_string(e.game->wrongKeystrokes)
                        + " " + std::to_string(e.game->durationMs) + " ms";
+            } else if constexpr (std::is_same_v<Kind, ShowGameOver>) {
+                return std::string("game-over panel") + (e.pressAnyKey ? ", press any key" : "");
+            } else if constexpr (std::is_same_v<Kind, ShowFinalAccuracy>) {
+                return "final accuracy " + std::to_string(e.percent) + "%";
+            } else if constexpr (std::is_same_v<Kind, ShowHighScoreList>) {
+                std::string line = "high scores";
+                for (int i = 0; i < placeCount; ++i)
+                    line += " " + std::to_string(e.scores[i]) + (e.holders[i][0] ? " " + std::string(e.holders[i].data()) : "");
+                return line;
+            } else if constexpr (std::is_same_v<Kind, ShowNameRequest>) {
+                return "name request";
+            } else if constexpr (std::is_same_v<Kind, ShowNewScoreNotice>) {
+                return e.lit ? "notice bright" : "notice dark";
+            } else if constexpr (std::is_same_v<Kind, ShowNameCursor>) {
+                return std::string("name cursor ") + (e.lit ? "lit" : "dark") + " at " + std::to_string(e.cell.x())
+                       + (e.height > 23 ? " tall" : "");
+            } else if constexpr (std::is_same_v<Kind, ShowNameCharacter>) {
+                return (e.index < 0 ? std::string("blank") : quoted(e.index)) + " at " + std::to_string(e.cell.x());
+            } else if constexpr (std::is_same_v<Kind, ShowNameConfirmed>) {
+                return "name confirmed";
+            } else if constexpr (std::is_same_v<Kind, ReadRecord>) {
+                return "read record";
             } else {
-                static_assert(std::is_same_v<Kind, HandOver>, "an effect without a description");
-                switch (e.rule) {
-                case WindowRule::KeepNewScore:
-                    return "hand over keep new score";
-                case WindowRule::GameOverScreen:
-                    return "hand over game-over screen";
-                case WindowRule::HandKeyboardToGame:
-                    return "hand over the keyboard to the game";
-                case WindowRule::ConfirmTypedName:
-                    return "hand over confirm typed name";
-                case WindowRule::LeaveHighScoreList:
-                    return "hand over leave the high-score list";
-                }
-                return "hand over";
+                static_assert(std::is_same_v<Kind, UpdateRecord>, "an effect without a description");
+                return "write record";
             }
         },
         effect);
 }
 
+// The record file the transcripts' reads and writes reach: its image, or nothing while there is
+// none; a file that cannot be written cannot be read either.
+struct RecordFile {
+    std::optional<RecordImage> image;
+    bool writable = true;
+};
+
 // Every effect of the outcome and of its continuations, each resumed a second later; the speed
-// dialog is answered `speedAnswer`.
-std::string transcript(GameState& state, Outcome outcome, const std::optional<QString>& speedAnswer = std::nullopt)
+// dialog is answered `speedAnswer`, and the record file is `file`.
+std::string transcript(GameState& state, Outcome outcome, const std::optional<QString>& speedAnswer,
+                       RecordFile& file)
 {
     std::string text;
     uint32_t now = nowMs;
     for (;;) {
         for (const Effect& effect : outcome.effects) {
             text += (text.empty() ? "" : "; ") + describe(effect);
+            const auto answer = [&](const std::string& how, Outcome rest) {
+                const std::string more = transcript(state, std::move(rest), speedAnswer, file);
+                text += "; " + how + (more.empty() ? "" : "; " + more);
+            };
             if (const auto* ask = std::get_if<AskSpeed>(&effect)) {
-                text += "; answered " + (speedAnswer ? "\"" + speedAnswer->toStdString() + "\"" : std::string("Cancel"));
-                const std::string rest = transcript(state, ask->answered(state, speedAnswer));
-                text += rest.empty() ? "" : "; " + rest;
+                answer("answered " + (speedAnswer ? "\"" + speedAnswer->toStdString() + "\"" : std::string("Cancel")),
+                       ask->answered(state, speedAnswer));
+            } else if (const auto* read = std::get_if<ReadRecord>(&effect)) {
+                const std::optional<RecordImage> image = file.writable ? file.image : std::nullopt;
+                const RecordFileStatus status = !file.writable ? RecordFileStatus::Unreadable
+                                                : image       ? RecordFileStatus::Read
+                                                              : RecordFileStatus::Missing;
+                answer(status == RecordFileStatus::Read ? "found" : "none", read->answered(state, status, image));
+            } else if (const auto* update = std::get_if<UpdateRecord>(&effect)) {
+                const std::optional<HighScoreTable> table = update->decide(state, file.image);
+                if (table && file.writable)
+                    file.image = packRecord(table->scores, table->holders);
+                answer(!file.writable ? "failed" : table ? "written" : "left", update->written(state, file.writable));
             }
         }
         if (!outcome.then)
             return text;
-        text += "; then";
+        text += text.empty() ? "then" : "; then";
         now += 1000;
         outcome = outcome.then(state, now);
     }
+}
+
+std::string transcript(GameState& state, Outcome outcome, const std::optional<QString>& speedAnswer = std::nullopt)
+{
+    RecordFile file;
+    return transcript(state, std::move(outcome), speedAnswer, file);
 }
 
 // What the rules leave in the state that the transcript does not show.
@@ -429,7 +472,7 @@ TEST(StartRules, GoCountsDownThreeLampsAndStartsTheTargetsAtTheChosenSpeed)
     state.settings.startLevel = 3;
     state.settings.keyboardLayout = LayoutId::Dvorak;
     EXPECT_EQ(transcript(state, click(state, goPress, nowMs)),
-              "hand over the keyboard to the game; then; layout dvorak; keyboard; buttons GO down; countdown panel; "
+              "layout dvorak; keyboard; buttons GO down; countdown panel; "
               "prepare sound; wait 1000; lamp 1 green; play 38/8; wait 1000; lamp 2 green; play 38/8; wait 1000; "
               "lamp 3 green; play 50/4; keyboard; buttons GO down; level 3; start target timer 750; then; "
               "buttons GO down");
@@ -455,7 +498,7 @@ TEST(ButtonRules, AbortPauseAndExit)
         {"PAUSE and ABORT mean nothing in a bonus round", [](GameState& s) { s.play.inBonusRound = true; },
          press(pausePress), "buttons GO down", "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
         {"EXIT ends the program, a name being typed confirmed first", asIs, press(QPoint(30, 425)),
-         "beep; stop target timer; hand over confirm typed name; then; quit",
+         "beep; stop target timer; quit",
          "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
         {"a press beside the buttons only shows them", asIs, press(QPoint(300, 300)), "buttons GO down",
          "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
@@ -485,7 +528,7 @@ TEST(CommandRules, TheMenuSettings)
         {"a level: its keys in a box, then the marks; the list is left and a bonus round ends",
          [](GameState& s) { return chooseLevel(s, 1); }, {},
          "box Key Set: Keys: rfvujm \n Suggestion: use index finger; then; mark " + std::to_string(cmLevel1) + " off; mark "
-             + std::to_string(cmLevel1) + " on; hand over leave the high-score list; then",
+             + std::to_string(cmLevel1) + " on",
          1000},
         {"a layout between games shows at once", [](GameState& s) { return chooseKeyboardLayout(s, LayoutId::Colemak); },
          {},
@@ -524,7 +567,8 @@ TEST(CommandRules, ALanguageTakesEffectBetweenGamesAtOnceAndDuringOneAtTheNextGo
     EXPECT_EQ(transcript(during, chooseLanguage(during, QStringLiteral("es"))), "");
     during.play.running = false; // ABORT
     const std::string go = transcript(during, click(during, goPress, nowMs));
-    EXPECT_NE(go.find("then; use language es; keyboard"), std::string::npos) << go;
+    // The language comes first, so the countdown panel is drawn in it.
+    EXPECT_EQ(go.rfind("use language es; keyboard; buttons GO down; countdown panel", 0), 0u) << go;
     EXPECT_EQ(go.find("use language fr"), std::string::npos) << go;
     EXPECT_FALSE(during.settings.languageAtNextGo);
     EXPECT_EQ(transcript(during, click(during, abortPress, nowMs)).find("use language"), std::string::npos);
@@ -543,8 +587,7 @@ TEST(OwnKeySetRules, TheEntryEndsTheGameAndItsCharactersBecomeTheDeck)
 {
     GameState state = runningGame("fj", 'f');
     EXPECT_EQ(transcript(state, chooseOwnKeySet(state, nowMs)),
-              "hand over leave the high-score list; then; stop target timer; black panel 615x70 at (16,118); "
-              "own key set prompt");
+              "stop target timer; black panel 615x70 at (16,118); own key set prompt");
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
     EXPECT_FALSE(state.play.running);
 
@@ -607,7 +650,8 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
     expectRows({
         {"a score below the table, no keystroke: nothing to keep", lastStep, tick,
          "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
-         "shift keys dark; stop target timer; hand over game-over screen",
+         "shift keys dark; stop target timer; game-over panel, press any key; final accuracy 0%; level 1; score 0; "
+         "best 100; buttons",
          "gauge -1, right 0, wrong 0, last typed ' ', target 'j' open, over"},
         {"a game with a keystroke is kept",
          [&](GameState& s) {
@@ -619,7 +663,7 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
          tick,
          "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
          "shift keys dark; stop target timer; keep game game over score -5 keys 0/1 4000 ms; "
-         "hand over game-over screen",
+         "game-over panel, press any key; final accuracy 0%; level 1; score -5; best 100; buttons",
          "gauge -1, right 0, wrong 0, last typed ' ', target 'j' open, over"},
         {"a qualifying score is kept first, then the game with the clock read after it",
          [&](GameState& s) {
@@ -630,8 +674,11 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
          },
          tick,
          "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
-         "shift keys dark; stop target timer; hand over keep new score; then; "
-         "keep game game over score 105 keys 1/0 5000 ms; hand over game-over screen",
+         "shift keys dark; stop target timer; write record; written; then; "
+         "keep game game over score 105 keys 1/0 5000 ms; game-over panel; wait 3000; final accuracy 0%; level 1; "
+         "score 105; best 100; buttons; write record; written; high scores 105 100 Kelvoro 100 Kelvoro 100 Kelvoro "
+         "100 Kelvoro 100 Kelvoro 100 Kelvoro 100 Kelvoro 100 Kelvoro 100 Kelvoro; start name cursor timer 500; "
+         "name request; then",
          "gauge -1, right 0, wrong 0, last typed ' ', target 'j' open, over, awaiting a name"},
     });
 }
@@ -645,6 +692,144 @@ TEST(TickRules, GameOverHandsTheChosenSpeedBack)
     transcript(state, tickTarget(state, nowMs));
     EXPECT_EQ(state.settings.targetPeriod, 900);
     EXPECT_FALSE(state.play.running);
+}
+
+// A game just over with a score for place 1 of the default table, its name to be typed.
+GameState overWithABestScore()
+{
+    GameState state;
+    state.play.over = true;
+    state.play.level = 1;
+    state.play.score = 105;
+    state.play.awaitingName = true;
+    return state;
+}
+
+const std::string belowTheBest = " 100 Kelvoro 90 Kelvoro 80 Kelvoro 70 Kelvoro 60 Kelvoro 50 Kelvoro 40 Kelvoro 30 "
+                                 "Kelvoro 20 Kelvoro";
+
+TEST(StartUpRules, TheRunsLayoutAndThePauseWhileAway)
+{
+    expectRows({
+        {"the keyboard lost while the targets come pauses the game", asIs,
+         [](GameState& s) { return loseKeyboard(s, true, nowMs); }, "stop target timer; buttons GO down PAUSE down",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"the keyboard lost at any other time changes nothing", asIs,
+         [](GameState& s) { return loseKeyboard(s, false, nowMs); }, "",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"the run's layout is the one chosen: nothing to mark", asIs,
+         [](GameState& s) { return startOnLayout(s, LayoutId::UsQwerty); }, "",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+        {"another layout moves the menu's mark", asIs, [](GameState& s) { return startOnLayout(s, LayoutId::Dvorak); },
+         "mark " + std::to_string(layoutCommand(LayoutId::UsQwerty)) + " off; mark "
+             + std::to_string(layoutCommand(LayoutId::Dvorak)) + " on",
+         "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
+    });
+}
+
+TEST(HighScoreRules, ANameIsTypedBlinkedConfirmedAndTheListLeft)
+{
+    GameState state = overWithABestScore();
+    RecordFile file;
+    const auto step = [&](Outcome outcome) { return transcript(state, std::move(outcome), std::nullopt, file); };
+    const auto key = [&](uint16_t code) { return step(typeInHighScores(state, code)); };
+
+    EXPECT_EQ(step(enterQualifyingScore(state)),
+              "write record; written; high scores 105" + belowTheBest + "; start name cursor timer 500; name request; then");
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
+    EXPECT_EQ(key('A'), "name cursor dark at 198; 'A' at 198; name cursor lit at 222");
+    EXPECT_EQ(key(9), "") << "a control code makes no character";
+    EXPECT_EQ(key(8), "blank at 222; name cursor dark at 222");
+    EXPECT_EQ(key('B'), "name cursor dark at 198; 'B' at 198; name cursor lit at 222");
+    EXPECT_EQ(step(blinkNameCursor(state)), "name cursor lit at 222 tall; notice bright");
+    EXPECT_EQ(step(blinkNameCursor(state)), "name cursor dark at 222 tall; notice dark");
+    EXPECT_EQ(key(13), "name cursor dark at 222; write record; written; stop name cursor timer; high scores 105 B"
+                           + belowTheBest + "; name confirmed; then");
+    EXPECT_FALSE(state.play.awaitingName);
+    ASSERT_TRUE(file.image);
+    EXPECT_EQ(tableIn(file.image)->holders[0], std::string("B")) << "the file has the name";
+    EXPECT_EQ(key('x'), "keyboard; buttons; best 105; level 1; score 105");
+    EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+}
+
+// Each write of the record file as the rule that asked for it goes on when it fails: the table
+// in memory keeps what the player did, and a box says the file was not written.
+TEST(HighScoreRules, AFailedWriteIsToldAndTheTableKeepsWhatWasDone)
+{
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> arrange;
+        std::function<Outcome(GameState&)> event;
+        bool writable;
+        std::string effects;
+        std::string best;
+    };
+    const auto nameTyped = [](GameState& s) {
+        RecordFile none;
+        transcript(s, enterQualifyingScore(s), std::nullopt, none);
+        s.play.keyReceiver = KeyReceiver::HighScoreList;
+        transcript(s, typeInHighScores(s, 'Z'));
+    };
+    const auto enter = [](GameState& s) { return typeInHighScores(s, 13); };
+    const auto reset = [](GameState& s) { return resetHighScores(s, nowMs); };
+    const std::string zeros = "high scores 0 0 0 0 0 0 0 0 0 0";
+    const Case cases[] = {
+        {"the name confirmed", nameTyped, enter, true,
+         "name cursor dark at 222; write record; written; stop name cursor timer; high scores 105 Z" + belowTheBest
+             + "; name confirmed; then",
+         "105 Z"},
+        {"the name confirmed, the file not written", nameTyped, enter, false,
+         "name cursor dark at 222; write record; failed; stop name cursor timer; high scores 105 Z" + belowTheBest
+             + "; name confirmed; box : Error in writing file; then",
+         "105 Z"},
+        {"EXIT while the name is typed confirms it", nameTyped, [](GameState& s) { return closeGame(s, nowMs); }, true,
+         "name cursor dark at 222; write record; written; stop name cursor timer; high scores 105 Z" + belowTheBest
+             + "; name confirmed; then; quit",
+         "105 Z"},
+        {"Reset", asIs, reset, true, "then; write record; written; then; " + zeros, "0 "},
+        {"Reset, the file not written", asIs, reset, false,
+         "then; write record; failed; box : Error in writing file; then; " + zeros, "0 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState state = overWithABestScore();
+        c.arrange(state);
+        RecordFile file{std::nullopt, c.writable};
+        EXPECT_EQ(transcript(state, c.event(state), std::nullopt, file), c.effects);
+        EXPECT_EQ(std::to_string(state.table.scores[0]) + " " + state.table.holders[0], c.best);
+        EXPECT_EQ(file.image.has_value(), c.writable);
+    }
+}
+
+TEST(HighScoreRules, TheStartReadsTheFileAndWritesItBackOnlyWhereItMay)
+{
+    HighScoreTable stored;
+    stored.scores[0] = 500;
+    const RecordImage storedImage = packRecord(stored.scores, stored.holders);
+    RecordImage broken = storedImage;
+    broken[idcodeOffset] ^= 1;
+    struct Case {
+        const char* what;
+        RecordFile file;
+        std::string effects;
+        int32_t best;
+    };
+    const Case cases[] = {
+        {"no file: the defaults are written", {},
+         "read record; none; box : Error in reading file; then; write record; written; then; then", 100},
+        {"a table: taken, and written back as read", {storedImage}, "read record; found; write record; written; then; then",
+         500},
+        {"a table that fails its check: the defaults replace it after a box", {broken},
+         "read record; found; box : High Scores List is invalid; then; write record; written; then; then", 1000},
+        {"a file that cannot be read is not the game's to replace", {std::nullopt, false},
+         "read record; none; box : Error in reading file; then", 100},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState state;
+        EXPECT_EQ(transcript(state, loadRecord(state), std::nullopt, c.file), c.effects);
+        EXPECT_EQ(state.table.scores[0], c.best);
+    }
 }
 
 } // namespace

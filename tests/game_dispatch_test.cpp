@@ -1,6 +1,8 @@
 // The buttons, the character routing and the game start with its countdown.
 #include "core/high_score_table.h"
-#include "screens/record_file.h"
+#include "core/high_scores.h"
+#include "core/record_keeping.h"
+#include "screens/effect_runner.h"
 #include "shell/command_routing.h"
 #include "tests/game_test_support.h"
 
@@ -250,7 +252,7 @@ TEST_F(Buttons, GoDuringTheNameEntryKeepsTheNewHighScore)
 {
     state.play.score = 500;
     state.play.awaitingName = true; // as the game over that found the record
-    window->startNameEntry(enterNewScore(state));
+    perform(*window, enterQualifyingScore(state));
     type('K');
     ASSERT_TRUE(fake.timers.isRunning(blinkTimer));
     startGame();
@@ -288,7 +290,7 @@ TEST_F(Buttons, EveryWayOutKeepsTheNameBeingTypedWithItsScore)
         QFile::remove(QStringLiteral("kelvoro.rec"));
         state.play.score = 500;
         state.play.awaitingName = true; // as the game over that found the record
-        window->startNameEntry(enterNewScore(state));
+        perform(*window, enterQualifyingScore(state));
         type('A');
         type('n');
         type('n');
@@ -298,7 +300,7 @@ TEST_F(Buttons, EveryWayOutKeepsTheNameBeingTypedWithItsScore)
         EXPECT_FALSE(fake.timers.isRunning(blinkTimer));
         EXPECT_STREQ(state.table.holders[0], "Ann");
         state.table = HighScoreTable{};
-        window->readRecord();
+        perform(*window, readRecord(state));
         EXPECT_STREQ(state.table.holders[0], "Ann");
         EXPECT_EQ(state.table.scores[0], 500);
     }

@@ -302,12 +302,12 @@ TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
     struct Case {
         const char* what;
         bool clockStarted;
-        void (GameWindow::*command)();
+        uint16_t command;
     };
     const Case cases[] = {
-        {"List before the first keystroke", false, &GameWindow::listHighScores},
-        {"List with the clock running", true, &GameWindow::listHighScores},
-        {"Reset before the first keystroke", false, &GameWindow::resetHighScores},
+        {"List before the first keystroke", false, cmHighScores},
+        {"List with the clock running", true, cmHighScores},
+        {"Reset before the first keystroke", false, cmResetHighScores},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -321,7 +321,7 @@ TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
         if (c.clockStarted)
             type(state.deck.cards[0]);
 
-        (window.get()->*c.command)();
+        routeCommand(*window, c.command);
         EXPECT_FALSE(state.play.inBonusRound);
         EXPECT_EQ(state.play.level, 2) << "the level change follows as when the clock runs out";
         EXPECT_FALSE(fake.timers.isRunning(bonusTimer));

@@ -146,7 +146,7 @@ protected:
                             const QRect& skip = QRect()) const
     {
         const QImage& back = *window->background;
-        const qreal ratio = window->pictureRatio();
+        const qreal ratio = window->picture().devicePixelRatio();
         const QRect block = pixelsOf(QRect(corner, size), ratio), skipped = pixelsOf(skip, ratio);
         int mismatches = 0;
         for (int y = 0; y < block.height(); ++y)

@@ -1,7 +1,9 @@
 // The game's side of the history: what a played game hands over, every way a game ends, the
 // weak-keys button, and a history file that fails while the game goes on.
 #include "core/command_ids.h"
+#include "core/own_key_set.h"
 #include "platform/history_journal.h"
+#include "screens/effect_runner.h"
 #include "shell/command_routing.h"
 #include "tests/game_test_support.h"
 #include "tests/support/unusable_history.h"
@@ -76,7 +78,7 @@ TEST_F(GameHistoryTest, EveryWayAGameEndsIsRecordedOnce)
         {"ABORT", GameEnding::Aborted, [this] { click(abortButton); }},
         {"GO over the game", GameEnding::NewGame, [this] { startGame(); }},
         {"User Key Set", GameEnding::KeySetChanged, [this] { routeCommand(*window, cmUserKey); }},
-        {"the weak-keys button", GameEnding::KeySetChanged, [this] { window->practiseKeys({'q'}); }},
+        {"the weak-keys button", GameEnding::KeySetChanged, [this] { perform(*window, practiseKeys(state, {'q'}, fake.clock.tickCount())); }},
         {"EXIT", GameEnding::ProgramEnd, [this] { click(exitButton); }},
         {"the program asked to end", GameEnding::ProgramEnd, [this] { window->endProgram(); }},
     };

@@ -1,5 +1,6 @@
 #include "core/game_state.h"
 #include "platform/pictures.h"
+#include "screens/effect_runner.h"
 #include "tests/game_test_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -277,7 +278,7 @@ TEST_F(Painting, RunningGameShowsButtonsScoreLevelAndAccuracy)
 TEST_F(Painting, AFilledAreaHasAnOutlineAndEndsAtItsRightEdge)
 {
     setUpWindow();
-    window->fillArea(bonusPanel, QColor(0, 255, 255));
+    perform(*window, Outcome{{FillArea{bonusPanel, Rgb{0, 255, 255}}}, {}});
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(300, 150), cyan);
     EXPECT_EQ(pixel(631, 150), window->background->pixel(631, 150) & 0xffffff);

@@ -1,6 +1,10 @@
 // The game-over screen with and without a new high score.
 #include "core/game_state.h"
 #include "core/high_score_table.h"
+#include "core/command_ids.h"
+#include "core/high_scores.h"
+#include "screens/effect_runner.h"
+#include "shell/command_routing.h"
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -77,7 +81,7 @@ TEST_F(GameOver, ScoreThatDoesNotBeatPlaceTenAsksForAKeyAtOnce)
         EXPECT_GT(count(pressAnyKeyBand, yellow), 100);
         EXPECT_GT(count(QRect(530, 413, 62, 24), green), 20); // 87%
 
-        window->typeInHighScores(' ');
+        perform(*window, typeInHighScores(state, ' '));
         EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
         EXPECT_EQ(count(QRect(120, 100, 400, 250), scenery), 400 * 250);
     }
@@ -105,23 +109,23 @@ TEST_F(GameOver, NewHighScorePausesThenAsksForTheName)
     EXPECT_GT(count(namePromptBand, green), 100);
 
     for (char c : std::string("Bob\r"))
-        window->typeInHighScores(uint16_t(c));
+        perform(*window, typeInHighScores(state, uint16_t(c)));
     EXPECT_STREQ(state.table.holders[1], "Bob");
     EXPECT_FALSE(state.play.awaitingName);
     EXPECT_EQ(recordBytes().mid(94 + 11, 11), QByteArray("Bob").leftJustified(11, '\0'));
 
-    window->typeInHighScores('z');
+    perform(*window, typeInHighScores(state, 'z'));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_STREQ(state.table.holders[1], "Bob");
 }
 
 TEST_F(GameOver, AfterResetAnyPositiveScoreQualifies)
 {
-    window->resetHighScores();
+    routeCommand(*window, cmResetHighScores);
     endGame(0);
     EXPECT_FALSE(state.play.awaitingName);
     EXPECT_TRUE(clock.sleeps.empty());
-    window->typeInHighScores(' ');
+    perform(*window, typeInHighScores(state, ' '));
 
     endGame(5);
     EXPECT_TRUE(state.play.awaitingName);

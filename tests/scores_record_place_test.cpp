@@ -2,7 +2,9 @@
 // name, a file the player protected, other copies of the game writing and reading at once.
 #include "core/high_score_table.h"
 #include "core/record_image.h"
+#include "core/record_keeping.h"
 #include "platform/safe_file.h"
+#include "screens/effect_runner.h"
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -58,7 +60,7 @@ protected:
     {
         state.table.scores[0] = 4711;
         fake.dialogs.boxes.clear();
-        window->writeRecord();
+        perform(*window, writeTable(state));
         const RecordImage image = packRecord(state.table.scores, state.table.holders);
         return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
     }
@@ -122,7 +124,7 @@ TEST_F(RecordPlace, WriteGoesThroughLinksToTheFileTheyNameAndKeepsTheLinks)
 
 TEST_F(RecordPlace, WriteKeepsTheFilesPermissionsAndOwner)
 {
-    window->writeRecord();
+    perform(*window, writeTable(state));
     ASSERT_EQ(::chmod(recordFileName, 0640), 0);
     const bool mayGiveAway = ::geteuid() == 0;
     if (mayGiveAway) {
@@ -190,7 +192,7 @@ TEST_F(RecordPlace, HardLinkIsSplitAndTheOtherNameKeepsTheOldTable)
 {
     // The write stays a rename, so a crash never leaves half a table; the price is that the
     // file's other name keeps the table as it was.
-    window->writeRecord();
+    perform(*window, writeTable(state));
     const QByteArray old = recordBytes();
     ASSERT_EQ(::link(recordFileName, "other-name.rec"), 0);
     const QByteArray expected = writeNewTable();

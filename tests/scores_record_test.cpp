@@ -1,6 +1,8 @@
 // The record file: its byte layout, its check value, odd files, and writes that fail or are cut short.
 #include "core/high_score_table.h"
 #include "core/record_image.h"
+#include "core/record_keeping.h"
+#include "screens/effect_runner.h"
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -33,7 +35,7 @@ protected:
     // The default table as a file, then a fresh start state with no message shown yet.
     QByteArray writeDefaults()
     {
-        window->writeRecord();
+        perform(*window, writeTable(state));
         fake.dialogs.boxes.clear();
         return recordBytes();
     }
@@ -42,7 +44,7 @@ protected:
     {
         state.table = kelvoro::HighScoreTable{};
         fake.dialogs.boxes.clear();
-        window->readRecord();
+        perform(*window, readRecord(state));
     }
 
     void expectInvalidTable()
@@ -70,7 +72,7 @@ TEST_F(RecordFile, WriteLaysTheTableOutByteByByte)
         state.table.scores[i] = scores[i];
         std::strcpy(state.table.holders[i], names[i]);
     }
-    window->writeRecord();
+    perform(*window, writeTable(state));
 
     QByteArray expected(54, '\0');
     for (int32_t s : scores)
@@ -91,7 +93,7 @@ TEST_F(RecordFile, ExtremeAndNegativeScoresSurviveAWriteAndARead)
 {
     const int32_t scores[placeCount] = {INT32_MAX, -1, -5, INT32_MIN, -100, 0, INT32_MAX, -7, 1, INT32_MIN};
     std::copy(std::begin(scores), std::end(scores), state.table.scores);
-    window->writeRecord();
+    perform(*window, writeTable(state));
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     for (int i = 0; i < placeCount; ++i)
@@ -131,7 +133,7 @@ TEST_F(RecordFile, EmptyFileGivesZeroScoresAndBlankNamesAndIsWrittenBackSo)
 {
     putRecordBytes(QByteArray());
     readFresh();
-    window->writeRecord();
+    perform(*window, writeTable(state));
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     for (int i = 0; i < placeCount; ++i) {
         EXPECT_EQ(state.table.scores[i], 0);
@@ -168,7 +170,7 @@ TEST_F(RecordFile, FileOfAnotherSizeIsNotReadAsATableNorWrittenOver)
         EXPECT_EQ(recordBytes(), c.bytes) << "nothing is written at start-up";
 
         fake.dialogs.boxes.clear();
-        window->writeRecord();
+        perform(*window, writeTable(state));
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
         EXPECT_EQ(recordBytes(), c.bytes);
         EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kelvoro.rec"});
@@ -181,7 +183,7 @@ TEST_F(RecordFile, NameFieldWithoutAZeroByteGivesTenCharactersAndIsWrittenWithOn
     bytes.replace(94, 11, "ABCDEFGHIJK");
     putRecordBytes(bytes);
     readFresh();
-    window->writeRecord();
+    perform(*window, writeTable(state));
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     EXPECT_STREQ(state.table.holders[0], "ABCDEFGHIJ");
     EXPECT_STREQ(state.table.holders[1], "Kelvoro");
@@ -203,7 +205,7 @@ TEST_F(RecordFile, UnreadableFileLeavesTheTableAsItWas)
     ASSERT_TRUE(QDir().mkdir("kelvoro.rec"));
     state.table.scores[0] = 321;
     fake.dialogs.boxes.clear();
-    window->readRecord();
+    perform(*window, readRecord(state));
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in reading file"});
     EXPECT_EQ(state.table.scores[0], 321);
 }
@@ -295,7 +297,7 @@ TEST_P(FailedWrite, KeepsTheOldFileAndTheTableAndSaysSo)
         blocker.unblock();
         GTEST_SKIP() << "not checked here: " << blocker.whyNotHere;
     }
-    window->writeRecord();
+    perform(*window, writeTable(state));
     blocker.unblock();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
     EXPECT_EQ(recordBytes(), old);
@@ -318,7 +320,7 @@ TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
             ::getrlimit(RLIMIT_FSIZE, &small);
             small.rlim_cur = 100;
             ::setrlimit(RLIMIT_FSIZE, &small);
-            window->writeRecord();
+            perform(*window, writeTable(state));
             std::_Exit(0);
         },
         ::testing::KilledBySignal(SIGXFSZ), "");
@@ -328,7 +330,7 @@ TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(QFileInfo(left.front()).size(), 100);
 
-    window->writeRecord();
+    perform(*window, writeTable(state));
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     EXPECT_EQ(state.table.scores[0], 5000);

@@ -3,6 +3,8 @@
 // qualifies, and nothing but a record file is ever written over.
 #include "core/high_score_table.h"
 #include "core/record_image.h"
+#include "core/record_keeping.h"
+#include "screens/effect_runner.h"
 #include "tests/game_test_support.h"
 #include "tests/scores_support.h"
 
@@ -306,7 +308,7 @@ TEST_F(SharedRecord, InASharedStickyDirectoryOnlyTheOwnersLinksAreFollowed)
         Copy a;
         a.start();
         a.state.table.scores[0] = 5000;
-        a.window->writeRecord();
+        perform(*a.window, writeTable(a.state));
         QFile file(QStringLiteral("../target.rec"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         if (c.followed) {
@@ -339,7 +341,7 @@ TEST_F(SharedRecord, TemporaryFilesOfWritersThatDiedAreRemovedByTheNextWrite)
         file.write("half a table");
     }
     state.table.scores[0] = 500;
-    window->writeRecord();
+    perform(*window, writeTable(state));
     EXPECT_TRUE(boxTexts().empty());
     QStringList expected{"kelvoro.rec", living, "kelvoro.rec.newest"};
     expected.sort();

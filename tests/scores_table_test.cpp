@@ -1,8 +1,10 @@
 // The high-score table: insertion, the list, the name entry and the reset.
 #include "core/game_state.h"
 #include "core/high_score_table.h"
+#include "core/high_scores.h"
+#include "core/record_keeping.h"
+#include "screens/effect_runner.h"
 #include "shell/command_routing.h"
-#include "screens/record_file.h"
 #include "tests/scores_support.h"
 #include "tests/support/game_fixture.h"
 
@@ -35,7 +37,7 @@ protected:
     void type(const std::vector<uint16_t>& keys)
     {
         for (uint16_t key : keys)
-            window->typeInHighScores(key);
+            perform(*window, typeInHighScores(state, key));
     }
 
     static std::vector<uint16_t> keys(const char* text)
@@ -48,9 +50,8 @@ protected:
     {
         state.play.score = value;
         state.play.awaitingName = true;
-        const int16_t p = enterNewScore(state);
-        window->startNameEntry(p);
-        return p;
+        perform(*window, enterQualifyingScore(state));
+        return state.play.awaitingName ? state.nameEntry.place : int16_t(-1);
     }
 
     std::vector<std::string> holders() const { return {std::begin(state.table.holders), std::end(state.table.holders)}; }
@@ -79,9 +80,10 @@ TEST_F(HighScoreTable, NewScoreGoesBelowEveryEqualOrHigherScore)
         state.table = kelvoro::HighScoreTable{};
         for (int i = 0; i < placeCount; ++i)
             std::strcpy(state.table.holders[i], start[i].c_str());
-        window->writeRecord(); // the new score enters the table the file holds
+        perform(*window, writeTable(state)); // the new score enters the table the file holds
         state.play.score = c.score;
-        EXPECT_EQ(enterNewScore(state), c.place);
+        perform(*window, enterQualifyingScore(state));
+        EXPECT_EQ(state.nameEntry.place, c.place);
         EXPECT_EQ(std::vector<int32_t>(std::begin(state.table.scores), std::end(state.table.scores)), c.scores);
         EXPECT_EQ(holders(), c.holders);
     }
@@ -98,7 +100,7 @@ TEST_F(HighScoreTable, ListFromTheMenuTakesTheNextKeyOnlyToRedrawTheGameScreen)
     EXPECT_GT(count(promptBand, green), 100);
     EXPECT_EQ(count(QRect(540, 72, 70, 24), cyan), 0);
 
-    window->typeInHighScores('x');
+    perform(*window, typeInHighScores(state, 'x'));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(count(QRect(180, 100, 280, 300), scenery), 280 * 300); // clear of the number fields
     EXPECT_GT(count(QRect(540, 72, 70, 24), cyan), 20); // the best score's field
@@ -124,7 +126,7 @@ TEST_F(HighScoreTable, NameEntryKeepsTenPrintableCharactersUntilEnter)
     for (const Typing& c : cases) {
         SCOPED_TRACE(c.what);
         state.table = kelvoro::HighScoreTable{};
-        window->writeRecord();
+        perform(*window, writeTable(state));
         state.play.keyReceiver = KeyReceiver::HighScoreList;
         const int16_t p = enterScore(55);
         ASSERT_EQ(p, 5);
@@ -166,7 +168,7 @@ TEST_F(HighScoreTable, BlinkAlternatesTheCursorAndTheNoticeColours)
     const QRect cursor(186, 390, 24, 24);
     for (int blink = 0; blink < 4; ++blink) {
         SCOPED_TRACE(blink);
-        window->blinkNameCursor();
+        window->tick(blinkTimer);
         EXPECT_EQ(state.nameEntry.blinks, blink + 1);
         const bool lit = blink % 2 == 0;
         EXPECT_EQ(count(cursor, lit ? cyan : black), 24 * 24);

@@ -2,10 +2,12 @@
 #include "core/deck.h"
 #include "core/game_state.h"
 #include "core/high_score_table.h"
+#include "core/high_scores.h"
 #include "core/record_image.h"
+#include "core/record_keeping.h"
 #include "platform/layout_memory.h"
+#include "screens/effect_runner.h"
 #include "screens/game_window.h"
-#include "screens/record_file.h"
 #include "shell/game_application.h"
 
 #include <QApplication>
@@ -255,13 +257,13 @@ TEST(Quitting, TheCloseBoxAndQuitSignalsDuringTheNameEntryStoreTheNameTyped)
         GameState& state = running.app.gameState();
         state.play.score = 500;
         state.play.awaitingName = true; // as the game over that found the record
-        window.startNameEntry(enterNewScore(state));
+        perform(window, enterQualifyingScore(state));
         window.typeKey('Z');
         way.leave(running.app);
         EXPECT_FALSE(running.app.mainWindow()->isVisible());
 
         state.table = HighScoreTable{};
-        window.readRecord();
+        perform(window, readRecord(state));
         EXPECT_STREQ(state.table.holders[0], "Z");
         EXPECT_EQ(state.table.scores[0], 500);
     }

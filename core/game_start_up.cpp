@@ -1,0 +1,34 @@
+#include "core/game_start_up.h"
+
+#include "core/buttons.h"
+#include "core/command_ids.h"
+#include "core/game_state.h"
+#include "core/geometry.h"
+
+namespace kelvoro {
+
+Outcome startOnLayout(GameState& state, LayoutId layout)
+{
+    Outcome outcome;
+    if (layout != state.settings.keyboardLayout) {
+        outcome.effects.push_back(MarkMenuItem{layoutCommand(state.settings.keyboardLayout), false});
+        outcome.effects.push_back(MarkMenuItem{layoutCommand(layout), true});
+        state.settings.keyboardLayout = layout;
+    }
+    state.play.layout = layout;
+    return outcome;
+}
+
+void endTitle(GameState& state)
+{
+    state.play.titlePending = false;
+}
+
+Outcome loseKeyboard(GameState& state, bool targetsComing, uint32_t nowMs)
+{
+    if (!targetsComing)
+        return {};
+    return click(state, pausePress, nowMs);
+}
+
+} // namespace kelvoro
