@@ -6,6 +6,7 @@
 #include "core/geometry.h"
 #include "core/high_scores.h"
 #include "core/key_map.h"
+#include "core/player_texts.h"
 
 #include <algorithm>
 
@@ -57,8 +58,7 @@ Outcome typeOwnKey(GameState& state, uint16_t code)
     if (entry.count > 0)
         takeTypedSet(state);
     else
-        outcome.effects.push_back(ShowMessage{QStringLiteral("No keys were typed, so the key set stays as it was."),
-                                              QStringLiteral("User Key Set")});
+        outcome.effects.push_back(ShowMessage{BoxTexts::noOwnKeysTyped(), MenuTexts::ownKeySet()});
     return outcome;
 }
 
