@@ -1,5 +1,7 @@
 #include "platform/history_chart.h"
 
+#include "core/player_texts.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
@@ -10,6 +12,7 @@
 
 namespace {
 
+using kelvoro::ChartTexts;
 using kelvoro::GamePoint;
 
 QLineSeries* seriesOf(const QString& name, const GamePoint* games, int count, double GamePoint::*value)
@@ -24,7 +27,7 @@ QLineSeries* seriesOf(const QString& name, const GamePoint* games, int count, do
 
 QString dayOf(int64_t secondsSinceEpoch)
 {
-    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(QStringLiteral("d MMM yyyy"));
+    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).toString(ChartTexts::dayFormat());
 }
 
 double roundUp(double value, double step) { return std::max(step, std::ceil(value / step) * step); }
@@ -34,10 +37,10 @@ double roundUp(double value, double step) { return std::max(step, std::ceil(valu
 QWidget* kelvoroHistoryChart(const GamePoint* games, int count, QWidget* parent)
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Your latest games"));
+    chart->setTitle(ChartTexts::title());
 
     auto* score = new QLineSeries;
-    score->setName(QStringLiteral("Score"));
+    score->setName(ChartTexts::score());
     score->setPointsVisible(true);
     double lowest = 0, highest = 0, fastest = 0;
     for (int i = 0; i < count; ++i) {
@@ -46,8 +49,8 @@ QWidget* kelvoroHistoryChart(const GamePoint* games, int count, QWidget* parent)
         highest = std::max(highest, double(games[i].score));
         fastest = std::max(fastest, games[i].charsPerMinute);
     }
-    QLineSeries* accuracy = seriesOf(QStringLiteral("Accuracy (%)"), games, count, &GamePoint::accuracy);
-    QLineSeries* speed = seriesOf(QStringLiteral("Characters per minute"), games, count, &GamePoint::charsPerMinute);
+    QLineSeries* accuracy = seriesOf(ChartTexts::accuracy(), games, count, &GamePoint::accuracy);
+    QLineSeries* speed = seriesOf(ChartTexts::charsPerMinute(), games, count, &GamePoint::charsPerMinute);
     for (QLineSeries* series : {score, accuracy, speed})
         chart->addSeries(series);
 
@@ -58,15 +61,14 @@ QWidget* kelvoroHistoryChart(const GamePoint* games, int count, QWidget* parent)
     gameAxis->setTickType(QValueAxis::TicksDynamic);
     gameAxis->setTickAnchor(1);
     gameAxis->setTickInterval(std::max(1.0, std::ceil((count - 1) / 10.0)));
-    gameAxis->setTitleText(count == 0 ? QStringLiteral("No games yet")
-                                      : QStringLiteral("Games %1 to %2").arg(dayOf(games[0].endedAt),
-                                                                             dayOf(games[count - 1].endedAt)));
+    gameAxis->setTitleText(count == 0 ? ChartTexts::noGamesYet()
+                                      : ChartTexts::gamesFromTo(dayOf(games[0].endedAt), dayOf(games[count - 1].endedAt)));
     auto* scoreAxis = new QValueAxis;
-    scoreAxis->setTitleText(QStringLiteral("Score"));
+    scoreAxis->setTitleText(ChartTexts::score());
     scoreAxis->setRange(lowest < 0 ? -roundUp(-lowest, 50) : 0, roundUp(highest, 50));
     scoreAxis->applyNiceNumbers();
     auto* rateAxis = new QValueAxis;
-    rateAxis->setTitleText(QStringLiteral("% and chars/min"));
+    rateAxis->setTitleText(ChartTexts::rateAxis());
     rateAxis->setRange(0, std::max(100.0, roundUp(fastest, 20)));
     rateAxis->applyNiceNumbers();
 

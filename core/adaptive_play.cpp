@@ -2,6 +2,7 @@
 
 #include "core/command_ids.h"
 #include "core/game_state.h"
+#include "core/player_texts.h"
 
 namespace kelvoro {
 
@@ -30,7 +31,7 @@ void readPracticeWhenNeeded(const GameState& state, LayoutId layout, std::vector
                                            return Outcome{};
                                        // The games to come still teach it; the player learns why
                                        // it starts from the first keys.
-                                       return Outcome{{ShowMessage{read.problem, QStringLiteral("Adaptive")}}, {}};
+                                       return Outcome{{ShowMessage{read.problem, MenuTexts::adaptive()}}, {}};
                                    }});
 }
 

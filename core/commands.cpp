@@ -7,6 +7,7 @@
 #include "core/high_scores.h"
 #include "core/key_sets.h"
 #include "core/layout_levels.h"
+#include "core/player_texts.h"
 
 namespace kelvoro {
 
@@ -40,7 +41,7 @@ Outcome chooseSpeed(GameState& state, uint16_t command)
 
 Outcome chooseOwnSpeed(GameState&)
 {
-    return {{AskSpeed{QStringLiteral("User Defined Speed"), QStringLiteral("5"),
+    return {{AskSpeed{BoxTexts::speedCaption(), QStringLiteral("5"),
                       [](GameState& after, const std::optional<QString>& answer) {
                           if (answer)
                               after.settings.chosenPeriod = after.settings.targetPeriod = delayFromText(*answer);
@@ -58,7 +59,7 @@ Outcome chooseSound(GameState& state, bool on)
 Outcome chooseLevel(GameState& state, int level)
 {
     const bool wasOver = state.play.over;
-    Outcome outcome{{ShowMessage{keySetText(state.settings.keyboardLayout, level), QStringLiteral("Key Set")}}, {}};
+    Outcome outcome{{ShowMessage{keySetText(state.settings.keyboardLayout, level), BoxTexts::keySetCaption()}}, {}};
     outcome.then = [level, wasOver](GameState& after, uint32_t nowMs) {
         Settings& settings = after.settings;
         const uint16_t command = static_cast<uint16_t>(cmUserKey + level);
@@ -94,6 +95,16 @@ Outcome chooseKeyboardLayout(GameState& state, LayoutId layout)
     return outcome;
 }
 
+Outcome chooseLanguage(GameState& state, const QString& language)
+{
+    if (state.play.running) {
+        state.settings.languageAtNextGo = language;
+        return {};
+    }
+    state.settings.languageAtNextGo.reset();
+    return {{UseLanguage{language}}, {}};
+}
+
 int16_t delayFromText(const QString& text)
 {
     qsizetype i = 0;
@@ -114,10 +125,10 @@ int16_t delayFromText(const QString& text)
 QString keySetText(LayoutId layout, int level)
 {
     if (level == levelCount)
-        return QStringLiteral("Keys: All Keys ");
+        return BoxTexts::allKeys();
     const std::u32string keys = levelCharacters(layout, level);
-    const QString text = QStringLiteral("Keys: ") + QString::fromUcs4(keys.data(), qsizetype(keys.size()));
-    return level == 1 ? text + QStringLiteral("\n Suggestion: use index finger") : text;
+    const QString text = BoxTexts::levelKeys(QString::fromUcs4(keys.data(), qsizetype(keys.size())));
+    return level == 1 ? text + u'\n' + BoxTexts::indexFingerSuggestion() : text;
 }
 
 } // namespace kelvoro

@@ -1,5 +1,5 @@
 // The menu's settings: the speeds, a typed delay, the sound, the level the next game starts at
-// and the keyboard layout.
+// the keyboard layout and the language.
 #pragma once
 
 #include "core/effects.h"
@@ -32,6 +32,9 @@ Outcome chooseLevel(GameState& state, int level);
 // A running game keeps its keys to the end. Between games the keyboard shows the new legends at
 // once, unless the keys belong to an entry that a repaint would wipe; then the next GO shows them.
 Outcome chooseKeyboardLayout(GameState& state, LayoutId layout);
+
+// The player's language, a code such as "de": between games at once, during one at the next GO.
+Outcome chooseLanguage(GameState& state, const QString& language);
 
 // Reads a decimal number as atol does (leading blanks, an optional sign, digits up to the first
 // other character, no digits give 0) and keeps its low 16 bits as a signed value.

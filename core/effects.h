@@ -172,6 +172,10 @@ struct MarkMenuItem {
 struct RememberLayout {
     LayoutId layout;
 };
+// The player's language put in force: the menus and the boxes come in it from now on.
+struct UseLanguage {
+    QString language;
+};
 // The whole screen drawn again from the state once the event is done.
 struct RequestRepaint {};
 // Hands a finished game to the history of games.
@@ -237,7 +241,7 @@ using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowF
                             ShowPreview, ShowTarget, ShowShiftKeys, FillArea, ShowGameScreen, ShowKeyboard, ShowLayout,
                             ShowCountdownPanel, LightLamp, ShowOwnKeySetPrompt, ShowOwnKey, ShowAbortButton, ShowButtons, ShowBonusLine,
                             ShowBonusProgress, ShowBonusClock, Wait, PrepareSound, Beep, Quit, PlayPhrase, StartTimer,
-                            StopTimer, ShowMessage, AskSpeed, MarkMenuItem, RememberLayout, RequestRepaint,
+                            StopTimer, ShowMessage, AskSpeed, MarkMenuItem, RememberLayout, UseLanguage, RequestRepaint,
                             KeepFinishedGame, ShowGameOver, ShowFinalAccuracy, ShowHighScoreList, ShowNameRequest,
                             ShowNewScoreNotice, ShowNameCursor, ShowNameCharacter, ShowNameConfirmed, ReadRecord,
                             UpdateRecord, ReadPractice>;

@@ -45,6 +45,10 @@ Outcome startGame(GameState& state, uint32_t nowMs)
     play.over = false;
     // Whatever the last game lowered, and however it ended, this one starts at the chosen speed.
     settings.targetPeriod = settings.chosenPeriod;
+    if (settings.languageAtNextGo) {
+        effects.push_back(UseLanguage{*settings.languageAtNextGo});
+        settings.languageAtNextGo.reset();
+    }
 
     if (play.layout != settings.keyboardLayout) {
         effects.push_back(ShowLayout{settings.keyboardLayout});

@@ -15,6 +15,7 @@
 #include "core/table_merge.h"
 #include "core/tunes.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,8 @@ struct Settings {
     int16_t startLevel = 1;          // 1..18, the level the next game starts at
     KeySource keySource = KeySource::PredefinedSets;
     LayoutId keyboardLayout = defaultLayout; // the next game's; remembered between runs
+    // A language chosen during a game waits for the next GO, so that one game never mixes two.
+    std::optional<QString> languageAtNextGo;
 };
 
 // The game in progress, or the last one.

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/game_timers.h"
 #include "core/geometry.h"
+#include "core/player_texts.h"
 #include "core/scoring.h"
 
 namespace kelvoro {
@@ -51,7 +52,7 @@ Outcome advanceLevel(GameState& state)
     if (settings.targetPeriod >= speedStep) {
         effects.push_back(StartTimer{targetTimer, settings.targetPeriod});
     } else {
-        effects.push_back(ShowMessage{QStringLiteral("Now, you are the typing master!"), QStringLiteral("My Good!")});
+        effects.push_back(ShowMessage{BoxTexts::typingMaster(), BoxTexts::typingMasterCaption()});
         outcome.then = [](GameState&, uint32_t) { return Outcome{}; };
     }
     return outcome;

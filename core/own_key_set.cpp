@@ -8,6 +8,7 @@
 #include "core/geometry.h"
 #include "core/high_scores.h"
 #include "core/key_map.h"
+#include "core/player_texts.h"
 
 #include <algorithm>
 
@@ -64,8 +65,7 @@ Outcome typeOwnKey(GameState& state, uint16_t code)
     if (entry.count > 0)
         takeTypedSet(state, outcome.effects);
     else
-        outcome.effects.push_back(ShowMessage{QStringLiteral("No keys were typed, so the key set stays as it was."),
-                                              QStringLiteral("User Key Set")});
+        outcome.effects.push_back(ShowMessage{BoxTexts::noOwnKeysTyped(), MenuTexts::ownKeySet()});
     return outcome;
 }
 

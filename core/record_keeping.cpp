@@ -1,6 +1,7 @@
 #include "core/record_keeping.h"
 
 #include "core/game_state.h"
+#include "core/player_texts.h"
 #include "core/table_merge.h"
 
 #include <cstring>
@@ -54,7 +55,7 @@ Outcome readThen(bool writeBack)
         };
         if (status != RecordFileStatus::Read) {
             state.recordAsRead.reset();
-            Outcome told{{ShowMessage{QStringLiteral("Error in reading file"), QString()}}, {}};
+            Outcome told{{ShowMessage{BoxTexts::cannotReadScores(), QString()}}, {}};
             return status == RecordFileStatus::Missing ? thenWriteBack(std::move(told)) : told;
         }
         state.recordAsRead = image;
@@ -65,7 +66,7 @@ Outcome readThen(bool writeBack)
             std::memset(state.table.holders[i], 0, nameSize);
             std::strcpy(state.table.holders[i], "anonymous");
         }
-        return thenWriteBack({{ShowMessage{QStringLiteral("High Scores List is invalid"), QString()}}, {}});
+        return thenWriteBack({{ShowMessage{BoxTexts::invalidScores(), QString()}}, {}});
     };
     return {{ReadRecord{answered}}, [](GameState&, uint32_t) { return Outcome{}; }};
 }
@@ -150,7 +151,7 @@ Outcome keepConfirmedName(GameState& state, std::function<Outcome(GameState&, bo
 
 ShowMessage recordNotWritten()
 {
-    return {QStringLiteral("Error in writing file"), QString()};
+    return {BoxTexts::cannotWriteScores(), QString()};
 }
 
 } // namespace kelvoro

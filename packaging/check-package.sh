@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for p in libqt6widgets6 libqt6gui6 libqt6sql6 libqt6sql6-sqlite libqt6charts6 libpulse0 fonts-liberation2 qt6-wayland \
-         libxkbcommon0 libxkbcommon-x11-0 libxkbregistry0 xkb-data libx11-data; do
+         libxkbcommon0 libxkbcommon-x11-0 libxkbregistry0 xkb-data libx11-data qt6-translations-l10n; do
   [[ ", $depends," == *", $p "* || ", $depends," == *", $p,"* ]] || fail "Depends lacks $p"
 done
 
@@ -32,6 +32,8 @@ expected=(
   ./usr/share/doc/kelvoro/changelog.Debian.gz
   ./usr/share/doc/kelvoro/help.html
 )
+languages=(de es fr)
+for l in "${languages[@]}"; do expected+=("./usr/share/doc/kelvoro/help.$l.html"); done
 sizes=(16 24 32 48 64 128 256)
 for s in "${sizes[@]}"; do expected+=("./usr/share/icons/hicolor/${s}x${s}/apps/kelvoro.png"); done
 for f in "${expected[@]}"; do grep -qxF "$f" <<<"$files" || fail "missing $f"; done
@@ -45,6 +47,16 @@ dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/kelvoro.desktop" || fail "desktop-file-validate"
 grep -qx 'Exec=kelvoro --data-home' "$root/usr/share/applications/kelvoro.desktop" ||
   fail "the launcher does not start the game with --data-home"
+# The launcher and the metadata speak each language the game does.
+for l in "${languages[@]}"; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$l\]=" "$root/usr/share/applications/kelvoro.desktop" || fail "the launcher has no $key[$l]"
+  done
+  for element in name summary p; do
+    grep -q "<$element xml:lang=\"$l\">" "$root/usr/share/metainfo/org.example.kelvoro.metainfo.xml" ||
+      fail "the metadata has no $element in $l"
+  done
+done
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.example.kelvoro.metainfo.xml" ||
   fail "appstreamcli validate"
 for s in "${sizes[@]}"; do

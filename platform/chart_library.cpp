@@ -1,5 +1,6 @@
 #include "platform/chart_library.h"
 
+#include "core/player_texts.h"
 #include "platform/library_function.h"
 
 #include <QCoreApplication>
@@ -18,9 +19,8 @@ LoadedChart loadChartLibrary(const QStringList& dirs)
     const LibraryFunction found = loadLibraryFunction(QStringLiteral("kelvoro_history_chart"), historyChartSymbol, dirs);
     if (found.function)
         return {reinterpret_cast<HistoryChartFunction>(found.function), {}};
-    const QString problem =
-        found.problem.isEmpty() ? QStringLiteral("The chart library kelvoro_history_chart was not found.") : found.problem;
-    return {nullptr, QStringLiteral("The chart cannot be shown: %1").arg(problem)};
+    const QString problem = found.problem.isEmpty() ? ChartTexts::libraryMissing() : found.problem;
+    return {nullptr, ChartTexts::cannotBeShown(problem)};
 }
 
 } // namespace kelvoro

@@ -1,5 +1,7 @@
 #include "platform/data_home.h"
 
+#include "core/player_texts.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -33,7 +35,7 @@ bool makePrivateDirectory(const QString& directory, QString* error)
     for (const QString& part : directory.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         path += QLatin1Char('/') + part;
         if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST) {
-            *error = QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = CommandLineTexts::cannotCreate(path, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
     }

@@ -1,7 +1,10 @@
 #include "platform/help_viewer.h"
 
+#include "core/player_texts.h"
 #include "platform/qt_services.h"
+#include "platform/translations.h"
 
+#include <QFile>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -10,7 +13,7 @@ namespace kelvoro {
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Kelvoro's Help"));
+    setWindowTitle(HelpTexts::title());
     setAttribute(Qt::WA_DeleteOnClose);
     pages = new QTextBrowser(this);
     pages->setOpenExternalLinks(false);
@@ -21,10 +24,11 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window)
     pages->setSource(contents());
 }
 
-const QUrl& HelpViewer::contents()
+QUrl HelpViewer::contents()
 {
-    static const QUrl page(QStringLiteral("qrc:/help/index.html"));
-    return page;
+    // A translation sits beside the English page as index.<language>.html.
+    const QString translated = QStringLiteral(":/help/index.%1.html").arg(languageInUse());
+    return QUrl(QStringLiteral("qrc") + (QFile::exists(translated) ? translated : QStringLiteral(":/help/index.html")));
 }
 
 HelpViewer& showHelpViewer(QPointer<HelpViewer>& viewer, QWidget* owner)

@@ -14,8 +14,9 @@ public:
 
     QTextBrowser* browser() const { return pages; }
 
-    // The page the viewer opens at: the document's contents.
-    static const QUrl& contents();
+    // The page the viewer opens at: the document's contents, in the language in force when there
+    // is a translation of it.
+    static QUrl contents();
 
 private:
     QTextBrowser* pages;

@@ -1,5 +1,7 @@
 #include "platform/history_failure.h"
 
+#include "core/player_texts.h"
+
 #include <QSqlQuery>
 
 namespace kelvoro {
@@ -46,18 +48,18 @@ QString describeFailure(const HistoryFailure& failure, const QString& path)
 {
     QString reason;
     switch (failure.kind) {
-    case HistoryFailure::Kind::Locked: reason = QStringLiteral("another program is using the file"); break;
-    case HistoryFailure::Kind::Damaged: reason = QStringLiteral("the file is damaged or is not a game history"); break;
-    case HistoryFailure::Kind::DiskFull: reason = QStringLiteral("the disk is full"); break;
-    case HistoryFailure::Kind::NotWritable: reason = QStringLiteral("the file or its folder cannot be written"); break;
-    case HistoryFailure::Kind::NotAFile: reason = QStringLiteral("something that is not a file stands at its name"); break;
-    case HistoryFailure::Kind::DiskError: reason = QStringLiteral("the disk reported an error"); break;
+    case HistoryFailure::Kind::Locked: reason = HistoryTexts::locked(); break;
+    case HistoryFailure::Kind::Damaged: reason = HistoryTexts::damaged(); break;
+    case HistoryFailure::Kind::DiskFull: reason = HistoryTexts::diskFull(); break;
+    case HistoryFailure::Kind::NotWritable: reason = HistoryTexts::notWritable(); break;
+    case HistoryFailure::Kind::NotAFile: reason = HistoryTexts::notAFile(); break;
+    case HistoryFailure::Kind::DiskError: reason = HistoryTexts::diskError(); break;
     case HistoryFailure::Kind::NewerVersion:
-        reason = QStringLiteral("it was written by a newer version of the game");
+        reason = HistoryTexts::newerVersion();
         break;
     case HistoryFailure::Kind::Other: reason = failure.detail; break;
     }
-    return QStringLiteral("The history of your games in %1 cannot be used: %2.").arg(path, reason);
+    return HistoryTexts::cannotBeUsed(path, reason);
 }
 
 void run(QSqlQuery& query)

@@ -1,32 +1,26 @@
 #include "platform/layout_memory.h"
 
 #include "platform/desktop_keyboard.h"
+#include "platform/player_settings.h"
 
-#include <QSettings>
 #include <QString>
 
 namespace kelvoro {
 
 namespace {
-// The desktop keeps it in its usual per-user place: $XDG_CONFIG_HOME/kelvoro/kelvoro.conf.
-QSettings settings()
-{
-    return QSettings(QStringLiteral("kelvoro"), QStringLiteral("kelvoro"));
-}
-
 const QString layoutKey = QStringLiteral("keyboard/layout");
 } // namespace
 
 std::optional<LayoutId> rememberedLayout()
 {
-    const QByteArray key = settings().value(layoutKey).toString().toUtf8();
+    const QByteArray key = playerSettings().value(layoutKey).toString().toUtf8();
     return layoutByShortId(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
 }
 
 void rememberLayout(LayoutId layout)
 {
     const std::string_view key = keyboardLayout(layout).shortId;
-    settings().setValue(layoutKey, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+    playerSettings().setValue(layoutKey, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
 }
 
 LayoutId layoutForThisRun()

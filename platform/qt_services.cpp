@@ -1,5 +1,7 @@
 #include "platform/qt_services.h"
 
+#include "core/player_texts.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
@@ -64,7 +66,7 @@ QtDialogs::QtDialogs(QWidget* owner) : owner(owner) {}
 void QtDialogs::messageBox(const QString& text, const QString& caption)
 {
     // A box without a caption of its own gets the system's usual one.
-    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QStringLiteral("Error") : caption, text,
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? BoxTexts::defaultCaption() : caption, text,
                     QMessageBox::Ok, owner);
     box.exec();
 }

@@ -1,5 +1,6 @@
 #include "platform/sqlite_history.h"
 
+#include "core/player_texts.h"
 #include "platform/data_home.h"
 #include "platform/directory_lock.h"
 #include "platform/history_failure.h"
@@ -122,7 +123,7 @@ void SqliteHistory::keepAside(const HistoryFailure& failure, const std::vector<F
     if (locked && writeJournal(journal, pending)) {
         unsaved.clear();
         if (!told && tell)
-            tell(reason + QStringLiteral("\nYour games are kept beside it and written to it once it can be used again."));
+            tell(reason + '\n' + HistoryTexts::keptAside());
         told = true;
         return;
     }
@@ -130,8 +131,7 @@ void SqliteHistory::keepAside(const HistoryFailure& failure, const std::vector<F
     if (locked && !QFileInfo::exists(journal))
         unsaved = pending;
     if (tell)
-        tell(reason + QStringLiteral("\nThis game could not be kept: it is written with your next game if the file "
-                                     "can be used by then, and lost if you close the game first."));
+        tell(reason + '\n' + HistoryTexts::notKept());
 }
 
 HistoryStatistics SqliteHistory::statistics()

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/tone_output.h"
 #include "platform/tone_player.h"
+#include "platform/translations.h"
 #include "platform/wait.h"
 #include "screens/effect_painters.h"
 #include "screens/game_window.h"
@@ -46,6 +47,8 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
                 platform().menu->check(e.command, e.on);
             else if constexpr (std::is_same_v<Kind, RememberLayout>)
                 rememberLayout(e.layout);
+            else if constexpr (std::is_same_v<Kind, UseLanguage>)
+                useLanguage(e.language);
             else if constexpr (std::is_same_v<Kind, RequestRepaint>)
                 w.requestRepaint();
             else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {

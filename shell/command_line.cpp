@@ -1,5 +1,9 @@
 #include "shell/command_line.h"
 
+#include "core/player_texts.h"
+#include "platform/language_memory.h"
+#include "platform/translations.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -17,16 +21,10 @@ void describeOptions(QCommandLineParser& parser)
 {
     QCoreApplication::setApplicationName(QStringLiteral("kelvoro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KELVORO_VERSION));
-    parser.setApplicationDescription(QStringLiteral(
-        "Kelvoro's Typing Class: type the lit keys before the time-out bar runs out.\n"
-        "\n"
-        "The high scores are kept in kelvoro.rec in the current directory, or with --data-home\n"
-        "in $XDG_DATA_HOME/kelvoro/ (~/.local/share/kelvoro/ when XDG_DATA_HOME is not set);\n"
-        "the desktop's launcher starts the game with --data-home."));
+    parser.setApplicationDescription(CommandLineTexts::description());
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({dataHomeOption, QStringLiteral("Keep the high scores in $XDG_DATA_HOME/kelvoro/ (created when "
-                                                     "missing) instead of the current directory.")});
+    parser.addOption({dataHomeOption, CommandLineTexts::dataHomeOption()});
 }
 
 StartRequest failure(const QString& message)
@@ -79,13 +77,12 @@ StartRequest readCommandLine(const QStringList& arguments, const QProcessEnviron
         return {StartRequest::Action::PrintVersion, {},
                 QCoreApplication::applicationName() + ' ' + QCoreApplication::applicationVersion() + '\n'};
     if (!parser.positionalArguments().isEmpty())
-        return failure(QStringLiteral("unexpected argument '%1'; see kelvoro --help")
-                           .arg(parser.positionalArguments().first()));
+        return failure(CommandLineTexts::unexpectedArgument(parser.positionalArguments().first()));
     if (!parser.isSet(dataHomeOption))
         return {};
     const QString directory = dataHomeDirectory(environment);
     if (directory.isEmpty())
-        return failure(QStringLiteral("--data-home needs XDG_DATA_HOME or HOME to be an absolute path"));
+        return failure(CommandLineTexts::noDataHome());
     return {StartRequest::Action::Play, directory, {}};
 }
 
@@ -94,7 +91,7 @@ bool enterRecordDirectory(const QString& directory, QString* error)
     if (!makePrivateDirectory(directory, error))
         return false;
     if (!QFileInfo(directory).isDir() || !QDir::setCurrent(directory)) {
-        *error = QStringLiteral("cannot enter %1").arg(directory);
+        *error = CommandLineTexts::cannotEnter(directory);
         return false;
     }
     return true;
@@ -103,6 +100,7 @@ bool enterRecordDirectory(const QString& directory, QString* error)
 std::optional<int> answerBeforeDisplay(int& argc, char* argv[])
 {
     const QCoreApplication terminal(argc, argv);
+    useLanguage(languageForThisRun());
     const StartRequest request = readCommandLine(QCoreApplication::arguments(), {});
     if (request.action == StartRequest::Action::PrintHelp || request.action == StartRequest::Action::PrintVersion)
         return answer(request, QCoreApplication::arguments());
@@ -116,7 +114,7 @@ std::optional<int> applyCommandLine(const QStringList& arguments)
         return answer(request, arguments);
     QString error;
     if (!request.recordDirectory.isEmpty() && !enterRecordDirectory(request.recordDirectory, &error))
-        print(stderr, QStringLiteral("kelvoro: %1; the high scores stay in the current directory\n").arg(error));
+        print(stderr, QStringLiteral("kelvoro: ") + CommandLineTexts::scoresStayHere(error) + '\n');
     return std::nullopt;
 }
 

@@ -1,10 +1,13 @@
 #include "shell/game_application.h"
 
+#include "core/player_texts.h"
+#include "platform/language_memory.h"
 #include "platform/pictures.h"
 #include "platform/pulse_output.h"
 #include "platform/qt_services.h"
 #include "platform/quit_signals.h"
 #include "platform/history_store.h"
+#include "platform/translations.h"
 #include "screens/game_window.h"
 #include "screens/shortcut_keys.h"
 #include "shell/command_line.h"
@@ -24,9 +27,16 @@ namespace {
 // Closing the window ends the program the way EXIT does, so a name being typed is kept.
 class MainFrame : public QMainWindow {
 public:
-    explicit MainFrame(GameWindow& game) : game(game) {}
+    explicit MainFrame(GameWindow& game) : game(game) { setWindowTitle(WindowTexts::title()); }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            setWindowTitle(WindowTexts::title());
+        QMainWindow::changeEvent(event);
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         game.endProgram();
@@ -51,7 +61,6 @@ void GameApplication::initMainWindow()
 
     auto* window = new GameWindow(state);
     frame = std::make_unique<MainFrame>(*window);
-    frame->setWindowTitle(QStringLiteral("Welcome to Kelvoro's Typing Class"));
     frame->setCentralWidget(window);
     // The frame follows the game window's fixed size, whatever the menu bar and borders measure.
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -67,7 +76,7 @@ void GameApplication::initMainWindow()
     // Without a data home (no absolute HOME) no history is kept.
     if (const QString historyPath = HistoryStore::defaultPath(); !historyPath.isEmpty())
         history = std::make_unique<HistoryStore>(historyPath, [d = dialogs.get()](const QString& text) {
-            d->messageBox(text, QStringLiteral("Game History"));
+            d->messageBox(text, HistoryTexts::caption());
         });
     platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get(), tones.get(), history.get()};
     quitSignals = std::make_unique<QuitSignals>([window] { window->endProgram(); });
@@ -95,6 +104,7 @@ int16_t runGame(int argc, char* argv[])
         return static_cast<int16_t>(*status);
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication qt(argc, argv);
+    useLanguage(languageForThisRun());
     if (const std::optional<int> status = applyCommandLine(QApplication::arguments()))
         return static_cast<int16_t>(*status);
     keepLoneAltFromMenuBar();

@@ -1,36 +1,115 @@
 #include "shell/main_menu.h"
 
 #include "core/command_ids.h"
+#include "core/commands.h"
+#include "core/player_texts.h"
+#include "platform/language_memory.h"
 #include "platform/qt_services.h"
+#include "platform/translations.h"
+#include "screens/effect_runner.h"
 #include "screens/game_window.h"
 #include "shell/command_routing.h"
 
+#include <QActionGroup>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace kelvoro {
 
 namespace {
+using Text = std::function<QString()>;
+
+// Gives every item and menu its text again when Qt says the language has changed, from the same
+// function that gave it the first one.
+class MenuTranslator : public QObject {
+public:
+    explicit MenuTranslator(QMenuBar& bar) : QObject(&bar) { bar.installEventFilter(this); }
+
+    void add(QAction* action, Text text)
+    {
+        action->setText(text());
+        items.emplace_back(action, std::move(text));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            for (const auto& [action, text] : items)
+                if (action)
+                    action->setText(text());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::vector<std::pair<QPointer<QAction>, Text>> items;
+};
+
 struct MenuBuilder {
     GameWindow& window;
     QtMenuChecks& checks;
+    MenuTranslator& translator;
 
-    void item(QMenu* menu, const QString& text, uint16_t id)
+    // A menu of the bar or a submenu.
+    template <typename Parent>
+    QMenu* menu(Parent& parent, Text title)
     {
-        QAction* action = menu->addAction(text);
+        QMenu* added = parent.addMenu(QString());
+        translator.add(added->menuAction(), std::move(title));
+        return added;
+    }
+
+    QAction* item(QMenu* menu, Text text, uint16_t id)
+    {
+        QAction* action = menu->addAction(QString());
+        translator.add(action, std::move(text));
         action->setData(id);
         // The builder is gone once the menu is built: the item keeps the window itself.
         QObject::connect(action, &QAction::triggered, &window, [&target = window, id] { routeCommand(target, id); });
+        return action;
     }
 
     // Qt flips a checkable item when it is chosen; the command's handler then sets the marks.
-    void checkable(QMenu* menu, const QString& text, uint16_t id, bool checked = false)
+    void checkable(QMenu* menu, Text text, uint16_t id, bool checked = false)
     {
-        item(menu, text, id);
-        QAction* action = menu->actions().constLast();
+        QAction* action = item(menu, std::move(text), id);
         action->setCheckable(true);
         action->setChecked(checked);
         checks.add(id, action);
+    }
+
+    // "Follow the desktop" and each shipped language by its own name; the choice is remembered
+    // and goes to the rules, which put it in force now or at the next GO.
+    void languages(QMenu* parent)
+    {
+        QMenu* languageMenu = menu(*parent, MenuTexts::language);
+        auto* group = new QActionGroup(languageMenu);
+        const QStringList shipped = shippedLanguages();
+        std::optional<QString> remembered = rememberedLanguage();
+        if (remembered && !shipped.contains(*remembered))
+            remembered.reset();
+        const auto add = [&](QAction* action, const std::optional<QString>& language) {
+            action->setCheckable(true);
+            action->setChecked(language == remembered);
+            group->addAction(action);
+            QObject::connect(action, &QAction::triggered, &window, [&target = window, language] {
+                rememberLanguage(language);
+                target.finishStart();
+                perform(target, chooseLanguage(target.state, languageForThisRun()));
+            });
+        };
+        QAction* desktop = languageMenu->addAction(QString());
+        translator.add(desktop, MenuTexts::followDesktop);
+        add(desktop, std::nullopt);
+        languageMenu->addSeparator();
+        for (const QString& language : shipped)
+            add(languageMenu->addAction(languageName(language)), language);
     }
 };
 
@@ -42,52 +121,62 @@ struct TopMenus {
     QMenu* help;
 };
 
-void fillMenus(const TopMenus& menus, GameWindow& window, QtMenuChecks& checks)
+void fillMenus(const TopMenus& menus, GameWindow& window, QtMenuChecks& checks, MenuTranslator& translator)
 {
-    MenuBuilder build{window, checks};
+    MenuBuilder build{window, checks, translator};
 
-    build.checkable(menus.speed, QStringLiteral("Very Slow"), cmVerySlow);
-    build.checkable(menus.speed, QStringLiteral("Slow"), cmSlow);
-    build.checkable(menus.speed, QStringLiteral("Moderate"), cmModerate, true);
-    build.checkable(menus.speed, QStringLiteral("Fast"), cmFast);
-    build.checkable(menus.speed, QStringLiteral("Very Fast"), cmVeryFast);
+    build.checkable(menus.speed, MenuTexts::verySlow, cmVerySlow);
+    build.checkable(menus.speed, MenuTexts::slow, cmSlow);
+    build.checkable(menus.speed, MenuTexts::moderate, cmModerate, true);
+    build.checkable(menus.speed, MenuTexts::fast, cmFast);
+    build.checkable(menus.speed, MenuTexts::veryFast, cmVeryFast);
     menus.speed->addSeparator();
-    build.item(menus.speed, QStringLiteral("User Define"), cmUserDefine);
+    build.item(menus.speed, MenuTexts::ownSpeed, cmUserDefine);
 
-    build.checkable(menus.sound, QStringLiteral("ON"), cmSoundOn, true);
-    build.checkable(menus.sound, QStringLiteral("OFF"), cmSoundOff);
+    build.checkable(menus.sound, MenuTexts::soundOn, cmSoundOn, true);
+    build.checkable(menus.sound, MenuTexts::soundOff, cmSoundOff);
 
-    build.item(menus.keySets, QStringLiteral("User Key Set"), cmUserKey);
-    build.checkable(menus.keySets, QStringLiteral("Adaptive"), cmAdaptive);
-    QMenu* predefined = menus.keySets->addMenu(QStringLiteral("Predefined Key Sets"));
+    build.item(menus.keySets, MenuTexts::ownKeySet, cmUserKey);
+    build.checkable(menus.keySets, MenuTexts::adaptive, cmAdaptive);
+    QMenu* predefined = build.menu(*menus.keySets, MenuTexts::predefinedKeySets);
     for (uint16_t id = cmLevel1; id <= cmLevel18; ++id)
-        build.checkable(predefined, QStringLiteral("LEVEL %1").arg(id - cmUserKey, 2), id, id == cmLevel1);
+        build.checkable(predefined, [level = id - cmUserKey] { return MenuTexts::level(level); }, id, id == cmLevel1);
     menus.keySets->addSeparator();
-    QMenu* layouts = menus.keySets->addMenu(QStringLiteral("Keyboard Layout"));
+    // The layouts' names are names, the same in every language.
+    QMenu* layouts = build.menu(*menus.keySets, MenuTexts::keyboardLayout);
     for (const KeyboardLayout& layout : keyboardLayouts)
-        build.checkable(layouts, QString::fromLatin1(layout.name), layoutCommand(layout.id),
+        build.checkable(layouts, [name = layout.name] { return QString::fromLatin1(name); }, layoutCommand(layout.id),
                         layout.id == window.state.settings.keyboardLayout);
 
-    build.item(menus.highScores, QStringLiteral("List"), cmHighScores);
-    build.item(menus.highScores, QStringLiteral("Reset"), cmResetHighScores);
-    build.item(menus.highScores, QStringLiteral("Statistics"), cmStatistics);
+    build.item(menus.highScores, MenuTexts::listHighScores, cmHighScores);
+    build.item(menus.highScores, MenuTexts::resetHighScores, cmResetHighScores);
+    build.item(menus.highScores, MenuTexts::statistics, cmStatistics);
 
-    build.item(menus.help, QStringLiteral("About this software"), cmAbout);
+    build.item(menus.help, MenuTexts::about, cmAbout);
     menus.help->addSeparator();
-    build.item(menus.help, QStringLiteral("Kelvoro's Help"), cmHelp);
+    build.item(menus.help, HelpTexts::title, cmHelp);
+    menus.help->addSeparator();
+    build.languages(menus.help);
 }
 } // namespace
 
 void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks)
 {
-    const TopMenus menus{bar.addMenu(QStringLiteral("Speed")), bar.addMenu(QStringLiteral("Sound")),
-                         bar.addMenu(QStringLiteral("Key Sets")), bar.addMenu(QStringLiteral("High Scores")),
-                         bar.addMenu(QStringLiteral("Help"))};
+    // A child of the bar, so it lives as long as the menus it translates.
+    auto* translator = new MenuTranslator(bar);
+    const auto topMenu = [&bar, translator](Text title) {
+        QMenu* menu = bar.addMenu(QString());
+        translator->add(menu->menuAction(), std::move(title));
+        return menu;
+    };
+    const TopMenus menus{topMenu(MenuTexts::speed), topMenu(MenuTexts::sound), topMenu(MenuTexts::keySets),
+                         topMenu(MenuTexts::highScores), topMenu(MenuTexts::help)};
     // A menu opened before the rest of the start brings it forward, as a key or a click on the
     // window does, so no menu opens empty and no command finds the game unloaded.
     for (QMenu* menu : {menus.speed, menus.sound, menus.keySets, menus.highScores, menus.help})
         QObject::connect(menu, &QMenu::aboutToShow, &window, [&window] { window.finishStart(); });
-    window.addToRestOfStart([menus, &window, &checks] { fillMenus(menus, window, checks); });
+    window.addToRestOfStart(
+        [menus, &window, &checks, translator] { fillMenus(menus, window, checks, *translator); });
 }
 
 } // namespace kelvoro

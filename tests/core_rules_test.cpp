@@ -164,6 +164,8 @@ std::string describe(const Effect& effect)
                 return "mark " + std::to_string(e.command) + (e.on ? " on" : " off");
             } else if constexpr (std::is_same_v<Kind, RememberLayout>) {
                 return "remember layout " + std::string(keyboardLayout(e.layout).shortId);
+            } else if constexpr (std::is_same_v<Kind, UseLanguage>) {
+                return "use language " + e.language.toStdString();
             } else if constexpr (std::is_same_v<Kind, RequestRepaint>) {
                 return "repaint";
             } else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
@@ -563,6 +565,24 @@ TEST(CommandRules, ALevelChosenWhileTheGameEndsBehindItsBoxLeavesTheGameOverAlon
     EXPECT_EQ(transcript(state, outcome.then(state, nowMs)),
               "mark " + std::to_string(cmLevel1) + " off; mark " + std::to_string(cmLevel1 + 3) + " on");
     EXPECT_EQ(state.settings.startLevel, 4);
+}
+
+TEST(CommandRules, ALanguageTakesEffectBetweenGamesAtOnceAndDuringOneAtTheNextGo)
+{
+    GameState between;
+    EXPECT_EQ(transcript(between, chooseLanguage(between, QStringLiteral("de"))), "use language de");
+    EXPECT_FALSE(between.settings.languageAtNextGo);
+
+    GameState during = runningGame("fj", 'f');
+    EXPECT_EQ(transcript(during, chooseLanguage(during, QStringLiteral("fr"))), "");
+    EXPECT_EQ(transcript(during, chooseLanguage(during, QStringLiteral("es"))), "");
+    during.play.running = false; // ABORT
+    const std::string go = transcript(during, click(during, goPress, nowMs));
+    // The language comes first, so the countdown panel is drawn in it.
+    EXPECT_EQ(go.rfind("use language es; keyboard; buttons GO down; countdown panel", 0), 0u) << go;
+    EXPECT_EQ(go.find("use language fr"), std::string::npos) << go;
+    EXPECT_FALSE(during.settings.languageAtNextGo);
+    EXPECT_EQ(transcript(during, click(during, abortPress, nowMs)).find("use language"), std::string::npos);
 }
 
 TEST(CommandRules, TheDelayIsReadAsAtolReadsIt)

@@ -341,7 +341,11 @@ TEST_P(RealSoundTest, ServerThatGoesAwayCostsOnlyTheNotesMeanwhile)
         const std::vector<int16_t> pcm = recorded(server, output, wrongKey);
         const auto loud = testing::findLoud(pcm, 150);
         ASSERT_TRUE(loud.has_value()) << "the note after the server came back did not sound";
-        EXPECT_NEAR(static_cast<double>(loud->end - loud->begin) * 1000.0 / synthRate, phraseMs(wrongKey), 2.0);
+        // Nothing of the note may be lost. Its end may come up to one server period (5.3 ms on
+        // PipeWire) late on a fresh stream of a busy machine, as seen under the sanitizers.
+        const double soundedMs = static_cast<double>(loud->end - loud->begin) * 1000.0 / synthRate;
+        EXPECT_GE(soundedMs, phraseMs(wrongKey) - 2.0);
+        EXPECT_LE(soundedMs, phraseMs(wrongKey) + 6.0);
     }
 }
 

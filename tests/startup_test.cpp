@@ -116,7 +116,10 @@ TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
         expected << QStringLiteral("LEVEL %1 (%2)%3").arg(n, 2).arg(108 + n).arg(n == 1 ? " *" : "");
     expected << "-" << "Keyboard Layout >" << "US QWERTY (132) *" << "Dvorak (133)" << "Colemak (134)" << "Workman (135)";
     expected << "List (130)" << "Reset (131)" << "Statistics (136)" << "About this software (102)" << "-" << "Kelvoro's Help (127)";
-    EXPECT_EQ(items, expected);
+    // The languages are no commands of the game: their items carry no id.
+    expected << "-" << "Language >" << "Follow the desktop (0) *" << "-" << "English (0)" << "Deutsch (0)" << "Español (0)"
+             << "Français (0)";
+    EXPECT_EQ(items, expected) << items.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(items.filter(QStringLiteral("LEVEL  9")).size(), 1); // two blanks below ten
 }
 

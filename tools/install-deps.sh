@@ -28,6 +28,9 @@ packages+=(libqt6sql6-sqlite qt6-charts-dev)
 # libxkbregistry, read live from the X server through xkbcommon-x11; what dead keys compose comes
 # from libX11's compose tables (libx11-data).
 packages+=(libxkbcommon-dev libxkbcommon-x11-dev libxkbregistry-dev xkb-data libx11-data)
+# The languages: Qt Linguist's tools build the translations in, and Qt's own translations cover
+# its standard buttons at run time.
+packages+=(qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [ $tests -eq 1 ]; then
   # libxfixes-dev: the start-up benchmark's probe watches the window's first frame through XFixes.
   # x11-xkb-utils: setxkbmap gives the real-window tests' X server its keyboard layout.

@@ -120,6 +120,8 @@ bool XSession::startGame(const QString& program)
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     // No sound server: the tunes cost no time and the test makes no noise.
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+    // English whatever the desktop of whoever runs the tests speaks: windows are found by title.
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     QDir(gameDir.path()).mkpath(QStringLiteral("run"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), gameDir.path() + QStringLiteral("/run"));
     // The game's settings stay in the session, from one start to the next, never the player's own.

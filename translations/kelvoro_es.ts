@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Boxes</name>
+    <message>
+        <source>Error</source>
+        <extracomment>The caption of a message box that has no caption of its own.</extracomment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error in reading file</source>
+        <translation>Error al leer el archivo</translation>
+    </message>
+    <message>
+        <source>Error in writing file</source>
+        <translation>Error al escribir el archivo</translation>
+    </message>
+    <message>
+        <source>High Scores List is invalid</source>
+        <translation>La lista de récords no es válida</translation>
+    </message>
+    <message>
+        <source>Now, you are the typing master!</source>
+        <extracomment>Shown when the player has reached the fastest speed.</extracomment>
+        <translation>¡Ahora eres un maestro de la mecanografía!</translation>
+    </message>
+    <message>
+        <source>My Good!</source>
+        <extracomment>The caption of the typing-master box: an exclamation of praise.</extracomment>
+        <translation>¡Muy bien!</translation>
+    </message>
+    <message>
+        <source>Key Set</source>
+        <extracomment>The caption of the box that shows a level&apos;s keys.</extracomment>
+        <translation>Grupo de teclas</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <extracomment>%1 is the level&apos;s characters, one after another, as the keyboard layout places them.</extracomment>
+        <translation>Teclas: %1</translation>
+    </message>
+    <message>
+        <source>Keys: All Keys </source>
+        <translation>Teclas: todas las teclas </translation>
+    </message>
+    <message>
+        <source> Suggestion: use index finger</source>
+        <extracomment>The second line of the first level&apos;s box, under its keys; it starts with a space.</extracomment>
+        <translation> Consejo: usa el índice</translation>
+    </message>
+    <message>
+        <source>User Defined Speed</source>
+        <translation>Velocidad personalizada</translation>
+    </message>
+    <message>
+        <source>No keys were typed, so the key set stays as it was.</source>
+        <translation>No has pulsado ninguna tecla, así que el grupo de teclas no cambia.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kelvoro&apos;s Typing Class: type the lit keys before the time-out bar runs out.
+
+The high scores are kept in kelvoro.rec in the current directory, or with --data-home
+in $XDG_DATA_HOME/kelvoro/ (~/.local/share/kelvoro/ when XDG_DATA_HOME is not set);
+the desktop&apos;s launcher starts the game with --data-home.</source>
+        <translation>La clase de mecanografía de Kelvoro: pulsa las teclas iluminadas antes de que se agote la barra de tiempo.
+
+Las mejores puntuaciones se guardan en kelvoro.rec en el directorio actual o, con --data-home,
+en $XDG_DATA_HOME/kelvoro/ (~/.local/share/kelvoro/ si XDG_DATA_HOME no está definida);
+el lanzador del escritorio inicia el juego con --data-home.</translation>
+    </message>
+    <message>
+        <source>Keep the high scores in $XDG_DATA_HOME/kelvoro/ (created when missing) instead of the current directory.</source>
+        <translation>Guardar las mejores puntuaciones en $XDG_DATA_HOME/kelvoro/ (se crea si falta) en lugar del directorio actual.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; see kelvoro --help</source>
+        <translation>argumento inesperado «%1»; consulta kelvoro --help</translation>
+    </message>
+    <message>
+        <source>--data-home needs XDG_DATA_HOME or HOME to be an absolute path</source>
+        <translation>--data-home necesita que XDG_DATA_HOME o HOME sea una ruta absoluta</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>no se puede crear %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter %1</source>
+        <translation>no se puede entrar en %1</translation>
+    </message>
+    <message>
+        <source>%1; the high scores stay in the current directory</source>
+        <extracomment>%1 says why the folder cannot be used (cannot create or cannot enter it).</extracomment>
+        <translation>%1; las mejores puntuaciones se quedan en el directorio actual</translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Game History</source>
+        <translation>Historial de partidas</translation>
+    </message>
+    <message>
+        <source>The history of your games in %1 cannot be used: %2.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 one of the reasons below.</extracomment>
+        <translation>No se puede usar el historial de tus partidas en %1: %2.</translation>
+    </message>
+    <message>
+        <source>another program is using the file</source>
+        <translation>otro programa está usando el archivo</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a game history</source>
+        <translation>el archivo está dañado o no es un historial de partidas</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>no se puede escribir en el archivo o en su carpeta</translation>
+    </message>
+    <message>
+        <source>something that is not a file stands at its name</source>
+        <translation>en su lugar hay algo que no es un archivo</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>el disco ha informado de un error</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the game</source>
+        <translation>el archivo es de una versión más reciente del juego</translation>
+    </message>
+    <message>
+        <source>Your games are kept beside it and written to it once it can be used again.</source>
+        <translation>Tus partidas se guardan a su lado y se escribirán en él en cuanto pueda volver a usarse.</translation>
+    </message>
+    <message>
+        <source>This game could not be kept: it is written with your next game if the file can be used by then, and lost if you close the game first.</source>
+        <translation>No se pudo guardar esta partida: se escribirá con tu próxima partida si para entonces el archivo puede usarse, y se perderá si cierras el juego antes.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Kelvoro&apos;s Help</source>
+        <translation>Ayuda de Kelvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language in that language, as the Language menu offers it: Deutsch, Français, Español.</extracomment>
+        <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Muy lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moderada</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Muy rápida</translation>
+    </message>
+    <message>
+        <source>User Define</source>
+        <translation>Personalizada</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>The sound switched on.</extracomment>
+        <translation>ACTIVADO</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>The sound switched off.</extracomment>
+        <translation>DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Key Sets</source>
+        <translation>Grupos de teclas</translation>
+    </message>
+    <message>
+        <source>User Key Set</source>
+        <extracomment>Also the caption of the box that says no keys were typed into it.</extracomment>
+        <translation>Grupo de teclas propio</translation>
+    </message>
+    <message>
+        <source>Predefined Key Sets</source>
+        <translation>Grupos predefinidos</translation>
+    </message>
+    <message>
+        <source>LEVEL %1</source>
+        <extracomment>%1 is the level&apos;s number, 1 to 18, padded to two places.</extracomment>
+        <translation>NIVEL %1</translation>
+    </message>
+    <message>
+        <source>Keyboard Layout</source>
+        <translation>Distribución del teclado</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <extracomment>Shows the high-score list.</extracomment>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Empties the high-score list.</extracomment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About this software</source>
+        <translation>Acerca de este programa</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <extracomment>The language item that takes the desktop&apos;s language, whichever the game then speaks.</extracomment>
+        <translation>Como el escritorio</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <extracomment>Key Sets menu: each game brings the keys the player needs most</extracomment>
+        <translation>Adaptativo</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedDialog</name>
+    <message>
+        <source>Please enter the desired time delay between two key events.</source>
+        <translation>Introduce el tiempo deseado entre dos teclas.</translation>
+    </message>
+    <message>
+        <source>seconds/1000</source>
+        <translation>segundos/1000</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsChart</name>
+    <message>
+        <source>The chart library kelvoro_history_chart was not found.</source>
+        <translation>No se encontró la biblioteca de gráficos kelvoro_history_chart.</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <extracomment>%1 says why: that the library was not found, or the system&apos;s own words.</extracomment>
+        <translation>No se puede mostrar el gráfico: %1</translation>
+    </message>
+    <message>
+        <source>Your latest games</source>
+        <translation>Tus últimas partidas</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Accuracy (%)</source>
+        <translation>Precisión (%)</translation>
+    </message>
+    <message>
+        <source>Characters per minute</source>
+        <translation>Pulsaciones por minuto</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Aún no hay partidas</translation>
+    </message>
+    <message>
+        <source>Games %1 to %2</source>
+        <extracomment>%1 and %2 are the days of the first and the last game shown, written as the day format says.</extracomment>
+        <translation>Partidas del %1 al %2</translation>
+    </message>
+    <message>
+        <source>% and chars/min</source>
+        <translation>% y pulsaciones/min</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>The day format in QDateTime&apos;s notation: d day, MM month as a number, MMM its English abbreviation, yyyy year. Month names stay English whatever the language, so write MM.</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Welcome to Kelvoro&apos;s Typing Class</source>
+        <translation>Bienvenido a la clase de mecanografía de Kelvoro</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Boxes</name>
+    <message>
+        <source>Error</source>
+        <extracomment>The caption of a message box that has no caption of its own.</extracomment>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Error in reading file</source>
+        <translation>Erreur de lecture du fichier</translation>
+    </message>
+    <message>
+        <source>Error in writing file</source>
+        <translation>Erreur d&apos;écriture du fichier</translation>
+    </message>
+    <message>
+        <source>High Scores List is invalid</source>
+        <translation>La liste des meilleurs scores n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>Now, you are the typing master!</source>
+        <extracomment>Shown when the player has reached the fastest speed.</extracomment>
+        <translation>Vous voilà maître de la dactylo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>My Good!</source>
+        <extracomment>The caption of the typing-master box: an exclamation of praise.</extracomment>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Key Set</source>
+        <extracomment>The caption of the box that shows a level&apos;s keys.</extracomment>
+        <translation>Série de touches</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <extracomment>%1 is the level&apos;s characters, one after another, as the keyboard layout places them.</extracomment>
+        <translation>Touches&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Keys: All Keys </source>
+        <translation>Touches&#xa0;: toutes les touches </translation>
+    </message>
+    <message>
+        <source> Suggestion: use index finger</source>
+        <extracomment>The second line of the first level&apos;s box, under its keys; it starts with a space.</extracomment>
+        <translation> Conseil&#xa0;: tapez avec l&apos;index</translation>
+    </message>
+    <message>
+        <source>User Defined Speed</source>
+        <translation>Vitesse personnalisée</translation>
+    </message>
+    <message>
+        <source>No keys were typed, so the key set stays as it was.</source>
+        <translation>Vous n&apos;avez tapé aucune touche&#xa0;: la série de touches reste inchangée.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Kelvoro&apos;s Typing Class: type the lit keys before the time-out bar runs out.
+
+The high scores are kept in kelvoro.rec in the current directory, or with --data-home
+in $XDG_DATA_HOME/kelvoro/ (~/.local/share/kelvoro/ when XDG_DATA_HOME is not set);
+the desktop&apos;s launcher starts the game with --data-home.</source>
+        <translation>Le cours de dactylo de Kelvoro&#xa0;: tapez les touches allumées avant que la barre de temps s&apos;épuise.
+
+Les meilleurs scores sont conservés dans kelvoro.rec dans le dossier courant, ou avec --data-home
+dans $XDG_DATA_HOME/kelvoro/ (~/.local/share/kelvoro/ si XDG_DATA_HOME n&apos;est pas défini)&#xa0;;
+le lanceur du bureau démarre le jeu avec --data-home.</translation>
+    </message>
+    <message>
+        <source>Keep the high scores in $XDG_DATA_HOME/kelvoro/ (created when missing) instead of the current directory.</source>
+        <translation>Conserver les meilleurs scores dans $XDG_DATA_HOME/kelvoro/ (créé s&apos;il manque) au lieu du dossier courant.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;; see kelvoro --help</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;; voir kelvoro --help</translation>
+    </message>
+    <message>
+        <source>--data-home needs XDG_DATA_HOME or HOME to be an absolute path</source>
+        <translation>--data-home exige que XDG_DATA_HOME ou HOME soit un chemin absolu</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>impossible de créer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot enter %1</source>
+        <translation>impossible d&apos;entrer dans %1</translation>
+    </message>
+    <message>
+        <source>%1; the high scores stay in the current directory</source>
+        <extracomment>%1 says why the folder cannot be used (cannot create or cannot enter it).</extracomment>
+        <translation>%1&#xa0;; les meilleurs scores restent dans le dossier courant</translation>
+    </message>
+</context>
+<context>
+    <name>GameHistory</name>
+    <message>
+        <source>Game History</source>
+        <translation>Historique des parties</translation>
+    </message>
+    <message>
+        <source>The history of your games in %1 cannot be used: %2.</source>
+        <extracomment>%1 is the history file&apos;s path, %2 one of the reasons below.</extracomment>
+        <translation>L&apos;historique de vos parties dans %1 est inutilisable&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>another program is using the file</source>
+        <translation>un autre programme utilise le fichier</translation>
+    </message>
+    <message>
+        <source>the file is damaged or is not a game history</source>
+        <translation>le fichier est endommagé ou n&apos;est pas un historique de parties</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file or its folder cannot be written</source>
+        <translation>le fichier ou son dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>something that is not a file stands at its name</source>
+        <translation>quelque chose qui n&apos;est pas un fichier porte son nom</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>le disque a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the game</source>
+        <translation>le fichier a été écrit par une version plus récente du jeu</translation>
+    </message>
+    <message>
+        <source>Your games are kept beside it and written to it once it can be used again.</source>
+        <translation>Vos parties sont conservées à côté et y seront écrites dès qu&apos;il sera de nouveau utilisable.</translation>
+    </message>
+    <message>
+        <source>This game could not be kept: it is written with your next game if the file can be used by then, and lost if you close the game first.</source>
+        <translation>Cette partie n&apos;a pas pu être conservée&#xa0;: elle sera écrite avec votre prochaine partie si le fichier est utilisable d&apos;ici là, et perdue si vous fermez le jeu avant.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Kelvoro&apos;s Help</source>
+        <translation>Aide de Kelvoro</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <extracomment>The name of this translation&apos;s language in that language, as the Language menu offers it: Deutsch, Français, Español.</extracomment>
+        <translation>Français</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Very Slow</source>
+        <translation>Très lente</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
+        <translation>Très rapide</translation>
+    </message>
+    <message>
+        <source>User Define</source>
+        <translation>Personnalisée</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>The sound switched on.</extracomment>
+        <translation>ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>The sound switched off.</extracomment>
+        <translation>DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Key Sets</source>
+        <translation>Séries de touches</translation>
+    </message>
+    <message>
+        <source>User Key Set</source>
+        <extracomment>Also the caption of the box that says no keys were typed into it.</extracomment>
+        <translation>Ma série de touches</translation>
+    </message>
+    <message>
+        <source>Predefined Key Sets</source>
+        <translation>Séries prédéfinies</translation>
+    </message>
+    <message>
+        <source>LEVEL %1</source>
+        <extracomment>%1 is the level&apos;s number, 1 to 18, padded to two places.</extracomment>
+        <translation>NIVEAU %1</translation>
+    </message>
+    <message>
+        <source>Keyboard Layout</source>
+        <translation>Disposition du clavier</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <extracomment>Shows the high-score list.</extracomment>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Empties the high-score list.</extracomment>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About this software</source>
+        <translation>À propos de ce logiciel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Follow the desktop</source>
+        <extracomment>The language item that takes the desktop&apos;s language, whichever the game then speaks.</extracomment>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>Adaptive</source>
+        <extracomment>Key Sets menu: each game brings the keys the player needs most</extracomment>
+        <translation>Adaptatif</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedDialog</name>
+    <message>
+        <source>Please enter the desired time delay between two key events.</source>
+        <translation>Veuillez saisir le délai voulu entre deux touches.</translation>
+    </message>
+    <message>
+        <source>seconds/1000</source>
+        <translation>secondes/1000</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsChart</name>
+    <message>
+        <source>The chart library kelvoro_history_chart was not found.</source>
+        <translation>La bibliothèque de graphiques kelvoro_history_chart est introuvable.</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <extracomment>%1 says why: that the library was not found, or the system&apos;s own words.</extracomment>
+        <translation>Le graphique ne peut pas être affiché&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Your latest games</source>
+        <translation>Vos dernières parties</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Accuracy (%)</source>
+        <translation>Précision (%)</translation>
+    </message>
+    <message>
+        <source>Characters per minute</source>
+        <translation>Caractères par minute</translation>
+    </message>
+    <message>
+        <source>No games yet</source>
+        <translation>Aucune partie pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Games %1 to %2</source>
+        <extracomment>%1 and %2 are the days of the first and the last game shown, written as the day format says.</extracomment>
+        <translation>Parties du %1 au %2</translation>
+    </message>
+    <message>
+        <source>% and chars/min</source>
+        <translation>% et caractères/min</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <extracomment>The day format in QDateTime&apos;s notation: d day, MM month as a number, MMM its English abbreviation, yyyy year. Month names stay English whatever the language, so write MM.</extracomment>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Welcome to Kelvoro&apos;s Typing Class</source>
+        <translation>Bienvenue au cours de dactylo de Kelvoro</translation>
+    </message>
+</context>
+</TS>
