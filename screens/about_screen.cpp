@@ -8,9 +8,9 @@ void GameWindow::showAbout()
 {
     Canvas dc = surface();
     loadTitle();
-    dc.drawPicture(titleArea.x(), titleArea.y(), *title);
+    dc.drawPicture(titleArea.x(), titleArea.y(), *art.title);
     wait(5000);
-    dc.copyBlock(titleArea.x(), titleArea.y(), titleArea.width(), titleArea.height(), *background, titleArea.x(),
+    dc.copyBlock(titleArea.x(), titleArea.y(), titleArea.width(), titleArea.height(), *art.background, titleArea.x(),
                  titleArea.y());
     releaseTitle();
 }

@@ -3,7 +3,7 @@
 
 #include "core/geometry.h"
 #include "platform/canvas.h"
-#include "screens/game_window.h"
+#include "screens/screen_art.h"
 
 namespace kelvoro {
 
@@ -30,30 +30,30 @@ QString glyph(int code)
 
 } // namespace
 
-void paint(GameWindow& w, Canvas& dc, const ShowBonusLine& effect)
+void paint(const ScreenArt& art, Canvas& dc, const ShowBonusLine& effect)
 {
     for (int i = 0; i < bonusLineLength; ++i)
-        dc.text(charCentre(i), lineTop, glyph(effect.codes[i]), *w.textFont, cyan, Align::Centre);
-    dc.text(charCentre(0), markerTop, QStringLiteral("-"), *w.textFont, red, Align::Centre);
+        dc.text(charCentre(i), lineTop, glyph(effect.codes[i]), *art.textFont, cyan, Align::Centre);
+    dc.text(charCentre(0), markerTop, QStringLiteral("-"), *art.textFont, red, Align::Centre);
     dc.text(callPlace.x(), callPlace.y(), QStringLiteral("Key in the above characters as fast as you can!"),
-            *w.textFont, red, Align::Left);
-    dc.text(timeCaption.x(), timeCaption.y(), QStringLiteral("Time:"), *w.textFont, green, Align::Left);
-    dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("30.0"), *w.textFont, green, Align::Right);
+            *art.textFont, red, Align::Left);
+    dc.text(timeCaption.x(), timeCaption.y(), QStringLiteral("Time:"), *art.textFont, green, Align::Left);
+    dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("30.0"), *art.textFont, green, Align::Right);
 }
 
-void paint(GameWindow& w, Canvas& dc, const ShowBonusProgress& effect)
+void paint(const ScreenArt& art, Canvas& dc, const ShowBonusProgress& effect)
 {
     const int x = charCentre(effect.position);
-    dc.text(x, lineTop, glyph(effect.code), *w.textFont, black, Align::Centre);
-    dc.text(x, markerTop, QStringLiteral("-"), *w.textFont, black, Align::Centre);
-    dc.text(x + charStep, markerTop, QStringLiteral("-"), *w.textFont, red, Align::Centre);
+    dc.text(x, lineTop, glyph(effect.code), *art.textFont, black, Align::Centre);
+    dc.text(x, markerTop, QStringLiteral("-"), *art.textFont, black, Align::Centre);
+    dc.text(x + charStep, markerTop, QStringLiteral("-"), *art.textFont, red, Align::Centre);
 }
 
-void paint(GameWindow& w, Canvas& dc, const ShowBonusClock& effect)
+void paint(const ScreenArt& art, Canvas& dc, const ShowBonusClock& effect)
 {
     dc.box(accuracyField.x(), accuracyField.y(), accuracyField.x() + accuracyField.width(),
            accuracyField.y() + accuracyField.height(), Qt::black);
-    dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QString::asprintf("%2d", effect.seconds), *w.textFont, green,
+    dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QString::asprintf("%2d", effect.seconds), *art.textFont, green,
             Align::Right);
 }
 

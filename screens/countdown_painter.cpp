@@ -2,7 +2,7 @@
 #include "screens/effect_painters.h"
 
 #include "platform/canvas.h"
-#include "screens/game_window.h"
+#include "screens/screen_art.h"
 
 namespace kelvoro {
 
@@ -22,7 +22,7 @@ void drawLamp(Canvas& dc, int i, const QColor& colour)
 }
 } // namespace
 
-void paint(GameWindow& w, Canvas& dc, const ShowCountdownPanel&)
+void paint(const ScreenArt& art, Canvas& dc, const ShowCountdownPanel&)
 {
     dc.box(108, 88, 532, 352, lightGray);
     dc.box(110, 90, 530, 350, gray);
@@ -33,11 +33,11 @@ void paint(GameWindow& w, Canvas& dc, const ShowCountdownPanel&)
         dc.ellipse(216 + lampSpacing * i, 246, 264 + lampSpacing * i, 294, lightGray);
     for (int i = 0; i < lampCount; ++i)
         drawLamp(dc, i, lampRed);
-    dc.text(320, 150, QStringLiteral("PLACE YOUR FINGERS"), *w.textFont, promptBlue, Align::Centre);
-    dc.text(320, 200, QStringLiteral("ON THE KEYBOARD"), *w.textFont, promptBlue, Align::Centre);
+    dc.text(320, 150, QStringLiteral("PLACE YOUR FINGERS"), *art.textFont, promptBlue, Align::Centre);
+    dc.text(320, 200, QStringLiteral("ON THE KEYBOARD"), *art.textFont, promptBlue, Align::Centre);
 }
 
-void paint(GameWindow&, Canvas& dc, const LightLamp& effect)
+void paint(const ScreenArt&, Canvas& dc, const LightLamp& effect)
 {
     drawLamp(dc, effect.lamp, lampGreen);
 }

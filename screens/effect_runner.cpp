@@ -62,7 +62,7 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
                 perform(w, e.read(w.state, platform().history ? readPractice(*platform().history, e.layout)
                                                               : PracticeHistory{AdaptivePractice(e.layout), {}}));
             else
-                paint(w, dc, e);
+                paint(w.art, dc, e);
         },
         effect);
 }

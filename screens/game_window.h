@@ -8,13 +8,10 @@
 #include "core/game_timers.h"
 #include "core/geometry.h"
 #include "platform/canvas.h"
-#include "platform/game_font.h"
+#include "screens/screen_art.h"
 
-#include <QCursor>
 #include <QImage>
-#include <QList>
 #include <QWidget>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,8 +23,6 @@ class QMenuBar;
 namespace kelvoro {
 
 class QtTimers;
-
-using Palette = QList<QRgb>;
 
 class GameWindow : public QWidget {
 public:
@@ -43,7 +38,6 @@ public:
     void addToRestOfStart(std::function<void()> work);
     // The whole screen drawn again: the title while it is due, else the game screen as it stands.
     void paintScreen(Canvas& dc);
-    void drawControlPanel(Canvas& dc, bool running, bool paused);
     void showAbout();
 
     // What the player and the clock did, each handed to its rule in the core.
@@ -53,10 +47,6 @@ public:
     // The orderly end of the program, for EXIT, the window's close box and the quit signals.
     void endProgram();
     void keyboardLost();
-
-    // Key sets and keyboard layouts.
-    // Puts a layout's legends on the keys of the background.
-    void showLayoutOnKeys(LayoutId layout);
 
     // The history of games and the Statistics window.
     void showStatistics();
@@ -78,21 +68,8 @@ public:
     // What the game remembers; owned by whoever made the window (start-up, or a test).
     GameState& state;
 
-    // Drawing resources, owned by the window.
-    std::unique_ptr<QImage> background;
-    std::unique_ptr<QImage> scratch; // the masked sprites' work picture, at the picture's ratio
-    std::unique_ptr<QImage> rightSprite, wrongSprite, rightMask, wrongMask;
-    std::unique_ptr<QImage> target, targetMask, shiftSprite;
-    std::array<std::unique_ptr<QImage>, 2> go, abort, pause;
-    std::unique_ptr<QImage> earDown;
-    std::unique_ptr<QImage> title;
-    std::unique_ptr<QImage> storedTitle;
-    std::unique_ptr<Palette> backgroundPalette, titlePalette;
-    std::unique_ptr<QCursor> cursorPicture;
-    // The five text styles, by their use: characters on the keys and the own key set entry;
-    // figures, messages and the table; the game-over motto; "Game Over" and the preview of the
-    // target; the title of the table.
-    std::unique_ptr<GameFont> keyFont, textFont, mottoFont, headlineFont, listTitleFont;
+    // The pictures and fonts the painters draw with, owned by the window.
+    ScreenArt art;
 
 protected:
     bool event(QEvent* event) override;

@@ -4,7 +4,7 @@
 #include "core/geometry.h"
 #include "core/key_map.h"
 #include "platform/canvas.h"
-#include "screens/game_window.h"
+#include "screens/screen_art.h"
 #include "screens/paint.h"
 
 #include <cstring>
@@ -47,71 +47,71 @@ void drawNotice(Canvas& dc, const GameFont& font, QColor colour)
 
 } // namespace
 
-void paint(GameWindow& w, Canvas& dc, const ShowGameOver& effect)
+void paint(const ScreenArt& art, Canvas& dc, const ShowGameOver& effect)
 {
     box(dc, QRect(40, 117, 570, 70), black);
     box(dc, QRect(120, 100, 400, 250), blue);
     box(dc, QRect(125, 105, 390, 240), black);
-    dc.text(centre, mottoY, QStringLiteral("Practice Makes Perfect !"), *w.mottoFont, green, Align::Centre);
-    dc.text(centre, headlineY, QStringLiteral("Game Over"), *w.headlineFont, red, Align::Centre);
+    dc.text(centre, mottoY, QStringLiteral("Practice Makes Perfect !"), *art.mottoFont, green, Align::Centre);
+    dc.text(centre, headlineY, QStringLiteral("Game Over"), *art.headlineFont, red, Align::Centre);
     if (effect.pressAnyKey)
-        dc.text(centre, continueY, pressAnyKey, *w.textFont, yellow, Align::Centre);
+        dc.text(centre, continueY, pressAnyKey, *art.textFont, yellow, Align::Centre);
 }
 
-void paint(GameWindow& w, Canvas& dc, const ShowFinalAccuracy& effect)
+void paint(const ScreenArt& art, Canvas& dc, const ShowFinalAccuracy& effect)
 {
-    dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("%1%").arg(effect.percent), *w.textFont, green,
+    dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("%1%").arg(effect.percent), *art.textFont, green,
             Align::Right);
 }
 
-void paint(GameWindow& w, Canvas& dc, const ShowHighScoreList& effect)
+void paint(const ScreenArt& art, Canvas& dc, const ShowHighScoreList& effect)
 {
     box(dc, QRect(180, 20, 279, 399), red);
     box(dc, QRect(183, 23, 273, 393), black);
-    dc.text(centre, titleY, QStringLiteral("High Scores"), *w.listTitleFont, white, Align::Centre, black);
+    dc.text(centre, titleY, QStringLiteral("High Scores"), *art.listTitleFont, white, Align::Centre, black);
     for (int i = 0; i < placeCount; ++i) {
         const int y = firstRowY + rowHeight * i;
         const char* holder = effect.holders[i].data();
-        dc.text(placeRight, y, QString::asprintf("%2d", i + 1), *w.textFont, cyan, Align::Right, black);
-        dc.text(holderLeft, y, QString::fromLatin1(holder, qsizetype(strnlen(holder, nameSize))), *w.textFont, cyan,
+        dc.text(placeRight, y, QString::asprintf("%2d", i + 1), *art.textFont, cyan, Align::Right, black);
+        dc.text(holderLeft, y, QString::fromLatin1(holder, qsizetype(strnlen(holder, nameSize))), *art.textFont, cyan,
                 Align::Left, black);
-        dc.text(scoreRight, y, QString::asprintf("%10ld", long(effect.scores[i])), *w.textFont, cyan, Align::Right,
+        dc.text(scoreRight, y, QString::asprintf("%10ld", long(effect.scores[i])), *art.textFont, cyan, Align::Right,
                 black);
     }
-    dc.text(centre, promptY, pressAnyKey, *w.textFont, green, Align::Centre, black);
+    dc.text(centre, promptY, pressAnyKey, *art.textFont, green, Align::Centre, black);
 }
 
-void paint(GameWindow& w, Canvas& dc, const ShowNameRequest&)
+void paint(const ScreenArt& art, Canvas& dc, const ShowNameRequest&)
 {
-    drawNotice(dc, *w.textFont, yellow);
-    dc.text(centre, promptY, QStringLiteral("  Please enter your name  "), *w.textFont, green, Align::Centre, black);
+    drawNotice(dc, *art.textFont, yellow);
+    dc.text(centre, promptY, QStringLiteral("  Please enter your name  "), *art.textFont, green, Align::Centre, black);
 }
 
-void paint(GameWindow& w, Canvas& dc, const ShowNewScoreNotice& effect)
+void paint(const ScreenArt& art, Canvas& dc, const ShowNewScoreNotice& effect)
 {
-    drawNotice(dc, *w.textFont, effect.lit ? yellow : magenta);
+    drawNotice(dc, *art.textFont, effect.lit ? yellow : magenta);
 }
 
-void paint(GameWindow&, Canvas& dc, const ShowNameCursor& effect)
+void paint(const ScreenArt&, Canvas& dc, const ShowNameCursor& effect)
 {
     const QPoint cell = effect.cell;
     dc.fill(cell.x() - cursorHalfWidth, cell.y(), cell.x() + cursorHalfWidth, cell.y() + effect.height,
             effect.lit ? cyan : black);
 }
 
-void paint(GameWindow& w, Canvas& dc, const ShowNameCharacter& effect)
+void paint(const ScreenArt& art, Canvas& dc, const ShowNameCharacter& effect)
 {
     if (effect.index < 0)
-        dc.text(effect.cell.x(), effect.cell.y(), QStringLiteral(" "), *w.textFont, black, Align::Centre, black);
+        dc.text(effect.cell.x(), effect.cell.y(), QStringLiteral(" "), *art.textFont, black, Align::Centre, black);
     else
-        dc.text(effect.cell.x(), effect.cell.y(), QString::fromLatin1(keyText[effect.index]), *w.textFont, cyan,
+        dc.text(effect.cell.x(), effect.cell.y(), QString::fromLatin1(keyText[effect.index]), *art.textFont, cyan,
                 Align::Centre, black);
 }
 
-void paint(GameWindow& w, Canvas& dc, const ShowNameConfirmed&)
+void paint(const ScreenArt& art, Canvas& dc, const ShowNameConfirmed&)
 {
     dc.fill(190, 330, 450, 385, black);
-    dc.text(centre, promptY, pressAnyKey, *w.textFont, yellow, Align::Centre, black);
+    dc.text(centre, promptY, pressAnyKey, *art.textFont, yellow, Align::Centre, black);
 }
 
 } // namespace kelvoro

@@ -3,7 +3,7 @@
 
 #include "core/key_map.h"
 #include "platform/canvas.h"
-#include "screens/game_window.h"
+#include "screens/screen_art.h"
 
 namespace kelvoro {
 
@@ -14,18 +14,18 @@ const QColor promptColour{0, 255, 0};
 const QColor echoColour{255, 255, 0};
 } // namespace
 
-void paint(GameWindow& w, Canvas& dc, const ShowOwnKeySetPrompt&)
+void paint(const ScreenArt& art, Canvas& dc, const ShowOwnKeySetPrompt&)
 {
     dc.text(promptPlace.x(), promptPlace.y(),
-            QStringLiteral("Key in the characters you want to practice. Press <Enter> when ready"), *w.keyFont,
+            QStringLiteral("Key in the characters you want to practice. Press <Enter> when ready"), *art.keyFont,
             promptColour, Align::Centre);
 }
 
-void paint(GameWindow& w, Canvas& dc, const ShowOwnKey& effect)
+void paint(const ScreenArt& art, Canvas& dc, const ShowOwnKey& effect)
 {
     const int n = effect.position;
     dc.text(26 + 18 * (n % echoPerLine), 116 + 18 * (n / echoPerLine), QString::fromLatin1(keyText[effect.index]),
-            *w.keyFont, echoColour, Align::Centre);
+            *art.keyFont, echoColour, Align::Centre);
 }
 
 } // namespace kelvoro

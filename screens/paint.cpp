@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "platform/wait.h"
 #include "screens/game_window.h"
+#include "screens/screen_blocks.h"
 
 #include <algorithm>
 
@@ -44,18 +45,12 @@ void drawAccuracy(Canvas& dc, const GameFont& font, int16_t percent)
     dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("%1%").arg(percent), font, QColor(0, 255, 0), Align::Right);
 }
 
-void GameWindow::drawControlPanel(Canvas& dc, bool running, bool paused)
-{
-    dc.drawPicture(goPlace.x(), goPlace.y(), *go[running ? 1 : 0]);
-    dc.drawPicture(pausePlace.x(), pausePlace.y(), *pause[paused ? 1 : 0]);
-}
-
 void GameWindow::drawTitle(Canvas& dc)
 {
     // The about screen loads and releases the title too, and may come first.
-    if (!title)
+    if (!art.title)
         loadTitle();
-    dc.drawPicture(titleArea.x(), titleArea.y(), *title);
+    dc.drawPicture(titleArea.x(), titleArea.y(), *art.title);
 }
 
 int GameWindow::titleTimeLeft() const
@@ -80,12 +75,12 @@ void GameWindow::showTitleOnce(Canvas& dc)
 
 void GameWindow::cutLiveSprites()
 {
-    const qreal ratio = background->devicePixelRatio();
-    for (auto [sprite, source] : {std::pair{target.get(), targetSpriteArea}, std::pair{rightSprite.get(), rightSpriteArea}}) {
-        *sprite = background->copy(QRect(source.topLeft() * ratio, source.size() * ratio));
+    const qreal ratio = art.background->devicePixelRatio();
+    for (auto [sprite, source] : {std::pair{art.target.get(), targetSpriteArea}, std::pair{art.rightSprite.get(), rightSpriteArea}}) {
+        *sprite = art.background->copy(QRect(source.topLeft() * ratio, source.size() * ratio));
         sprite->setDevicePixelRatio(ratio);
     }
-    Canvas stage(*background);
+    Canvas stage(*art.background);
     for (const QRect& patch : {targetPatch, rightPatch})
         stage.fill(patch.x(), patch.y(), patch.x() + patch.width(), patch.y() + patch.height(), cyan);
 }
@@ -95,14 +90,14 @@ void GameWindow::paintScreen(Canvas& dc)
     if (state.play.titlePending)
         showTitleOnce(dc);
 
-    dc.drawPicture(0, 0, *background);
+    dc.drawPicture(0, 0, *art.background);
     if (state.play.over)
         return;
     drawTimeoutBar(dc, state.play.timeGauge);
-    drawControlPanel(dc, state.play.running, state.play.paused);
-    drawFigure(dc, *textFont, scoreAnchor, state.play.score);
-    drawFigure(dc, *textFont, levelAnchor, state.play.level);
-    drawAccuracy(dc, *textFont, state.play.accuracy);
+    drawControlPanel(art, dc, state.play.running, state.play.paused);
+    drawFigure(dc, *art.textFont, scoreAnchor, state.play.score);
+    drawFigure(dc, *art.textFont, levelAnchor, state.play.level);
+    drawAccuracy(dc, *art.textFont, state.play.accuracy);
 }
 
 } // namespace kelvoro

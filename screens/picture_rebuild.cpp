@@ -42,14 +42,14 @@ void GameWindow::rebuildPicture(qreal ratio)
         return;
     const QImage before = screen;
     screen = blankPicture(ratio);
-    if (title)
+    if (art.title)
         loadTitle();
-    if (!background) {
+    if (!art.background) {
         // The rest of the start has not run yet; it will load at the new ratio.
         update();
         return;
     }
-    const QImage oldBackground = background->convertToFormat(QImage::Format_RGB32);
+    const QImage oldBackground = art.background->convertToFormat(QImage::Format_RGB32);
     loadResources();
     if (state.play.titlePending) {
         // The title screen has not been shown: the screen is the window's colour until then.
@@ -57,7 +57,7 @@ void GameWindow::rebuildPicture(qreal ratio)
         return;
     }
     cutLiveSprites();
-    screen = carryOver(before, oldBackground, background->convertToFormat(QImage::Format_RGB32));
+    screen = carryOver(before, oldBackground, art.background->convertToFormat(QImage::Format_RGB32));
     redrawGameFromState();
     update();
 }
@@ -70,24 +70,24 @@ void GameWindow::redrawGameFromState()
     if (play.over || play.keyReceiver == KeyReceiver::OwnKeySetEntry || play.keyReceiver == KeyReceiver::HighScoreList)
         return;
     Canvas dc = surface();
-    drawControlPanel(dc, play.running, play.paused);
-    drawFigure(dc, *textFont, scoreAnchor, play.score);
-    drawFigure(dc, *textFont, levelAnchor, play.level);
+    drawControlPanel(art, dc, play.running, play.paused);
+    drawFigure(dc, *art.textFont, scoreAnchor, play.score);
+    drawFigure(dc, *art.textFont, levelAnchor, play.level);
     // The time-out bar is plain black and carries over as it was; in the bonus round its clock
     // stands in the accuracy's field, and its line over the strip.
     if (play.keyReceiver == KeyReceiver::BonusRound)
         return;
-    drawAccuracy(dc, *textFont, play.accuracy);
+    drawAccuracy(dc, *art.textFont, play.accuracy);
     if (!play.running || !hasKey(play.target) || play.shownTarget != play.target)
         return;
     const QColor colour = toQColor(shownTargetColour(play.colourPhase));
-    restoreBlock(*this, dc, previewBox.topLeft(), previewBox.size());
-    showPreview(*this, dc, play.target, colour, colour);
-    showShiftKeys(*this, dc, keyMapOf(play.layout)[play.target].shifted);
+    restoreBlock(art, dc, previewBox.topLeft(), previewBox.size());
+    showPreview(art, dc, play.target, colour, colour);
+    showShiftKeys(art, dc, keyMapOf(play.layout)[play.target].shifted);
     // A target typed right shows the right sprite on its key instead, carried over.
     if (!play.targetOpen)
         return;
-    showTargetSprite(*this, dc, keySpriteCorner(play.layout, play.target), play.target, colour);
+    showTargetSprite(art, dc, keySpriteCorner(play.layout, play.target), play.target, colour);
 }
 
 } // namespace kelvoro

@@ -54,9 +54,9 @@ StatisticsView statisticsView(const HistoryStatistics& history, const QImage& ba
 
 void GameWindow::showStatistics()
 {
-    if (!platform().history || !background)
+    if (!platform().history || !art.background)
         return;
-    StatisticsView view = statisticsView(platform().history->statistics(), *background, state.play.layout);
+    StatisticsView view = statisticsView(platform().history->statistics(), *art.background, state.play.layout);
     view.chart = loadChartLibrary(chartLibraryDirs());
 
     // One window at a time, always with the latest games.

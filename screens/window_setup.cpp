@@ -23,16 +23,16 @@ std::unique_ptr<GameFont> newFont(int cellHeight, int averageWidth, bool italic,
 
 void GameWindow::loadTitle()
 {
-    storedTitle = loadStoredPicture(QStringLiteral("title"), screen.devicePixelRatio());
-    titlePalette = std::make_unique<Palette>(storedTitle->colorTable());
-    title = std::make_unique<QImage>(screenPicture(*storedTitle, screen.devicePixelRatio()));
+    art.storedTitle = loadStoredPicture(QStringLiteral("title"), screen.devicePixelRatio());
+    art.titlePalette = std::make_unique<Palette>(art.storedTitle->colorTable());
+    art.title = std::make_unique<QImage>(screenPicture(*art.storedTitle, screen.devicePixelRatio()));
 }
 
 void GameWindow::releaseTitle()
 {
-    storedTitle.reset();
-    titlePalette.reset();
-    title.reset();
+    art.storedTitle.reset();
+    art.titlePalette.reset();
+    art.title.reset();
 }
 
 void GameWindow::loadResources()
@@ -41,36 +41,40 @@ void GameWindow::loadResources()
     const int set = pictureSetFor(ratio);
     QPixmap cursor = QPixmap::fromImage(readPicture(pictureResource(QStringLiteral("testcur_left"), set)));
     cursor.setDevicePixelRatio(set);
-    cursorPicture = std::make_unique<QCursor>(cursor, 0, 0);
-    setCursor(*cursorPicture);
+    art.cursorPicture = std::make_unique<QCursor>(cursor, 0, 0);
+    setCursor(*art.cursorPicture);
 
-    rightSprite = loadPicture(QStringLiteral("key_right"), ratio);
-    wrongSprite = loadPicture(QStringLiteral("key_wrong"), ratio);
-    rightMask = loadMask(QStringLiteral("key_right_mk"), ratio);
-    wrongMask = loadMask(QStringLiteral("key_wrong_mk"), ratio);
-    target = loadPicture(QStringLiteral("target"), ratio);
-    targetMask = loadMask(QStringLiteral("target_mk"), ratio);
-    shiftSprite = loadPicture(QStringLiteral("shift"), ratio);
-    go[0] = loadPicture(QStringLiteral("go"), ratio);
-    go[1] = loadPicture(QStringLiteral("go_down"), ratio);
-    earDown = loadPicture(QStringLiteral("ear_down"), ratio);
-    abort[0] = loadPicture(QStringLiteral("abort"), ratio);
-    abort[1] = loadPicture(QStringLiteral("abort_down"), ratio);
-    pause[0] = loadPicture(QStringLiteral("pause"), ratio);
-    pause[1] = loadPicture(QStringLiteral("pause_down"), ratio);
+    art.rightSprite = loadPicture(QStringLiteral("key_right"), ratio);
+    art.wrongSprite = loadPicture(QStringLiteral("key_wrong"), ratio);
+    art.rightMask = loadMask(QStringLiteral("key_right_mk"), ratio);
+    art.wrongMask = loadMask(QStringLiteral("key_wrong_mk"), ratio);
+    art.target = loadPicture(QStringLiteral("target"), ratio);
+    art.targetMask = loadMask(QStringLiteral("target_mk"), ratio);
+    art.shiftSprite = loadPicture(QStringLiteral("shift"), ratio);
+    art.go[0] = loadPicture(QStringLiteral("go"), ratio);
+    art.go[1] = loadPicture(QStringLiteral("go_down"), ratio);
+    art.earDown = loadPicture(QStringLiteral("ear_down"), ratio);
+    art.abort[0] = loadPicture(QStringLiteral("abort"), ratio);
+    art.abort[1] = loadPicture(QStringLiteral("abort_down"), ratio);
+    art.pause[0] = loadPicture(QStringLiteral("pause"), ratio);
+    art.pause[1] = loadPicture(QStringLiteral("pause_down"), ratio);
 
-    keyFont = newFont(20, 8, false, ratio);
-    textFont = newFont(24, 8, false, ratio);
-    mottoFont = newFont(24, 10, true, ratio);
-    headlineFont = newFont(48, 20, true, ratio);
-    listTitleFont = newFont(36, 16, true, ratio);
+    art.keyFont = newFont(20, 8, false, ratio);
+    art.textFont = newFont(24, 8, false, ratio);
+    art.mottoFont = newFont(24, 10, true, ratio);
+    art.headlineFont = newFont(48, 20, true, ratio);
+    art.listTitleFont = newFont(36, 16, true, ratio);
+
+    art.scratch = std::make_unique<QImage>(qRound(80 * ratio), qRound(80 * ratio), QImage::Format_RGB32);
+    art.scratch->setDevicePixelRatio(ratio);
+    art.scratch->fill(Qt::black);
 
     // The background of the layout the keys show; only the screen's copy is kept, the stored
     // picture is not read again.
     const std::unique_ptr<QImage> storedBackground =
         loadStoredPicture(QString::fromLatin1(keyboardLayout(state.play.layout).background), ratio);
-    backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
-    background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
+    art.backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
+    art.background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
 }
 
 void GameWindow::setUpWindow()

@@ -49,7 +49,7 @@ protected:
     bool promptAsksForTheName() const
     {
         const QImage want = screenWith([&](Canvas& dc) {
-            dc.text(320, 360, QStringLiteral("  Please enter your name  "), *window->textFont, QColor(0, 255, 0),
+            dc.text(320, 360, QStringLiteral("  Please enter your name  "), *window->art.textFont, QColor(0, 255, 0),
                     Align::Centre, QColor(Qt::black));
         });
         const QRect line(183, 360, 273, 24);

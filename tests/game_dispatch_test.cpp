@@ -58,8 +58,8 @@ TEST_F(Buttons, APressOnABorderOnlyRedrawsTheControlPanel)
     state.play.running = true;
     state.play.paused = true;
     click(8, 313);
-    EXPECT_EQ(region(QRect(8, 303, window->go[1]->width(), window->go[1]->height())), *window->go[1]);
-    EXPECT_EQ(region(QRect(8, 367, window->pause[1]->width(), window->pause[1]->height())), *window->pause[1]);
+    EXPECT_EQ(region(QRect(8, 303, window->art.go[1]->width(), window->art.go[1]->height())), *window->art.go[1]);
+    EXPECT_EQ(region(QRect(8, 367, window->art.pause[1]->width(), window->art.pause[1]->height())), *window->art.pause[1]);
     EXPECT_TRUE(clock.sleeps.empty());
 }
 
@@ -143,7 +143,7 @@ TEST_F(Buttons, TheCountdownPanelIsDrawnAndThenRemoved)
                                         qRgb(128, 128, 128) & 0xffffff, qRgb(160, 160, 160) & 0xffffff}));
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     expectBackground(QRect(108, 88, 424, 264).intersected(QRect(120, 200, 400, 100)));
-    EXPECT_EQ(pixel(240, 270), window->background->pixel(240, 270) & 0xffffff);
+    EXPECT_EQ(pixel(240, 270), window->art.background->pixel(240, 270) & 0xffffff);
 }
 
 TEST_F(Buttons, AbortShowsThePressedPictureForHalfASecondThenTheBackground)
@@ -159,7 +159,7 @@ TEST_F(Buttons, AbortShowsThePressedPictureForHalfASecondThenTheBackground)
     EXPECT_FALSE(fake.timers.isRunning(targetTimer));
     EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{500}));
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    const QImage& pressed = *window->abort[1];
+    const QImage& pressed = *window->art.abort[1];
     EXPECT_EQ(region(shown, QRect(7, 335, pressed.width(), pressed.height())), pressed);
     expectBackground(QRect(100, 100, 400, 200));
 }
@@ -175,7 +175,7 @@ TEST_F(Buttons, AbortWhilePausedKeepsThePressedPauseButton)
     type('r');
     EXPECT_EQ(state.play.wrongCount + state.play.rightCount, 0) << "no game, no judging";
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    const QImage& pressed = *window->pause[1];
+    const QImage& pressed = *window->art.pause[1];
     EXPECT_EQ(region(QRect(8, 367, pressed.width(), pressed.height())), pressed);
 }
 

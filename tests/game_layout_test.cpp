@@ -40,19 +40,19 @@ TEST_F(LayoutGame, DvorakJudgesUOnTheKeyWhereUsQwertyHasF)
 
     tickTo('u');
     const QPoint fKey = usKeyCorner('f');
-    expectMaskedSprite(fKey, keySpriteSize, *window->targetMask, *window->target,
+    expectMaskedSprite(fKey, keySpriteSize, *window->art.targetMask, *window->art.target,
                        QRect(fKey + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
     type('u');
     EXPECT_EQ(state.play.score, 5);
     EXPECT_EQ(state.play.rightCount, 1);
-    expectMaskedSprite(fKey, keySpriteSize, *window->rightMask, *window->rightSprite);
+    expectMaskedSprite(fKey, keySpriteSize, *window->art.rightMask, *window->art.rightSprite);
 
     // Dvorak's f lies where a US keyboard has y; typed now it is wrong and marked there.
     type('f');
     EXPECT_EQ(state.play.score, 0);
     EXPECT_EQ(state.play.wrongCount, 1);
     expectBackground(QRect(fKey, keySpriteSize));
-    expectMaskedSprite(usKeyCorner('y'), wrongSpriteSize, *window->wrongMask, *window->wrongSprite);
+    expectMaskedSprite(usKeyCorner('y'), wrongSpriteSize, *window->art.wrongMask, *window->art.wrongSprite);
 }
 
 TEST_F(LayoutGame, ShiftLightsForTheLayoutsShiftedCharacters)
@@ -61,8 +61,8 @@ TEST_F(LayoutGame, ShiftLightsForTheLayoutsShiftedCharacters)
     routeCommand(*window, layoutCommand(LayoutId::Dvorak));
     startGame();
     tickTo('"'); // Shift and the key where a US keyboard has q
-    EXPECT_EQ(region(QRect(shiftPlaces[0], shiftSize)), *window->shiftSprite);
-    expectMaskedSprite(usKeyCorner('q'), keySpriteSize, *window->targetMask, *window->target,
+    EXPECT_EQ(region(QRect(shiftPlaces[0], shiftSize)), *window->art.shiftSprite);
+    expectMaskedSprite(usKeyCorner('q'), keySpriteSize, *window->art.targetMask, *window->art.target,
                        QRect(usKeyCorner('q') + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
     tickTo('-'); // no Shift, on the US apostrophe key
     expectBackground(QRect(shiftPlaces[0], shiftSize));

@@ -47,8 +47,8 @@ protected:
 
     bool artLoaded() const
     {
-        return window->background && !window->background->isNull() && window->targetMask
-               && !window->targetMask->isNull();
+        return window->art.background && !window->art.background->isNull() && window->art.targetMask
+               && !window->art.targetMask->isNull();
     }
 
     void click(QPoint pt) { window->click(pt); }
@@ -113,7 +113,7 @@ protected:
     bool showsFigure(int16_t x, int16_t y, const QString& text) const
     {
         const QImage want = screenWith([&](Canvas& dc) {
-            dc.text(x, y, text, *window->textFont, QColor(0, 255, 255), Align::Right, QColor(Qt::black));
+            dc.text(x, y, text, *window->art.textFont, QColor(0, 255, 255), Align::Right, QColor(Qt::black));
         });
         const QRect cell(x - 60, y, 60, 24);
         return region(cell) == region(want, cell);
@@ -124,7 +124,7 @@ protected:
     {
         const QImage want = screenWith([&](Canvas& dc) {
             dc.box(538, 413, 593, 436, Qt::black);
-            dc.text(accuracyAnchor.x(), accuracyAnchor.y(), text, *window->textFont, QColor(0, 255, 0), Align::Right);
+            dc.text(accuracyAnchor.x(), accuracyAnchor.y(), text, *window->art.textFont, QColor(0, 255, 0), Align::Right);
         });
         const QRect field(538, 413, 55, 23);
         return region(field) == region(want, field);
@@ -145,7 +145,7 @@ protected:
     void expectMaskedSprite(QPoint corner, QSize size, const QImage& mask, const QImage& sprite,
                             const QRect& skip = QRect()) const
     {
-        const QImage& back = *window->background;
+        const QImage& back = *window->art.background;
         const qreal ratio = window->picture().devicePixelRatio();
         const QRect block = pixelsOf(QRect(corner, size), ratio), skipped = pixelsOf(skip, ratio);
         int mismatches = 0;
@@ -162,7 +162,7 @@ protected:
 
     void expectBackground(const QRect& r) const
     {
-        EXPECT_EQ(region(r), region(*window->background, r)) << "background at " << r.x() << "," << r.y();
+        EXPECT_EQ(region(r), region(*window->art.background, r)) << "background at " << r.x() << "," << r.y();
     }
 
     WatchedClock clock;

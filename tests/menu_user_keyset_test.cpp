@@ -23,8 +23,8 @@ protected:
     UserKeySet()
     {
         setUpWindow();
-        *window->background = QImage(640, 450, QImage::Format_RGB32);
-        window->background->fill(background);
+        *window->art.background = QImage(640, 450, QImage::Format_RGB32);
+        window->art.background->fill(background);
     }
 
     void type(const std::vector<uint16_t>& keys)

@@ -30,7 +30,7 @@ protected:
     {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                if (pixel(x, y) != (window->background->pixel(x, y) & 0xffffff))
+                if (pixel(x, y) != (window->art.background->pixel(x, y) & 0xffffff))
                     return false;
         return true;
     }
@@ -54,15 +54,15 @@ protected:
 TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
 {
     window->setUpWindow();
-    ASSERT_TRUE(window->title);
+    ASSERT_TRUE(window->art.title);
     // The title's frame waits for nothing else: the game's pictures and fonts come behind it.
-    EXPECT_FALSE(window->background);
-    EXPECT_FALSE(window->target);
-    EXPECT_FALSE(window->textFont);
+    EXPECT_FALSE(window->art.background);
+    EXPECT_FALSE(window->art.target);
+    EXPECT_FALSE(window->art.textFont);
     const QImage stored = *loadPicture(QStringLiteral("title"));
     WatchedClock watched;
     std::vector<bool> loadedInTheWait;
-    watched.onSleep = [&](uint32_t) { loadedInTheWait.push_back(window->background && window->textFont); };
+    watched.onSleep = [&](uint32_t) { loadedInTheWait.push_back(window->art.background && window->art.textFont); };
     platform().clock = &watched;
     paint();
     platform().clock = &fake.clock;
@@ -70,9 +70,9 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
     EXPECT_EQ(loadedInTheWait, std::vector<bool>{true});
     EXPECT_EQ(tones.preparations, 0); // the sound's library waits for a game
     EXPECT_FALSE(state.play.titlePending);
-    EXPECT_FALSE(window->title);
-    EXPECT_FALSE(window->storedTitle);
-    EXPECT_FALSE(window->titlePalette);
+    EXPECT_FALSE(window->art.title);
+    EXPECT_FALSE(window->art.storedTitle);
+    EXPECT_FALSE(window->art.titlePalette);
     EXPECT_TRUE(showsBackground(window->rect())); // the game screen follows the title at once
 
     fake.clock.sleeps.clear();
@@ -94,7 +94,7 @@ TEST_F(Painting, InputBeforeTheTitlesFirstPaintFindsTheGameLoaded)
         QCoreApplication::sendEvent(window.get(), go);
         EXPECT_TRUE(state.play.running) << go->type();
         EXPECT_TRUE(fake.timers.isRunning(targetTimer)) << go->type();
-        EXPECT_TRUE(window->background && window->textFont) << go->type();
+        EXPECT_TRUE(window->art.background && window->art.textFont) << go->type();
     }
 }
 
@@ -103,8 +103,8 @@ TEST_F(Painting, InputBeforeTheTitlesFirstPaintFindsTheGameLoaded)
 TEST_F(Painting, WindowNotYetOnScreenGetsTheTitleInItsFirstFrame)
 {
     window->setUpWindow();
-    ASSERT_TRUE(window->title);
-    EXPECT_EQ(window->picture().copy(160, 120, 320, 240), *window->title);
+    ASSERT_TRUE(window->art.title);
+    EXPECT_EQ(window->picture().copy(160, 120, 320, 240), *window->art.title);
     EXPECT_TRUE(state.play.titlePending);
 }
 
@@ -141,14 +141,14 @@ TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlac
 {
     window->setUpWindow();
     window->finishStart();
-    const QImage original = window->background->copy();
+    const QImage original = window->art.background->copy();
     paint();
-    EXPECT_EQ(*window->target, original.copy(230, 54, 40, 50));
-    EXPECT_EQ(*window->rightSprite, original.copy(366, 54, 40, 50));
+    EXPECT_EQ(*window->art.target, original.copy(230, 54, 40, 50));
+    EXPECT_EQ(*window->art.rightSprite, original.copy(366, 54, 40, 50));
     for (const QRect& place : {QRect(QPoint(229, 53), QPoint(269, 103)), QRect(QPoint(365, 53), QPoint(405, 103))})
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
-                ASSERT_EQ(window->background->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
+                ASSERT_EQ(window->art.background->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
 }
 
 // The cyan patch ends where the cut-out figure ends: the column to its right and the row below
@@ -159,7 +159,7 @@ TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
     window->finishStart();
     const QColor marker(Qt::magenta);
     {
-        Canvas background(*window->background);
+        Canvas background(*window->art.background);
         for (int left : {229, 365}) {
             background.fill(left + 41, 53, left + 42, 105, marker); // the column right of the patch
             background.fill(left, 104, left + 42, 105, marker);     // the row below it
@@ -168,10 +168,10 @@ TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
     paint();
     for (int left : {229, 365}) {
         for (int y = 53; y <= 104; ++y)
-            EXPECT_EQ(window->background->pixel(left + 41, y), marker.rgb()) << left + 41 << "," << y;
+            EXPECT_EQ(window->art.background->pixel(left + 41, y), marker.rgb()) << left + 41 << "," << y;
         for (int x = left; x <= left + 41; ++x)
-            EXPECT_EQ(window->background->pixel(x, 104), marker.rgb()) << x << ",104";
-        EXPECT_EQ(window->background->pixel(left + 40, 103) & 0xffffff, cyan) << "the patch's last pixel";
+            EXPECT_EQ(window->art.background->pixel(x, 104), marker.rgb()) << x << ",104";
+        EXPECT_EQ(window->art.background->pixel(left + 40, 103) & 0xffffff, cyan) << "the patch's last pixel";
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(Painting, TheTitleScreenFollowsAnAboutScreenThatCameFirst)
     window->setUpWindow();
     window->finishStart(); // as the menu command that brings the about screen does
     window->showAbout();
-    ASSERT_FALSE(window->title);
+    ASSERT_FALSE(window->art.title);
     const QImage stored = *loadPicture(QStringLiteral("title"));
     WatchedClock watched;
     QImage shown;
@@ -193,7 +193,7 @@ TEST_F(Painting, TheTitleScreenFollowsAnAboutScreenThatCameFirst)
     EXPECT_EQ(watched.sleeps, std::vector<uint32_t>{3000});
     EXPECT_EQ(shown, stored);
     EXPECT_FALSE(state.play.titlePending);
-    EXPECT_FALSE(window->title);
+    EXPECT_FALSE(window->art.title);
     EXPECT_TRUE(showsBackground(window->rect()));
 }
 
@@ -202,13 +202,13 @@ TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)
     setUpWindow();
     QImage marker(40, 50, QImage::Format_RGB32);
     marker.fill(Qt::magenta);
-    *window->target = marker;
-    *window->rightSprite = marker;
+    *window->art.target = marker;
+    *window->art.rightSprite = marker;
     paint();
     window->showAbout();
     paint();
-    EXPECT_EQ(*window->target, marker);
-    EXPECT_EQ(*window->rightSprite, marker);
+    EXPECT_EQ(*window->art.target, marker);
+    EXPECT_EQ(*window->art.rightSprite, marker);
 }
 
 TEST_F(Painting, WhileNoGameRunsOnlyTheBackgroundIsShown)
@@ -252,8 +252,8 @@ TEST_F(Painting, RunningGameShowsButtonsScoreLevelAndAccuracy)
     paint();
 
     const QImage shown = window->picture();
-    EXPECT_EQ(shown.copy(goPlace.x(), goPlace.y(), 60, 30), *window->go[1]);
-    EXPECT_EQ(shown.copy(pausePlace.x(), pausePlace.y(), 60, 30), *window->pause[1]);
+    EXPECT_EQ(shown.copy(goPlace.x(), goPlace.y(), 60, 30), *window->art.go[1]);
+    EXPECT_EQ(shown.copy(pausePlace.x(), pausePlace.y(), 60, 30), *window->art.pause[1]);
 
     // The accuracy ends at its anchor, in green on the black field.
     int rightmostGreen = -1, leftmostGreen = 640;
@@ -281,7 +281,7 @@ TEST_F(Painting, AFilledAreaHasAnOutlineAndEndsAtItsRightEdge)
     perform(*window, Outcome{{FillArea{bonusPanel, Rgb{0, 255, 255}}}, {}});
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(300, 150), cyan);
-    EXPECT_EQ(pixel(631, 150), window->background->pixel(631, 150) & 0xffffff);
+    EXPECT_EQ(pixel(631, 150), window->art.background->pixel(631, 150) & 0xffffff);
 }
 
 TEST_F(Painting, AboutScreenShowsTheTitleForFiveSecondsThenRestoresThePlainBackground)
@@ -295,8 +295,8 @@ TEST_F(Painting, AboutScreenShowsTheTitleForFiveSecondsThenRestoresThePlainBackg
     EXPECT_EQ(fake.clock.sleeps, std::vector<uint32_t>{5000});
     EXPECT_TRUE(showsBackground(QRect(160, 120, 320, 240)));
     EXPECT_TRUE(allBlack(QRect(QPoint(40, 118), QPoint(159, 186)))); // outside the middle, untouched
-    EXPECT_FALSE(window->title);
-    EXPECT_FALSE(window->storedTitle);
+    EXPECT_FALSE(window->art.title);
+    EXPECT_FALSE(window->art.storedTitle);
 }
 
 } // namespace

@@ -37,8 +37,8 @@ protected:
     GameOver()
     {
         setUpWindow();
-        *window->background = QImage(640, 450, QImage::Format_RGB32);
-        window->background->fill(scenery);
+        *window->art.background = QImage(640, 450, QImage::Format_RGB32);
+        window->art.background->fill(scenery);
         platform().clock = &clock;
         fake.dialogs.boxes.clear();
     }

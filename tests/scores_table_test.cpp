@@ -27,8 +27,8 @@ protected:
     HighScoreTable()
     {
         setUpWindow();
-        *window->background = QImage(640, 450, QImage::Format_RGB32);
-        window->background->fill(scenery);
+        *window->art.background = QImage(640, 450, QImage::Format_RGB32);
+        window->art.background->fill(scenery);
         fake.dialogs.boxes.clear();
         for (int i = 0; i < placeCount; ++i)
             std::strcpy(state.table.holders[i], std::string(1, char('A' + i)).c_str());

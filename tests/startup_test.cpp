@@ -173,19 +173,19 @@ TEST(StartUp, ACommandChosenBeforeTheTitlesFirstPaintFindsTheGameLoaded)
     RunningApp running(RunningApp::UpToTheTitle);
     GameApplication& app = running.app;
     GameWindow& window = *app.gameWindow();
-    ASSERT_FALSE(window.background);
+    ASSERT_FALSE(window.art.background);
     // Opening the menu brings the rest of the start forward: the menu has its items.
     QMenu* highScores = app.mainWindow()->menuBar()->actions().at(3)->menu();
     highScores->popup(QPoint(0, 0));
     highScores->hide();
-    EXPECT_TRUE(window.background);
+    EXPECT_TRUE(window.art.background);
     QAction* list = nullptr;
     for (QAction* action : app.mainWindow()->menuBar()->findChildren<QAction*>())
         if (action->data().toInt() == cmHighScores)
             list = action;
     ASSERT_NE(list, nullptr);
     list->trigger();
-    EXPECT_TRUE(window.background);
+    EXPECT_TRUE(window.art.background);
     EXPECT_EQ(app.gameState().play.keyReceiver, KeyReceiver::HighScoreList);
 }
 
