@@ -2,6 +2,7 @@
 
 #include "core/command_ids.h"
 #include "core/game_state.h"
+#include "core/key_gauges.h"
 #include "core/player_texts.h"
 
 namespace kelvoro {
@@ -14,31 +15,50 @@ Outcome chooseAdaptive(GameState& state)
     if (settings.keySource != KeySource::Adaptive)
         state.adaptive.sourceBefore = settings.keySource;
     settings.keySource = KeySource::Adaptive;
+    showKeyGaugesWhenDue(state, outcome.effects);
     readPracticeWhenNeeded(state, settings.keyboardLayout, outcome.effects);
     return outcome;
 }
 
 void readPracticeWhenNeeded(const GameState& state, LayoutId layout, std::vector<Effect>& effects)
 {
-    if (state.settings.keySource != KeySource::Adaptive || state.adaptive.practices[int(layout)])
+    if (state.settings.keySource == KeySource::Adaptive)
+        readPracticeIfUnread(state, layout, effects);
+}
+
+void readPracticeIfUnread(const GameState& state, LayoutId layout, std::vector<Effect>& effects)
+{
+    if (state.adaptive.practices[int(layout)])
         return;
     effects.push_back(ReadPractice{layout, [](GameState& after, PracticeHistory read) {
                                        std::optional<AdaptivePractice>& practice =
                                            after.adaptive.practices[int(read.practice.layout())];
                                        if (!practice)
                                            practice = std::move(read.practice);
-                                       if (read.problem.isEmpty())
-                                           return Outcome{};
+                                       Outcome shown;
+                                       showKeyGaugesWhenDue(after, shown.effects);
                                        // The games to come still teach it; the player learns why
                                        // it starts from the first keys.
-                                       return Outcome{{ShowMessage{read.problem, MenuTexts::adaptive()}}, {}};
+                                       if (!read.problem.isEmpty())
+                                           shown.effects.push_back(ShowMessage{read.problem, MenuTexts::adaptive()});
+                                       return shown;
                                    }});
 }
 
 void leaveAdaptive(GameState& state, std::vector<Effect>& effects)
 {
-    if (state.settings.keySource == KeySource::Adaptive)
-        effects.push_back(MarkMenuItem{cmAdaptive, false});
+    if (state.settings.keySource != KeySource::Adaptive)
+        return;
+    hideKeyGauges(state, effects);
+    effects.push_back(MarkMenuItem{cmAdaptive, false});
+}
+
+Outcome pinKey(GameState& state, std::optional<int> code)
+{
+    if (code && (*code < historyFirstCode || *code >= historyFirstCode + historyCodeCount))
+        return {};
+    state.settings.pinnedKey = code;
+    return {{RememberPinnedKey{code}}, {}};
 }
 
 void teachPractice(GameState& state, const FinishedGame& game)

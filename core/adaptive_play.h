@@ -6,6 +6,7 @@
 #include "core/finished_game.h"
 #include "core/keyboard_layouts.h"
 
+#include <optional>
 #include <vector>
 
 namespace kelvoro {
@@ -20,8 +21,16 @@ Outcome chooseAdaptive(GameState& state);
 // the request ends the list.
 void readPracticeWhenNeeded(const GameState& state, LayoutId layout, std::vector<Effect>& effects);
 
+// Asks for the practice of `layout` when it has not been read yet, whatever the key source: the
+// Statistics window shows it. The request ends the list.
+void readPracticeIfUnread(const GameState& state, LayoutId layout, std::vector<Effect>& effects);
+
 // The marks that go with leaving adaptive play for another key source: Adaptive unchecked.
 void leaveAdaptive(GameState& state, std::vector<Effect>& effects);
+
+// The key the player pins as the focus of every adaptive game from the next one on, in play or
+// not yet, or none to let the least confident key be the focus again. Remembered between runs.
+Outcome pinKey(GameState& state, std::optional<int> code);
 
 // A finished game teaches the practice of its layout, once that practice has been read.
 void teachPractice(GameState& state, const FinishedGame& game);

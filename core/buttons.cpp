@@ -6,6 +6,7 @@
 #include "core/game_timers.h"
 #include "core/geometry.h"
 #include "core/high_scores.h"
+#include "core/key_gauges.h"
 
 namespace kelvoro {
 
@@ -32,6 +33,7 @@ Outcome pressTheOtherButtons(GameState& state, QPoint point, uint32_t nowMs)
         effects.push_back(ShowAbortButton{play.aborted});
         effects.push_back(Wait{abortPressedMs});
         effects.push_back(ShowKeyboard{});
+        showKeyGaugesWhenDue(state, effects);
     }
 
     if (!play.inBonusRound && play.running && pauseClick.contains(point)) {

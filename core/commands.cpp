@@ -5,6 +5,7 @@
 #include "core/command_ids.h"
 #include "core/game_state.h"
 #include "core/high_scores.h"
+#include "core/key_gauges.h"
 #include "core/key_sets.h"
 #include "core/layout_levels.h"
 #include "core/player_texts.h"
@@ -34,6 +35,8 @@ Outcome chooseSpeed(GameState& state, uint16_t command)
             Outcome outcome{{MarkMenuItem{settings.checkedSpeedItem, false}, MarkMenuItem{command, true}}, {}};
             settings.checkedSpeedItem = command;
             settings.chosenPeriod = settings.targetPeriod = speed.periodMs;
+            // A key's confidence is measured against the speed.
+            showKeyGaugesWhenDue(state, outcome.effects);
             return outcome;
         }
     return {};
@@ -43,9 +46,12 @@ Outcome chooseOwnSpeed(GameState&)
 {
     return {{AskSpeed{BoxTexts::speedCaption(), QStringLiteral("5"),
                       [](GameState& after, const std::optional<QString>& answer) {
-                          if (answer)
+                          Outcome answered;
+                          if (answer) {
                               after.settings.chosenPeriod = after.settings.targetPeriod = delayFromText(*answer);
-                          return Outcome{};
+                              showKeyGaugesWhenDue(after, answered.effects);
+                          }
+                          return answered;
                       }}},
             {}};
 }

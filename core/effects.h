@@ -94,6 +94,18 @@ struct ShowKeyboard {};
 struct ShowLayout {
     LayoutId layout;
 };
+// One key of the picture as adaptive practice shows it between games: the gauge of its least
+// confident character in play (nothing while one of them has not been measured yet), or dimmed
+// while none of its characters is in play yet.
+struct KeyGauge {
+    QRect cap;                          // the key cap on the picture
+    std::optional<double> confidence;   // 1 is fast enough
+    bool toCome = false;
+};
+// The keys' gauges drawn anew over their caps.
+struct ShowKeyGauges {
+    std::vector<KeyGauge> keys;
+};
 // The countdown panel with its three red lamps and its call to the player.
 struct ShowCountdownPanel {};
 // Countdown lamp 0..2 turns green.
@@ -172,6 +184,10 @@ struct MarkMenuItem {
 struct RememberLayout {
     LayoutId layout;
 };
+// The key the player pinned as the focus of adaptive games, or none, remembered for the next run.
+struct RememberPinnedKey {
+    std::optional<int> code;
+};
 // The player's language put in force: the menus and the boxes come in it from now on.
 struct UseLanguage {
     QString language;
@@ -238,10 +254,10 @@ struct ReadPractice {
 };
 
 using Effect = std::variant<RestoreBackground, ShowKeySprite, ShowEarDown, ShowFigure, ShowAccuracy, ShowTimeoutBar,
-                            ShowPreview, ShowTarget, ShowShiftKeys, FillArea, ShowGameScreen, ShowKeyboard, ShowLayout,
+                            ShowPreview, ShowTarget, ShowShiftKeys, FillArea, ShowGameScreen, ShowKeyboard, ShowLayout, ShowKeyGauges,
                             ShowCountdownPanel, LightLamp, ShowOwnKeySetPrompt, ShowOwnKey, ShowAbortButton, ShowButtons, ShowBonusLine,
                             ShowBonusProgress, ShowBonusClock, Wait, PrepareSound, Beep, Quit, PlayPhrase, StartTimer,
-                            StopTimer, ShowMessage, AskSpeed, MarkMenuItem, RememberLayout, UseLanguage, RequestRepaint,
+                            StopTimer, ShowMessage, AskSpeed, MarkMenuItem, RememberLayout, RememberPinnedKey, UseLanguage, RequestRepaint,
                             KeepFinishedGame, ShowGameOver, ShowFinalAccuracy, ShowHighScoreList, ShowNameRequest,
                             ShowNewScoreNotice, ShowNameCursor, ShowNameCharacter, ShowNameConfirmed, ReadRecord,
                             UpdateRecord, ReadPractice>;

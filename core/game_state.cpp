@@ -25,7 +25,7 @@ void fillDeckForGameStart(GameState& state)
         const std::span<const int> keys = practice->keysInPlay();
         state.deck.size = state.deck.cardsLeft = static_cast<int16_t>(keys.size());
         std::copy(keys.begin(), keys.end(), state.deck.cards);
-        state.adaptive.draw.emplace(*practice, state.settings.targetPeriod);
+        state.adaptive.draw.emplace(*practice, state.settings.targetPeriod, state.settings.pinnedKey);
         break;
     }
     }

@@ -39,6 +39,7 @@ struct Settings {
     int16_t startLevel = 1;          // 1..18, the level the next game starts at
     KeySource keySource = KeySource::PredefinedSets;
     LayoutId keyboardLayout = defaultLayout; // the next game's; remembered between runs
+    std::optional<int> pinnedKey;    // the code the player made the focus of adaptive games; remembered
     // A language chosen during a game waits for the next GO, so that one game never mixes two.
     std::optional<QString> languageAtNextGo;
 };

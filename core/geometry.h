@@ -63,6 +63,18 @@ inline constexpr QRect keyCapAt(KeyPlace key)
 }
 // The space's bar reaches well beyond the sprite on both sides.
 inline constexpr QRect spaceBar{275, 390, 150, 44};
+// The whole cap of the key at a place, the space by its bar.
+inline constexpr QRect wholeKeyCapAt(KeyPlace key)
+{
+    return key == spaceKeyPlace ? spaceBar : keyCapAt(key);
+}
+// A key's confidence gauge lies along the front of its cap, below the face and its legends.
+inline constexpr QRect keyGaugeAt(const QRect& cap)
+{
+    constexpr int width = 30;
+    constexpr int height = 5;
+    return {cap.x() + (cap.width() - width) / 2, cap.y() + cap.height() - height - 1, width, height};
+}
 
 // The two Shift keys light up while the target needs Shift.
 inline constexpr QSize shiftSize{40, 40};

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/game_timers.h"
 #include "core/geometry.h"
+#include "core/key_gauges.h"
 #include "core/key_map.h"
 #include "core/own_key_set.h"
 #include "core/record_keeping.h"
@@ -75,9 +76,11 @@ Outcome leaveList(GameState& state)
 {
     const Play& play = state.play;
     state.play.keyReceiver = KeyReceiver::Game;
-    return {{ShowKeyboard{}, ShowButtons{play.running, play.paused}, ShowFigure{highScoreAnchor, state.table.scores[0]},
-             ShowFigure{levelAnchor, play.level}, ShowFigure{scoreAnchor, play.score}},
-            {}};
+    Outcome left{{ShowKeyboard{}, ShowButtons{play.running, play.paused}, ShowFigure{highScoreAnchor, state.table.scores[0]},
+                  ShowFigure{levelAnchor, play.level}, ShowFigure{scoreAnchor, play.score}},
+                 {}};
+    showKeyGaugesWhenDue(state, left.effects);
+    return left;
 }
 
 Outcome confirmName(GameState& state)

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/geometry.h"
 #include "core/high_scores.h"
+#include "core/key_gauges.h"
 #include "core/key_map.h"
 #include "core/player_texts.h"
 
@@ -37,6 +38,8 @@ Outcome chooseOwnKeySet(GameState& state, uint32_t nowMs)
 {
     return andThen(state, nowMs, leaveHighScoreList(state), [](GameState& after, uint32_t now) {
         Outcome opened;
+        // The entry has the keyboard: its keys are bare while the player types the set.
+        hideKeyGauges(after, opened.effects);
         finishRecordedGame(after, GameEnding::KeySetChanged, now, opened.effects);
         append(opened, stopGame(after));
         opened.effects.push_back(FillArea{bonusPanel, {}});
@@ -59,12 +62,15 @@ Outcome typeOwnKey(GameState& state, uint16_t code)
     if (code != enterKey && entry.count < deckCapacity)
         return outcome;
 
-    state.play.keyReceiver = KeyReceiver::Game;
     outcome.effects.push_back(ShowKeyboard{});
     outcome.effects.push_back(ShowButtons{state.play.running, state.play.paused});
+    // The keyboard goes back to the game only now: the keyboard drawn bare above has no gauges
+    // for the leaving of adaptive play to take away.
     if (entry.count > 0)
         takeTypedSet(state, outcome.effects);
-    else
+    state.play.keyReceiver = KeyReceiver::Game;
+    showKeyGaugesWhenDue(state, outcome.effects);
+    if (entry.count == 0)
         outcome.effects.push_back(ShowMessage{BoxTexts::noOwnKeysTyped(), MenuTexts::ownKeySet()});
     return outcome;
 }

@@ -162,6 +162,53 @@ public:
     static QString dayFormat() { return tr("d MMM yyyy"); }
 };
 
+// The Statistics window's part on adaptive practice: each key's figures, what comes next, and
+// the key pinned as the focus.
+class PracticeTexts {
+    Q_DECLARE_TR_FUNCTIONS(AdaptivePractice)
+
+public:
+    static QString heading() { return tr("Adaptive practice: how fast and how surely you type each key"); }
+    //: How the keyboard of the game window shows adaptive practice between games.
+    static QString gaugeLegend()
+    {
+        return tr("Before GO and after a game, the bar on each key in play shows its confidence: red below 50 %, "
+                  "amber below 100 %, green at 100 %, when you type it well within the time between targets "
+                  "without missing it. The keys still to come are dimmed.");
+    }
+    //: A table column: the character of the key.
+    static QString keyColumn() { return tr("Key"); }
+    //: A table column: the time from a target's appearance to its right keystroke, smoothed.
+    static QString reactionColumn() { return tr("Reaction time"); }
+    static QString confidenceColumn() { return tr("Confidence"); }
+    //: A table column: whether the key is in play, comes next or is pinned.
+    static QString stateColumn() { return tr("State"); }
+    //: %1 is a number of milliseconds.
+    static QString milliseconds(const QString& ms) { return tr("%1 ms").arg(ms); }
+    static QString notMeasured() { return tr("not measured yet"); }
+    //: %1 is a whole number; 100 % is fast enough.
+    static QString percent(const QString& value) { return tr("%1 %").arg(value); }
+    static QString inPlay() { return tr("in play"); }
+    static QString comesNext() { return tr("comes next"); }
+    static QString pinned() { return tr("pinned"); }
+    //: %1 is the keys that join next, one after another.
+    static QString nextKeys(const QString& keys)
+    {
+        return tr("Next to come: %1. They join once every key in play has reached 100 %.").arg(keys);
+    }
+    static QString allInPlay() { return tr("Every key is in play."); }
+    //: A button: makes the key chosen in the table the focus of every adaptive game.
+    static QString pin() { return tr("Pin as focus"); }
+    //: A button: no key is the focus any more.
+    static QString unpin() { return tr("Unpin"); }
+    //: %1 is the pinned key.
+    static QString pinnedNote(const QString& key)
+    {
+        return tr("%1 is pinned: every adaptive game makes it the focus, with at most a third of the targets.").arg(key);
+    }
+    static QString notPinned() { return tr("No key is pinned: each game makes the least confident key its focus."); }
+};
+
 // The terminal: kelvoro --help and the command line's mistakes.
 class CommandLineTexts {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)

@@ -199,6 +199,22 @@ void Canvas::fill(int left, int top, int right, int bottom, QColor colour)
     show(area);
 }
 
+void Canvas::roundedFill(int left, int top, int right, int bottom, qreal radius, QColor colour)
+{
+    if (right <= left || bottom <= top)
+        return;
+    const qreal ratio = picture.devicePixelRatio();
+    QImage target = devicePixels();
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(left * ratio, top * ratio, (right - left) * ratio, (bottom - top) * ratio),
+                            radius * ratio, radius * ratio);
+    painter.end();
+    show(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
 void Canvas::text(int x, int y, const QString& text, const GameFont& font, QColor colour, Align align,
                   std::optional<QColor> opaque)
 {

@@ -36,6 +36,9 @@ public:
     void box(int left, int top, int right, int bottom, QColor fill);
     void ellipse(int left, int top, int right, int bottom, QColor fill);
     void fill(int left, int top, int right, int bottom, QColor colour);
+    // A fill with corners rounded by `radius` units and smooth edges, blended by the colour's
+    // alpha: a veil over a rounded shape such as a key cap.
+    void roundedFill(int left, int top, int right, int bottom, qreal radius, QColor colour);
     // Text with its top at y and x its left edge, centre or right edge; `opaque` fills the
     // text's cell with that colour first. The font must be made for the picture's ratio.
     void text(int x, int y, const QString& text, const GameFont& font, QColor colour, Align align,

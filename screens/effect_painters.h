@@ -23,6 +23,7 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowGameScreen& effect);
 void paint(const ScreenArt& art, Canvas& dc, const ShowButtons& effect);
 void paint(const ScreenArt& art, Canvas& dc, const ShowKeyboard& effect);
 void paint(const ScreenArt& art, Canvas& dc, const ShowLayout& effect);
+void paint(const ScreenArt& art, Canvas& dc, const ShowKeyGauges& effect);
 void paint(const ScreenArt& art, Canvas& dc, const ShowAbortButton& effect);
 void paint(const ScreenArt& art, Canvas& dc, const ShowCountdownPanel& effect);
 void paint(const ScreenArt& art, Canvas& dc, const LightLamp& effect);

@@ -4,6 +4,7 @@
 #include "core/game_history.h"
 #include "platform/canvas.h"
 #include "platform/layout_memory.h"
+#include "platform/pinned_key_memory.h"
 #include "platform/services.h"
 #include "platform/tone_output.h"
 #include "platform/tone_player.h"
@@ -47,6 +48,8 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
                 platform().menu->check(e.command, e.on);
             else if constexpr (std::is_same_v<Kind, RememberLayout>)
                 rememberLayout(e.layout);
+            else if constexpr (std::is_same_v<Kind, RememberPinnedKey>)
+                rememberPinnedKey(e.code);
             else if constexpr (std::is_same_v<Kind, UseLanguage>)
                 useLanguage(e.language);
             else if constexpr (std::is_same_v<Kind, RequestRepaint>)

@@ -1,8 +1,10 @@
 #include "screens/paint.h"
 
 #include "core/game_start_up.h"
+#include "core/key_gauges.h"
 #include "platform/services.h"
 #include "platform/wait.h"
+#include "screens/effect_painters.h"
 #include "screens/game_window.h"
 #include "screens/screen_blocks.h"
 
@@ -91,6 +93,8 @@ void GameWindow::paintScreen(Canvas& dc)
         showTitleOnce(dc);
 
     dc.drawPicture(0, 0, *art.background);
+    if (const std::optional<ShowKeyGauges> gauges = dueKeyGauges(state))
+        paint(art, dc, *gauges);
     if (state.play.over)
         return;
     drawTimeoutBar(dc, state.play.timeGauge);

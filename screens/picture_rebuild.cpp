@@ -1,8 +1,10 @@
 // A new device pixel ratio: the window's pictures, fonts and screen, drawn again at it.
 #include "screens/game_window.h"
 
+#include "core/key_gauges.h"
 #include "core/key_map.h"
 #include "core/target_colours.h"
+#include "screens/effect_painters.h"
 #include "screens/paint.h"
 #include "screens/screen_blocks.h"
 
@@ -67,6 +69,10 @@ void GameWindow::redrawGameFromState()
     // Panels of the high-score list, the game-over screen and the own key set entry lie over the
     // figures; they stay as they were carried over.
     const Play& play = state.play;
+    if (const std::optional<ShowKeyGauges> gauges = dueKeyGauges(state)) {
+        Canvas dc = surface();
+        paint(art, dc, *gauges);
+    }
     if (play.over || play.keyReceiver == KeyReceiver::OwnKeySetEntry || play.keyReceiver == KeyReceiver::HighScoreList)
         return;
     Canvas dc = surface();

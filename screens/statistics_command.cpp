@@ -2,6 +2,7 @@
 // that practises the weakest keys through the User Key Set entry.
 #include "screens/game_window.h"
 
+#include "core/adaptive_play.h"
 #include "core/game_history.h"
 #include "core/geometry.h"
 #include "core/key_map.h"
@@ -27,7 +28,7 @@ std::optional<QRect> keyCapOf(int code, const KeyMap& map)
     const int k = keyIndex(code);
     if (k < 0)
         return std::nullopt;
-    return k == 0 ? spaceBar : keyCapAt(map[k].place());
+    return wholeKeyCapAt(map[k].place());
 }
 } // namespace
 
@@ -58,12 +59,20 @@ void GameWindow::showStatistics()
         return;
     StatisticsView view = statisticsView(platform().history->statistics(), *art.background, state.play.layout);
     view.chart = loadChartLibrary(chartLibraryDirs());
+    // The keys' figures come from the practice the games teach, read once like adaptive play's.
+    const LayoutId layout = state.play.layout;
+    Outcome readPractice;
+    readPracticeIfUnread(state, layout, readPractice.effects);
+    perform(*this, std::move(readPractice));
 
     // One window at a time, always with the latest games.
     delete findChild<QWidget*>(statisticsWindowName, Qt::FindDirectChildrenOnly);
     auto* statistics = new StatisticsWindow(view, [this](const std::vector<int>& codes) {
         perform(*this, practiseKeys(state, codes, platform().clock->tickCount()));
     }, this);
+    if (const std::optional<AdaptivePractice>& practice = state.adaptive.practices[int(layout)])
+        statistics->addPractice({*practice, state.settings.chosenPeriod, state.settings.pinnedKey},
+                                [this](std::optional<int> code) { perform(*this, pinKey(state, code)); });
     statistics->setObjectName(statisticsWindowName);
     statistics->setAttribute(Qt::WA_DeleteOnClose);
     // Once the window and all it holds are gone, after its deletion has finished.

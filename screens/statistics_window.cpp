@@ -80,4 +80,11 @@ StatisticsWindow::StatisticsWindow(const StatisticsView& view, std::function<voi
     });
 }
 
+void StatisticsWindow::addPractice(const PracticeView& view, std::function<void(std::optional<int>)> pin)
+{
+    auto* practice = new PracticePanel(view, std::move(pin));
+    practice->setObjectName(QStringLiteral("practice"));
+    layout()->addWidget(practice);
+}
+
 } // namespace kelvoro

@@ -6,6 +6,7 @@
 #include "core/keyboard_layouts.h"
 #include "platform/chart_library.h"
 #include "screens/error_tint.h"
+#include "screens/practice_panel.h"
 
 #include <QWidget>
 #include <functional>
@@ -26,6 +27,9 @@ public:
     // `practise` receives the weakest characters, worst first, when the button is pressed.
     StatisticsWindow(const StatisticsView& view, std::function<void(const std::vector<int>&)> practise,
                      QWidget* parent = nullptr);
+
+    // Adds the part on adaptive practice, whose pin button hands its key to `pin`.
+    void addPractice(const PracticeView& view, std::function<void(std::optional<int>)> pin);
 
 private:
     QLabel* practised = nullptr;

@@ -3,6 +3,7 @@
 #include "core/game_start_up.h"
 #include "core/record_keeping.h"
 #include "platform/layout_memory.h"
+#include "platform/pinned_key_memory.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "screens/effect_runner.h"
@@ -109,6 +110,7 @@ void GameWindow::finishStart()
     for (const std::function<void()>& work : std::exchange(restOfStart, {}))
         work();
     perform(*this, startOnLayout(state, layoutForThisRun()));
+    state.settings.pinnedKey = rememberedPinnedKey();
     loadResources();
 }
 

@@ -54,6 +54,15 @@ std::string keyAt(QPoint corner)
     return "(" + std::to_string(corner.x()) + "," + std::to_string(corner.y()) + ")";
 }
 
+// The key, by its unshifted character on US QWERTY, whose whole cap is `cap`.
+std::string keyWithCap(const QRect& cap)
+{
+    for (int i = 0; i < keyCount; ++i)
+        if (!keyMapOf(LayoutId::UsQwerty)[i].shifted && wholeKeyCapAt(keyMapOf(LayoutId::UsQwerty)[i].place()) == cap)
+            return quoted(i);
+    return "(" + std::to_string(cap.x()) + "," + std::to_string(cap.y()) + ")";
+}
+
 std::string colourName(Rgb colour)
 {
     if (colour == Rgb{255, 255, 0})
@@ -89,6 +98,8 @@ std::string describe(const Effect& effect)
                     return "restore ear";
                 if (e.area == previewBox)
                     return "restore preview";
+                if (e.area.size() != keySpriteSize)
+                    return "restore cap " + keyWithCap(e.area);
                 return "restore key " + keyAt(e.area.topLeft());
             } else if constexpr (std::is_same_v<Kind, ShowKeySprite>) {
                 return std::string(e.sprite == KeySprite::Right ? "right" : "wrong") + " sprite on " + keyAt(e.corner);
@@ -162,6 +173,18 @@ std::string describe(const Effect& effect)
                 return "ask " + e.caption.toStdString() + " [" + e.shown.toStdString() + "]";
             } else if constexpr (std::is_same_v<Kind, MarkMenuItem>) {
                 return "mark " + std::to_string(e.command) + (e.on ? " on" : " off");
+            } else if constexpr (std::is_same_v<Kind, ShowKeyGauges>) {
+                int dimmed = 0;
+                std::string shown;
+                for (const KeyGauge& key : e.keys) {
+                    dimmed += key.toCome ? 1 : 0;
+                    if (!key.toCome)
+                        shown += " " + keyWithCap(key.cap)
+                                 + (key.confidence ? " " + std::to_string(int(std::lround(*key.confidence * 100))) + "%" : " unmeasured");
+                }
+                return "key gauges" + shown + ", " + std::to_string(dimmed) + " dimmed";
+            } else if constexpr (std::is_same_v<Kind, RememberPinnedKey>) {
+                return "remember pinned key " + (e.code ? std::string(1, char(*e.code)) : std::string("none"));
             } else if constexpr (std::is_same_v<Kind, RememberLayout>) {
                 return "remember layout " + std::string(keyboardLayout(e.layout).shortId);
             } else if constexpr (std::is_same_v<Kind, UseLanguage>) {

@@ -1,0 +1,71 @@
+#include "core/key_gauges.h"
+
+#include "core/game_state.h"
+#include "core/key_map.h"
+
+#include <algorithm>
+
+namespace kelvoro {
+
+ShowKeyGauges keyGauges(const AdaptivePractice& practice, LayoutId layout, int periodMs)
+{
+    // Shift twins share a key, and a key shows its weakest character in play: the one the
+    // player still has to learn there.
+    struct KeyLook {
+        KeyPlace place;
+        bool inPlay = false;
+        bool measured = true;
+        double lowest = 0;
+    };
+    std::vector<KeyLook> looks;
+    const KeyMap& map = keyMapOf(layout);
+    for (int index = 0; index < keyCount; ++index) {
+        const KeyPlace place = map[index].place();
+        if (place == KeyPlace{0, 0})
+            continue; // the layout puts this character on no key
+        auto look = std::find_if(looks.begin(), looks.end(), [&](const KeyLook& l) { return l.place == place; });
+        if (look == looks.end())
+            look = looks.insert(looks.end(), KeyLook{place});
+        const int code = index + keyOffset;
+        if (!practice.isInPlay(code))
+            continue;
+        const KeySkill& skill = practice.skill(code);
+        const double confidence = skill.confidence(periodMs);
+        look->lowest = look->inPlay ? std::min(look->lowest, confidence) : confidence;
+        look->measured = look->measured && skill.isMeasured();
+        look->inPlay = true;
+    }
+    ShowKeyGauges gauges;
+    for (const KeyLook& look : looks)
+        gauges.keys.push_back({wholeKeyCapAt(look.place),
+                               look.inPlay && look.measured ? std::optional(look.lowest) : std::nullopt, !look.inPlay});
+    return gauges;
+}
+
+std::optional<ShowKeyGauges> dueKeyGauges(const GameState& state)
+{
+    const Play& play = state.play;
+    if (state.settings.keySource != KeySource::Adaptive || play.running || play.titlePending
+        || play.awaitingName
+        || play.keyReceiver != KeyReceiver::Game || play.layout != state.settings.keyboardLayout)
+        return std::nullopt;
+    const std::optional<AdaptivePractice>& practice = state.adaptive.practices[int(play.layout)];
+    if (!practice)
+        return std::nullopt;
+    return keyGauges(*practice, play.layout, state.settings.chosenPeriod);
+}
+
+void showKeyGaugesWhenDue(const GameState& state, std::vector<Effect>& effects)
+{
+    if (std::optional<ShowKeyGauges> gauges = dueKeyGauges(state))
+        effects.push_back(std::move(*gauges));
+}
+
+void hideKeyGauges(const GameState& state, std::vector<Effect>& effects)
+{
+    if (const std::optional<ShowKeyGauges> gauges = dueKeyGauges(state))
+        for (const KeyGauge& key : gauges->keys)
+            effects.push_back(RestoreBackground{key.cap});
+}
+
+} // namespace kelvoro
