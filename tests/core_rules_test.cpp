@@ -1001,5 +1001,103 @@ TEST(AdaptiveRules, ALevelOrTheOwnSetTakesItsPlaceForTheNextGame)
     EXPECT_EQ(own.settings.keySource, KeySource::OwnSet);
 }
 
+// Level 1's keys: r typed in 500 ms at Moderate (100 %), f in 1000 ms and failed a quarter of the
+// time (38 %), the rest not timed yet; the title is over, so the picture shows the keyboard.
+GameState adaptiveStateWithGauges()
+{
+    FinishedGame played;
+    played.layout = QStringLiteral("us");
+    played.speed = 1000;
+    played.perCharacter['r' - historyFirstCode] = {10, 0, 10, 0, 10, 5000};
+    played.perCharacter['f' - historyFirstCode] = {8, 2, 8, 2, 8, 8000};
+    AdaptivePractice taught(LayoutId::UsQwerty);
+    taught.addGame(played);
+    GameState state;
+    state.play.titlePending = false;
+    state.adaptive.practices[int(LayoutId::UsQwerty)] = taught;
+    return state;
+}
+
+const std::string level1Gauges =
+    "key gauges ' ' unmeasured 'f' 38% 'j' unmeasured 'm' unmeasured 'r' 100% 'u' unmeasured 'v' unmeasured, 41 dimmed";
+
+std::string gaugesIn(const std::string& text)
+{
+    const std::size_t at = text.find("key gauges");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find(" dimmed", at) + 7 - at);
+}
+
+// Between games the keys in play show their confidence at the chosen speed and the rest are
+// dimmed; a game shows the bare keyboard, and its end brings the gauges back.
+TEST(AdaptiveRules, TheKeysShowTheirConfidenceOnlyBetweenGames)
+{
+    GameState state = adaptiveStateWithGauges();
+    const std::string chosen = transcript(state, chooseAdaptive(state));
+    EXPECT_EQ(gaugesIn(chosen), level1Gauges);
+    EXPECT_EQ(chosen.find("read practice"), std::string::npos) << "the practice was read already";
+
+    // Very Slow gives each key three times the time: r stays full, f's confidence triples.
+    EXPECT_NE(gaugesIn(transcript(state, chooseSpeed(state, cmVerySlow))).find("'f' 113% 'j' unmeasured 'm' unmeasured 'r' 300%"),
+              std::string::npos);
+    transcript(state, chooseSpeed(state, cmModerate));
+
+    const std::string started = transcript(state, startGame(state, nowMs));
+    EXPECT_EQ(gaugesIn(started), "") << started;
+    EXPECT_EQ(gaugesIn(transcript(state, tickTarget(state, nowMs))), "");
+    const std::string aborted = transcript(state, click(state, abortPress, nowMs));
+    EXPECT_NE(aborted.find("keyboard; key gauges"), std::string::npos) << aborted;
+
+    // The high-score list covers the keys; leaving it shows them again.
+    transcript(state, listHighScores(state, nowMs));
+    EXPECT_EQ(gaugesIn(transcript(state, typeInHighScores(state, ' '))).substr(0, 10), "key gauges");
+}
+
+// Leaving adaptive play gives the caps their bare look back; before the title is over, or while
+// another mode has the keyboard, nothing is drawn on them.
+TEST(AdaptiveRules, LeavingAdaptivePlayTakesTheGaugesAway)
+{
+    GameState state = adaptiveStateWithGauges();
+    transcript(state, chooseAdaptive(state));
+    Outcome level = chooseLevel(state, 2);
+    const std::string left = transcript(state, level.then(state, nowMs));
+    EXPECT_NE(left.find("restore cap 'r'"), std::string::npos) << left;
+    EXPECT_NE(left.find("restore cap ' '"), std::string::npos) << left;
+    EXPECT_EQ(gaugesIn(left), "");
+    EXPECT_EQ(gaugesIn(transcript(state, click(state, abortPress, nowMs))), "") << "a level's keys carry no gauges";
+
+    GameState entry = adaptiveStateWithGauges();
+    transcript(entry, chooseAdaptive(entry));
+    const std::string opened = transcript(entry, chooseOwnKeySet(entry, nowMs));
+    EXPECT_NE(opened.find("restore cap 'f'"), std::string::npos) << opened;
+    EXPECT_EQ(transcript(entry, typeOwnKey(entry, 13)),
+              "keyboard; buttons; " + level1Gauges + "; box User Key Set: No keys were typed, so the key set stays as it was.")
+        << "an empty entry keeps adaptive play, and its gauges come back";
+
+    GameState title = adaptiveStateWithGauges();
+    title.play.titlePending = true;
+    EXPECT_EQ(gaugesIn(transcript(title, chooseAdaptive(title))), "");
+}
+
+// A pinned key is remembered and is the focus of the games from the next GO on, with its third of
+// the targets; unpinned, the least confident key is the focus again.
+TEST(AdaptiveRules, APinnedKeyIsTheFocusUntilUnpinned)
+{
+    GameState state = adaptiveStateWithGauges();
+    transcript(state, chooseAdaptive(state));
+    EXPECT_EQ(transcript(state, pinKey(state, 'j')), "remember pinned key j");
+    EXPECT_EQ(transcript(state, pinKey(state, 200)), "") << "only a printable character is pinned";
+    EXPECT_EQ(state.settings.pinnedKey, 'j');
+
+    transcript(state, startGame(state, nowMs));
+    ASSERT_TRUE(state.adaptive.draw);
+    EXPECT_EQ(state.adaptive.draw->focus(), 'j');
+    EXPECT_DOUBLE_EQ(state.adaptive.draw->shareOf('j'), focusShareCap);
+
+    EXPECT_EQ(transcript(state, pinKey(state, std::nullopt)), "remember pinned key none");
+    transcript(state, startGame(state, nowMs));
+    EXPECT_NE(state.adaptive.draw->focus(), 'j');
+    EXPECT_LT(state.adaptive.draw->shareOf('j'), focusShareCap);
+}
+
 } // namespace
 } // namespace kelvoro

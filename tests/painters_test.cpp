@@ -72,5 +72,57 @@ TEST_F(Painters, EachKindDrawsItsOwnValues)
     }
 }
 
+// The keys' gauges at both pixel densities: each cap is bare again except for its gauge, the gauge's
+// level in proportion to the confidence up to 1 and coloured by it, and a key to come veiled.
+class KeyGaugePainter : public Painters, public ::testing::WithParamInterface<qreal> {
+protected:
+    QRect capOf(char c) const { return wholeKeyCapAt(keyMapOf(LayoutId::UsQwerty)[c - keyOffset].place()); }
+    // The colour in the middle row of the gauge's inner part, `unitsIn` units from its left end.
+    QRgb levelAt(char c, int unitsIn) const
+    {
+        const QRect gauge = keyGaugeAt(capOf(c));
+        const qreal ratio = window->picture().devicePixelRatio();
+        return pixel(int((gauge.x() + 1 + unitsIn + 0.5) * ratio), int((gauge.center().y() + 0.5) * ratio));
+    }
+};
+
+TEST_P(KeyGaugePainter, DrawsEachKeysConfidenceAndVeilsTheKeysToCome)
+{
+    ASSERT_TRUE(artLoaded());
+    if (GetParam() != 1)
+        window->rebuildPicture(GetParam());
+    spoil(QRect(QPoint(), screenSize));
+    draw(ShowKeyGauges{{{capOf('f'), 0.375, false}, {capOf('r'), 1.5, false}, {capOf('v'), std::nullopt, false},
+                        {capOf('q'), std::nullopt, true}, {capOf(' '), 0.75, false}}});
+
+    constexpr QRgb weak = 0xf04030, coming = 0xffb820, fastEnough = 0x00ff00, trough = 0x252d4c;
+    // 0.375 of the 28 inner units is 10.5, drawn as 11.
+    EXPECT_EQ(levelAt('f', 0), weak);
+    EXPECT_EQ(levelAt('f', 10), weak);
+    EXPECT_EQ(levelAt('f', 11), trough);
+    EXPECT_EQ(levelAt('r', 27), fastEnough) << "above 1 the gauge is full";
+    EXPECT_EQ(levelAt('v', 0), trough) << "not measured: an empty trough";
+    EXPECT_EQ(levelAt(' ', 20), coming);
+    EXPECT_EQ(levelAt(' ', 21), trough);
+    const QRect fGauge = keyGaugeAt(capOf('f'));
+    EXPECT_EQ(countColour(pixelsOf(QRect(fGauge.topLeft(), QSize(fGauge.width(), 1)), GetParam()), black),
+              fGauge.width() * GetParam() * GetParam()) << "the trough's outline";
+
+    for (char c : {'f', 'r', 'v', ' '}) {
+        SCOPED_TRACE(c);
+        const QRect cap = capOf(c);
+        expectBackground(QRect(cap.topLeft(), QSize(cap.width(), keyGaugeAt(cap).y() - cap.y())));
+    }
+    const QRect q = pixelsOf(capOf('q'), GetParam());
+    EXPECT_EQ(countColour(q, red), 0) << "the veil lies over the bare cap";
+    const QColor veiled = window->picture().pixelColor(q.center());
+    const QColor bare = window->art.background->pixelColor(q.center());
+    EXPECT_LT(veiled.lightness(), bare.lightness() - 60);
+    EXPECT_EQ(pixel(q.left() - 1, q.center().y()), red) << "nothing beyond the cap";
+    EXPECT_EQ(pixel(pixelsOf(capOf('w'), GetParam()).center().x(), q.center().y()), red) << "only the keys given";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, KeyGaugePainter, ::testing::Values(1.0, 2.0));
+
 } // namespace
 } // namespace kelvoro::testing

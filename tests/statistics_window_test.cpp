@@ -5,6 +5,7 @@
 #include <QXYSeries>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace kelvoro::testing {
@@ -154,6 +155,48 @@ TEST(StatisticsKeyboard, FindsEachKeyThroughTheLayoutItIsGiven)
     const QPoint oKey(keyPlace(1, 8).x, keyPlace(1, 8).y), sKey(keyPlace(2, 1).x, keyPlace(2, 1).y);
     EXPECT_EQ(other.keys[0].area.topLeft() - us.keys[0].area.topLeft(), sKey - oKey);
     EXPECT_EQ(other.keyboard.size(), us.keyboard.size());
+}
+
+// The keys in play with their figures at the speed given, then the keys that come next; a key
+// chosen in the table is pinned, and unpinned again.
+TEST_F(StatisticsWindowTest, ListsThePracticesKeysAndPinsOne)
+{
+    FinishedGame played;
+    played.layout = QStringLiteral("us");
+    played.speed = 1000;
+    played.perCharacter['f' - historyFirstCode] = {8, 2, 8, 2, 8, 6400};
+    AdaptivePractice practice(LayoutId::UsQwerty);
+    practice.addGame(played);
+    std::vector<std::optional<int>> pins;
+    StatisticsWindow window(view(), practise);
+    window.addPractice({practice, 1000, std::nullopt}, [&](std::optional<int> code) { pins.push_back(code); });
+
+    auto* table = window.findChild<QTableWidget*>("practiceKeys");
+    ASSERT_NE(table, nullptr);
+    const std::span<const int> inPlay = practice.keysInPlay();
+    ASSERT_EQ(table->rowCount(), int(inPlay.size() + practice.nextKeys().size()));
+    const int f = int(std::find(inPlay.begin(), inPlay.end(), 'f') - inPlay.begin());
+    EXPECT_EQ(table->item(f, 0)->text(), "f");
+    EXPECT_EQ(table->item(f, 1)->text(), "800 ms");
+    EXPECT_EQ(table->item(f, 2)->text(), "47 %") << "half the period against 800 ms, a quarter failed";
+    EXPECT_EQ(table->item(f, 3)->text(), "in play");
+    EXPECT_EQ(table->item(f == 0 ? 1 : 0, 1)->text(), "not measured yet");
+    EXPECT_EQ(table->item(table->rowCount() - 1, 3)->text(), "comes next");
+    EXPECT_TRUE(text(window, "nextKeys").startsWith("Next to come: t  g  b  y  h  n"));
+
+    auto* pin = window.findChild<QPushButton*>("pin");
+    auto* unpin = window.findChild<QPushButton*>("unpin");
+    EXPECT_FALSE(pin->isEnabled()) << "no key chosen yet";
+    EXPECT_FALSE(unpin->isEnabled());
+    table->selectRow(table->rowCount() - 1);
+    pin->click();
+    EXPECT_EQ(pins, (std::vector<std::optional<int>>{'n'})) << "a key not given yet can be the focus too";
+    EXPECT_EQ(table->item(table->rowCount() - 1, 3)->text(), "pinned");
+    EXPECT_TRUE(text(window, "pinned").startsWith("n is pinned"));
+    unpin->click();
+    EXPECT_EQ(pins.back(), std::nullopt);
+    EXPECT_FALSE(unpin->isEnabled());
+    EXPECT_EQ(table->item(table->rowCount() - 1, 3)->text(), "comes next");
 }
 
 } // namespace
