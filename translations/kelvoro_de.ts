@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AdaptivePractice</name>
+    <message>
+        <source>Adaptive practice: how fast and how surely you type each key</source>
+        <translation>Adaptives Üben: wie schnell und wie sicher du jede Taste tippst</translation>
+    </message>
+    <message>
+        <source>Before GO and after a game, the bar on each key in play shows its confidence: red below 50 %, amber below 100 %, green at 100 %, when you type it well within the time between targets without missing it. The keys still to come are dimmed.</source>
+        <extracomment>How the keyboard of the game window shows adaptive practice between games.</extracomment>
+        <translation>Vor GO und nach einem Spiel zeigt der Balken auf jeder Taste im Spiel ihre Sicherheit: rot unter 50 %, gelb unter 100 %, grün bei 100 %, wenn du sie gut innerhalb der Zeit zwischen zwei Zielen tippst, ohne sie zu verfehlen. Die Tasten, die noch kommen, sind abgedunkelt.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>A table column: the character of the key.</extracomment>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Reaction time</source>
+        <extracomment>A table column: the time from a target&apos;s appearance to its right keystroke, smoothed.</extracomment>
+        <translation>Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Sicherheit</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>A table column: whether the key is in play, comes next or is pinned.</extracomment>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>noch nicht gemessen</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number; 100 % is fast enough.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>im Spiel</translation>
+    </message>
+    <message>
+        <source>comes next</source>
+        <translation>kommt als Nächstes</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>angeheftet</translation>
+    </message>
+    <message>
+        <source>Next to come: %1. They join once every key in play has reached 100 %.</source>
+        <extracomment>%1 is the keys that join next, one after another.</extracomment>
+        <translation>Als Nächstes kommen: %1. Sie kommen hinzu, sobald jede Taste im Spiel 100 % erreicht hat.</translation>
+    </message>
+    <message>
+        <source>Every key is in play.</source>
+        <translation>Alle Tasten sind im Spiel.</translation>
+    </message>
+    <message>
+        <source>Pin as focus</source>
+        <extracomment>A button: makes the key chosen in the table the focus of every adaptive game.</extracomment>
+        <translation>Als Schwerpunkt anheften</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <extracomment>A button: no key is the focus any more.</extracomment>
+        <translation>Lösen</translation>
+    </message>
+    <message>
+        <source>%1 is pinned: every adaptive game makes it the focus, with at most a third of the targets.</source>
+        <extracomment>%1 is the pinned key.</extracomment>
+        <translation>%1 ist angeheftet: Jedes adaptive Spiel macht sie zum Schwerpunkt, mit höchstens einem Drittel der Ziele.</translation>
+    </message>
+    <message>
+        <source>No key is pinned: each game makes the least confident key its focus.</source>
+        <translation>Keine Taste ist angeheftet: Jedes Spiel macht die unsicherste Taste zum Schwerpunkt.</translation>
+    </message>
+</context>
+<context>
     <name>Boxes</name>
     <message>
         <source>Error</source>

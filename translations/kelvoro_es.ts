@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AdaptivePractice</name>
+    <message>
+        <source>Adaptive practice: how fast and how surely you type each key</source>
+        <translation>Práctica adaptativa: con qué rapidez y seguridad escribes cada tecla</translation>
+    </message>
+    <message>
+        <source>Before GO and after a game, the bar on each key in play shows its confidence: red below 50 %, amber below 100 %, green at 100 %, when you type it well within the time between targets without missing it. The keys still to come are dimmed.</source>
+        <extracomment>How the keyboard of the game window shows adaptive practice between games.</extracomment>
+        <translation>Antes de GO y después de una partida, la barra de cada tecla en juego muestra su seguridad: roja por debajo del 50 %, ámbar por debajo del 100 %, verde al 100 %, cuando la escribes con holgura en el tiempo entre dos objetivos sin fallarla. Las teclas que aún han de venir aparecen atenuadas.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>A table column: the character of the key.</extracomment>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Reaction time</source>
+        <extracomment>A table column: the time from a target&apos;s appearance to its right keystroke, smoothed.</extracomment>
+        <translation>Tiempo de reacción</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>A table column: whether the key is in play, comes next or is pinned.</extracomment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>aún sin medir</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number; 100 % is fast enough.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>en juego</translation>
+    </message>
+    <message>
+        <source>comes next</source>
+        <translation>viene a continuación</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>fijada</translation>
+    </message>
+    <message>
+        <source>Next to come: %1. They join once every key in play has reached 100 %.</source>
+        <extracomment>%1 is the keys that join next, one after another.</extracomment>
+        <translation>A continuación vienen: %1. Se añaden en cuanto cada tecla en juego ha alcanzado el 100 %.</translation>
+    </message>
+    <message>
+        <source>Every key is in play.</source>
+        <translation>Todas las teclas están en juego.</translation>
+    </message>
+    <message>
+        <source>Pin as focus</source>
+        <extracomment>A button: makes the key chosen in the table the focus of every adaptive game.</extracomment>
+        <translation>Fijar como foco</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <extracomment>A button: no key is the focus any more.</extracomment>
+        <translation>Soltar</translation>
+    </message>
+    <message>
+        <source>%1 is pinned: every adaptive game makes it the focus, with at most a third of the targets.</source>
+        <extracomment>%1 is the pinned key.</extracomment>
+        <translation>%1 está fijada: cada partida adaptativa la convierte en su foco, con un tercio de los objetivos como mucho.</translation>
+    </message>
+    <message>
+        <source>No key is pinned: each game makes the least confident key its focus.</source>
+        <translation>No hay ninguna tecla fijada: cada partida toma como foco la tecla menos segura.</translation>
+    </message>
+</context>
+<context>
     <name>Boxes</name>
     <message>
         <source>Error</source>

@@ -2,6 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AdaptivePractice</name>
+    <message>
+        <source>Adaptive practice: how fast and how surely you type each key</source>
+        <translation>Entraînement adaptatif&#xa0;: à quelle vitesse et avec quelle sûreté vous tapez chaque touche</translation>
+    </message>
+    <message>
+        <source>Before GO and after a game, the bar on each key in play shows its confidence: red below 50 %, amber below 100 %, green at 100 %, when you type it well within the time between targets without missing it. The keys still to come are dimmed.</source>
+        <extracomment>How the keyboard of the game window shows adaptive practice between games.</extracomment>
+        <translation>Avant GO et après une partie, la barre de chaque touche en jeu montre son assurance&#xa0;: rouge sous 50&#xa0;%, orange sous 100&#xa0;%, verte à 100&#xa0;%, quand vous la tapez bien avant la cible suivante sans la manquer. Les touches encore à venir sont assombries.</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>A table column: the character of the key.</extracomment>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Reaction time</source>
+        <extracomment>A table column: the time from a target&apos;s appearance to its right keystroke, smoothed.</extracomment>
+        <translation>Temps de réaction</translation>
+    </message>
+    <message>
+        <source>Confidence</source>
+        <translation>Assurance</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>A table column: whether the key is in play, comes next or is pinned.</extracomment>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <extracomment>%1 is a number of milliseconds.</extracomment>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>not measured yet</source>
+        <translation>pas encore mesuré</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>%1 is a whole number; 100 % is fast enough.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>in play</source>
+        <translation>en jeu</translation>
+    </message>
+    <message>
+        <source>comes next</source>
+        <translation>vient ensuite</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>épinglée</translation>
+    </message>
+    <message>
+        <source>Next to come: %1. They join once every key in play has reached 100 %.</source>
+        <extracomment>%1 is the keys that join next, one after another.</extracomment>
+        <translation>À venir ensuite&#xa0;: %1. Elles s’ajoutent dès que chaque touche en jeu a atteint 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>Every key is in play.</source>
+        <translation>Toutes les touches sont en jeu.</translation>
+    </message>
+    <message>
+        <source>Pin as focus</source>
+        <extracomment>A button: makes the key chosen in the table the focus of every adaptive game.</extracomment>
+        <translation>Épingler comme priorité</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <extracomment>A button: no key is the focus any more.</extracomment>
+        <translation>Désépingler</translation>
+    </message>
+    <message>
+        <source>%1 is pinned: every adaptive game makes it the focus, with at most a third of the targets.</source>
+        <extracomment>%1 is the pinned key.</extracomment>
+        <translation>%1 est épinglée&#xa0;: chaque partie adaptative en fait sa priorité, avec au plus un tiers des cibles.</translation>
+    </message>
+    <message>
+        <source>No key is pinned: each game makes the least confident key its focus.</source>
+        <translation>Aucune touche n’est épinglée&#xa0;: chaque partie prend pour priorité la touche la moins assurée.</translation>
+    </message>
+</context>
+<context>
     <name>Boxes</name>
     <message>
         <source>Error</source>
