@@ -1,7 +1,9 @@
 // Adaptive practice with a history of 10,000 games: folding the games in (once a run, when the
-// history is read), planning a game's targets (at its start) and choosing one target (every tick).
+// history is read), planning a game's targets (at its start), choosing one target (every tick),
+// with and without a pinned key, and the keys' gauges the picture shows between games.
 #include "core/adaptive_draw.h"
 #include "core/adaptive_practice.h"
+#include "core/key_gauges.h"
 #include "core/random.h"
 
 #include <benchmark/benchmark.h>
@@ -69,17 +71,26 @@ void PlanGame(benchmark::State& state)
 }
 BENCHMARK(PlanGame)->Unit(benchmark::kMicrosecond);
 
+// Argument 1: a key pinned as the focus.
 void ChooseTarget(benchmark::State& state)
 {
     const AdaptivePractice practice = practiceOfAllGames();
-    AdaptiveDraw draw(practice, 1000);
+    AdaptiveDraw draw(practice, 1000, state.range(0) ? std::optional<int>('~') : std::nullopt);
     state.counters["keys in play"] = double(practice.keysInPlay().size());
     Random random;
     random.seed(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(draw.draw(random));
 }
-BENCHMARK(ChooseTarget);
+BENCHMARK(ChooseTarget)->Arg(0)->Arg(1);
+
+void KeyGauges(benchmark::State& state)
+{
+    const AdaptivePractice practice = practiceOfAllGames();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(keyGauges(practice, LayoutId::UsQwerty, 1000).keys.data());
+}
+BENCHMARK(KeyGauges)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
