@@ -1,6 +1,8 @@
 // Adaptive play in the window: the menu item, the practice its history gives, the targets of a
 // game started by GO, and the finished game going back into the practice.
 #include "core/command_ids.h"
+#include "core/geometry.h"
+#include "core/key_map.h"
 #include "core/key_sets.h"
 #include "shell/command_routing.h"
 #include "tests/game_test_support.h"
@@ -65,6 +67,49 @@ TEST_F(AdaptiveGame, PlaysTheKeysItsHistoryGaveUntilALevelIsChosen)
     const KeySet level2 = keySetOf(LayoutId::UsQwerty, 2);
     ASSERT_EQ(state.deck.size, level2.size);
     EXPECT_TRUE(std::equal(state.deck.cards, state.deck.cards + level2.size, level2.codes.begin()));
+}
+
+// The keyboard between games shows the gauges and veils the keys to come, at both densities and
+// after a layout's repaint; a game, and a level chosen after it, show the bare keys.
+TEST_F(AdaptiveGame, TheKeysShowTheirGaugesBetweenGamesOnly)
+{
+    ASSERT_TRUE(artLoaded());
+    const KeyMap& map = keyMapOf(LayoutId::UsQwerty);
+    const auto keysBare = [&] {
+        for (const KeyMapEntry& key : map)
+            if (region(wholeKeyCapAt(key.place())) != region(*window->art.background, wholeKeyCapAt(key.place())))
+                return false;
+        return true;
+    };
+    const QRect toCome = wholeKeyCapAt(map['q' - keyOffset].place());
+    const QRect gauge = keyGaugeAt(wholeKeyCapAt(map['f' - keyOffset].place()));
+    const auto showsGauges = [&] {
+        const qreal ratio = window->picture().devicePixelRatio();
+        return region(toCome) != region(*window->art.background, toCome)
+               && countColour(pixelsOf(QRect(gauge.topLeft(), QSize(gauge.width(), 1)), ratio), black)
+                      == int(gauge.width() * ratio * ratio);
+    };
+    EXPECT_FALSE(showsGauges());
+    EXPECT_TRUE(keysBare());
+
+    routeCommand(*window, cmAdaptive);
+    EXPECT_TRUE(showsGauges());
+    startGame();
+    EXPECT_TRUE(keysBare()) << "the countdown's keyboard";
+    tick();
+    click(abortButton);
+    EXPECT_TRUE(showsGauges());
+
+    routeCommand(*window, layoutCommand(LayoutId::Dvorak));
+    routeCommand(*window, layoutCommand(LayoutId::UsQwerty));
+    Canvas dc = window->surface(); // the repaint the layout asked for
+    window->paintScreen(dc);
+    EXPECT_TRUE(showsGauges());
+    window->rebuildPicture(2);
+    EXPECT_TRUE(showsGauges());
+
+    routeCommand(*window, cmLevel1 + 1);
+    EXPECT_TRUE(keysBare());
 }
 
 } // namespace
