@@ -1,6 +1,8 @@
 // A full repaint of the game screen during a game: background, bar, buttons and the three figures,
-// at device pixel ratios 1 and 2.
+// at device pixel ratios 1 and 2; and the keys' gauges of adaptive practice drawn between games.
 #include "core/game_state.h"
+#include "core/key_gauges.h"
+#include "screens/effect_runner.h"
 #include "screens/game_window.h"
 #include "tests/support/fake_platform.h"
 
@@ -36,6 +38,26 @@ void FullPaintDuringAGame(benchmark::State& state)
     }
 }
 BENCHMARK(FullPaintDuringAGame)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Level 1's keys in play, the other 41 keys veiled: every cap of the keyboard drawn anew.
+void KeyGaugesBetweenGames(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    testing::FakePlatform fake;
+    GameState game;
+    GameWindow window(game);
+    window.rebuildPicture(qreal(state.range(0)));
+    window.setUpWindow();
+    Canvas dc = window.surface();
+    window.paintScreen(dc); // the title screen, once
+    const ShowKeyGauges gauges = keyGauges(AdaptivePractice(LayoutId::UsQwerty), LayoutId::UsQwerty, 1000);
+    for (auto _ : state) {
+        perform(window, Outcome{{gauges}, {}});
+        benchmark::DoNotOptimize(window.picture().constBits());
+    }
+}
+BENCHMARK(KeyGaugesBetweenGames)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
