@@ -1,7 +1,9 @@
 // The game's hot paths on the platform doubles, without sound: judging a keystroke right and
 // wrong, and the target tick, at device pixel ratios 1 and 2.
 #include "core/game_state.h"
+#include "core/game_timers.h"
 #include "core/key_map.h"
+#include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "tests/support/fake_platform.h"
 
@@ -22,19 +24,21 @@ struct RunningGame {
     {
         QDir::setCurrent(workDir.path()); // the record file goes to a scratch directory
         window = std::make_unique<GameWindow>(game);
+        session = std::make_unique<GameSession>(game, *window);
         window->rebuildPicture(ratio);
-        window->setUpWindow();
+        session->start().setUp();
         Canvas dc = window->surface();
-        window->paintScreen(dc);
+        session->paintScreen(dc);
         game.settings.soundOn = false;
-        window->click(QPoint(30, 313));
-        window->tick(targetTimer);
+        session->click(QPoint(30, 313));
+        session->tick(targetTimer);
     }
 
     QTemporaryDir workDir;
     testing::FakePlatform fake;
     GameState game;
     std::unique_ptr<GameWindow> window;
+    std::unique_ptr<GameSession> session;
 };
 
 void RightKeystroke(benchmark::State& state)
@@ -45,7 +49,7 @@ void RightKeystroke(benchmark::State& state)
         game.game.play.targetOpen = true;
         game.game.play.rightCount = 0;
         game.game.play.timeGauge = 5;
-        game.window->typeKey(static_cast<uint16_t>(game.game.play.target + keyOffset));
+        game.session->typeKey(static_cast<uint16_t>(game.game.play.target + keyOffset));
     }
 }
 BENCHMARK(RightKeystroke)->ArgName("ratio")->Arg(1)->Arg(2);
@@ -55,7 +59,7 @@ void WrongKeystroke(benchmark::State& state)
     RunningGame game(qreal(state.range(0)));
     for (auto _ : state) {
         game.game.play.wrongCount = 0;
-        game.window->typeKey('~');
+        game.session->typeKey('~');
     }
 }
 BENCHMARK(WrongKeystroke)->ArgName("ratio")->Arg(1)->Arg(2);
@@ -65,7 +69,7 @@ void TargetTick(benchmark::State& state)
     RunningGame game(qreal(state.range(0)));
     for (auto _ : state) {
         game.game.play.timeGauge = 6; // the game never ends
-        game.window->tick(targetTimer);
+        game.session->tick(targetTimer);
     }
 }
 BENCHMARK(TargetTick)->ArgName("ratio")->Arg(1)->Arg(2);

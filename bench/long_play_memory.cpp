@@ -13,6 +13,7 @@
 #include "core/game_timers.h"
 #include "core/key_map.h"
 #include "platform/history_store.h"
+#include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "shell/command_routing.h"
 #include "tests/support/fake_platform.h"
@@ -49,12 +50,14 @@ public:
         platform().history = &*history;
         platform().tones = &tones;
         window = std::make_unique<GameWindow>(state);
-        window->setUpWindow();
+        game = std::make_unique<GameSession>(state, *window);
+        game->start().setUp();
         Canvas dc = window->surface();
-        window->paintScreen(dc);
+        game->paintScreen(dc);
     }
     ~Session()
     {
+        game.reset();
         window.reset();
         platform() = Platform{};
     }
@@ -108,22 +111,22 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
     void click(QPoint at)
     {
-        window->click(at);
+        game->click(at);
         ++events;
     }
     void key(uint16_t code)
     {
-        window->typeKey(code);
+        game->typeKey(code);
         ++events;
     }
     void tick()
     {
-        window->tick(targetTimer);
+        game->tick(targetTimer);
         ++events;
     }
     void command(uint16_t id)
     {
-        routeCommand(*window, id);
+        routeCommand(*game, id);
         ++events;
     }
 
@@ -133,6 +136,7 @@ private:
     std::optional<HistoryStore> history;
     GameState state;
     std::unique_ptr<GameWindow> window;
+    std::unique_ptr<GameSession> game;
     std::mt19937 random{29};
     unsigned round = 0;
 };

@@ -2,7 +2,7 @@
 // at device pixel ratios 1 and 2; and the keys' gauges of adaptive practice drawn between games.
 #include "core/game_state.h"
 #include "core/key_gauges.h"
-#include "screens/effect_runner.h"
+#include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "tests/support/fake_platform.h"
 
@@ -22,10 +22,11 @@ void FullPaintDuringAGame(benchmark::State& state)
     testing::FakePlatform fake;
     GameState game;
     GameWindow window(game);
+    GameSession session(game, window);
     window.rebuildPicture(qreal(state.range(0)));
-    window.setUpWindow();
+    session.start().setUp();
     Canvas dc = window.surface();
-    window.paintScreen(dc); // the title screen, once
+    session.paintScreen(dc); // the title screen, once
     game.play.over = false;
     game.play.running = true;
     game.play.timeGauge = 3;
@@ -33,7 +34,7 @@ void FullPaintDuringAGame(benchmark::State& state)
     game.play.level = 7;
     game.play.accuracy = 96;
     for (auto _ : state) {
-        window.paintScreen(dc);
+        session.paintScreen(dc);
         benchmark::DoNotOptimize(window.picture().constBits());
     }
 }
@@ -47,13 +48,14 @@ void KeyGaugesBetweenGames(benchmark::State& state)
     testing::FakePlatform fake;
     GameState game;
     GameWindow window(game);
+    GameSession session(game, window);
     window.rebuildPicture(qreal(state.range(0)));
-    window.setUpWindow();
+    session.start().setUp();
     Canvas dc = window.surface();
-    window.paintScreen(dc); // the title screen, once
+    session.paintScreen(dc); // the title screen, once
     const ShowKeyGauges gauges = keyGauges(AdaptivePractice(LayoutId::UsQwerty), LayoutId::UsQwerty, 1000);
     for (auto _ : state) {
-        perform(window, Outcome{{gauges}, {}});
+        session.runner().perform(Outcome{{gauges}, {}});
         benchmark::DoNotOptimize(window.picture().constBits());
     }
 }

@@ -18,9 +18,10 @@ void readRecord(benchmark::State& state)
 {
     kelvoro::GameState game;
     GameWindow window(game);
-    perform(window, writeTable(game));
+    kelvoro::EffectRunner runner(game, window);
+    runner.perform(writeTable(game));
     for (auto _ : state)
-        perform(window, readRecord(game));
+        runner.perform(readRecord(game));
 }
 BENCHMARK(readRecord);
 
@@ -31,9 +32,10 @@ void writeRecord(benchmark::State& state)
 {
     kelvoro::GameState game;
     GameWindow window(game);
+    kelvoro::EffectRunner runner(game, window);
     for (auto _ : state) {
         ++game.table.scores[1];
-        perform(window, writeTable(game));
+        runner.perform(writeTable(game));
     }
 }
 BENCHMARK(writeRecord);
@@ -43,10 +45,11 @@ void ConfirmName(benchmark::State& state)
 {
     kelvoro::GameState game;
     GameWindow window(game);
-    perform(window, writeTable(game));
+    kelvoro::EffectRunner runner(game, window);
+    runner.perform(writeTable(game));
     game.play.score = 500;
-    perform(window, keepNewScore(game));
-    perform(window, enterNewScore(game, [](kelvoro::GameState& entered, int16_t place) {
+    runner.perform(keepNewScore(game));
+    runner.perform(enterNewScore(game, [](kelvoro::GameState& entered, int16_t place) {
                 entered.nameEntry.place = place;
                 return kelvoro::Outcome{};
             }));
@@ -55,7 +58,7 @@ void ConfirmName(benchmark::State& state)
     const auto kept = [](kelvoro::GameState&, bool) { return kelvoro::Outcome{}; };
     for (auto _ : state) {
         name[0] = static_cast<char>('A' + (name[0] - 'A' + 1) % 26);
-        perform(window, keepConfirmedName(game, kept));
+        runner.perform(keepConfirmedName(game, kept));
     }
 }
 BENCHMARK(ConfirmName);

@@ -53,12 +53,26 @@ void leaveAdaptive(GameState& state, std::vector<Effect>& effects)
     effects.push_back(MarkMenuItem{cmAdaptive, false});
 }
 
+namespace {
+bool pinnable(std::optional<int> code)
+{
+    return !code || (*code >= historyFirstCode && *code < historyFirstCode + historyCodeCount);
+}
+} // namespace
+
 Outcome pinKey(GameState& state, std::optional<int> code)
 {
-    if (code && (*code < historyFirstCode || *code >= historyFirstCode + historyCodeCount))
+    if (!pinnable(code))
         return {};
     state.settings.pinnedKey = code;
     return {{RememberPinnedKey{code}}, {}};
+}
+
+Outcome restorePinnedKey(GameState& state, std::optional<int> code)
+{
+    if (pinnable(code))
+        state.settings.pinnedKey = code;
+    return {};
 }
 
 void teachPractice(GameState& state, const FinishedGame& game)

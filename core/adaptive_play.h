@@ -32,6 +32,9 @@ void leaveAdaptive(GameState& state, std::vector<Effect>& effects);
 // not yet, or none to let the least confident key be the focus again. Remembered between runs.
 Outcome pinKey(GameState& state, std::optional<int> code);
 
+// The key pinned in an earlier run, as the settings remember it.
+Outcome restorePinnedKey(GameState& state, std::optional<int> code);
+
 // A finished game teaches the practice of its layout, once that practice has been read.
 void teachPractice(GameState& state, const FinishedGame& game);
 

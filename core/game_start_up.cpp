@@ -19,9 +19,10 @@ Outcome startOnLayout(GameState& state, LayoutId layout)
     return outcome;
 }
 
-void endTitle(GameState& state)
+Outcome endTitle(GameState& state)
 {
     state.play.titlePending = false;
+    return {};
 }
 
 Outcome loseKeyboard(GameState& state, bool targetsComing, uint32_t nowMs)

@@ -12,7 +12,7 @@ struct GameState;
 Outcome startOnLayout(GameState& state, LayoutId layout);
 
 // The title has had its time on the screen: every later paint shows the game.
-void endTitle(GameState& state);
+Outcome endTitle(GameState& state);
 
 // Another program has taken the keyboard. Only while the targets come (`targetsComing`, their
 // timer running) can the bar run out, so only then does the game pause, as PAUSE pauses it; the

@@ -1,18 +1,20 @@
-#include "screens/game_window.h"
+#include "screens/about_screen.h"
 
+#include "core/geometry.h"
 #include "platform/wait.h"
+#include "screens/game_window.h"
 
 namespace kelvoro {
 
-void GameWindow::showAbout()
+void showAbout(GameWindow& window)
 {
-    Canvas dc = surface();
-    loadTitle();
-    dc.drawPicture(titleArea.x(), titleArea.y(), *art.title);
+    Canvas dc = window.surface();
+    window.loadTitle();
+    dc.drawPicture(titleArea.x(), titleArea.y(), *window.art().title);
     wait(5000);
-    dc.copyBlock(titleArea.x(), titleArea.y(), titleArea.width(), titleArea.height(), *art.background, titleArea.x(),
-                 titleArea.y());
-    releaseTitle();
+    dc.copyBlock(titleArea.x(), titleArea.y(), titleArea.width(), titleArea.height(), *window.art().background,
+                 titleArea.x(), titleArea.y());
+    window.releaseTitle();
 }
 
 } // namespace kelvoro

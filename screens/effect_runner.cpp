@@ -18,9 +18,13 @@
 
 namespace kelvoro {
 
-namespace {
+EffectRunner::EffectRunner(GameState& state, GameWindow& window)
+    : gameState(state)
+    , gameWindow(window)
+{
+}
 
-void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
+void EffectRunner::performOne(Canvas& dc, const Effect& effect)
 {
     std::visit(
         [&](const auto& e) {
@@ -43,7 +47,7 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
             else if constexpr (std::is_same_v<Kind, ShowMessage>)
                 platform().dialogs->messageBox(e.text, e.caption);
             else if constexpr (std::is_same_v<Kind, AskSpeed>)
-                perform(w, e.answered(w.state, platform().dialogs->inputSpeed(e.caption, e.shown)));
+                perform(e.answered(gameState, platform().dialogs->inputSpeed(e.caption, e.shown)));
             else if constexpr (std::is_same_v<Kind, MarkMenuItem>)
                 platform().menu->check(e.command, e.on);
             else if constexpr (std::is_same_v<Kind, RememberLayout>)
@@ -53,40 +57,38 @@ void performOne(GameWindow& w, Canvas& dc, const Effect& effect)
             else if constexpr (std::is_same_v<Kind, UseLanguage>)
                 useLanguage(e.language);
             else if constexpr (std::is_same_v<Kind, RequestRepaint>)
-                w.requestRepaint();
+                gameWindow.requestRepaint();
             else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {
                 if (platform().history)
                     platform().history->save(*e.game);
             } else if constexpr (std::is_same_v<Kind, ReadRecord>)
-                perform(w, readRecordFile(w.state, e));
+                perform(readRecordFile(gameState, e));
             else if constexpr (std::is_same_v<Kind, UpdateRecord>)
-                perform(w, updateRecordFile(w.state, e));
+                perform(updateRecordFile(gameState, e));
             else if constexpr (std::is_same_v<Kind, ReadPractice>)
-                perform(w, e.read(w.state, platform().history ? readPractice(*platform().history, e.layout)
-                                                              : PracticeHistory{AdaptivePractice(e.layout), {}}));
+                perform(e.read(gameState, platform().history ? readPractice(*platform().history, e.layout)
+                                                           : PracticeHistory{AdaptivePractice(e.layout), {}}));
             else
-                paint(w.art, dc, e);
+                paint(gameWindow.art(), dc, e);
         },
         effect);
 }
 
-} // namespace
-
-void perform(GameWindow& w, Outcome outcome)
+void EffectRunner::perform(Outcome outcome)
 {
     for (;;) {
         if (!outcome.effects.empty()) {
-            Canvas dc = w.surface();
+            Canvas dc = gameWindow.surface();
             for (const Effect& effect : outcome.effects)
-                performOne(w, dc, effect);
+                performOne(dc, effect);
         }
         if (!outcome.then) {
             // Watching for stops costs CPU: the clock does it only while they would count.
-            platform().clock->leaveOutStops(w.state.recording.isCounting());
+            platform().clock->leaveOutStops(gameState.recording.isCounting());
             return;
         }
         const Continuation then = std::move(outcome.then);
-        outcome = then(w.state, platform().clock->tickCount());
+        outcome = then(gameState, platform().clock->tickCount());
     }
 }
 

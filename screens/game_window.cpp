@@ -2,7 +2,9 @@
 
 #include "platform/qt_services.h"
 #include "platform/services.h"
+#include "screens/paint.h"
 #include "screens/shortcut_keys.h"
+#include "screens/window_events.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,27 +20,27 @@ const QEvent::Type gamePaintRequest = static_cast<QEvent::Type>(QEvent::User + 1
 const QEvent::Type pictureRebuildRequest = static_cast<QEvent::Type>(QEvent::User + 2);
 } // namespace
 
-GameWindow::GameWindow(GameState& gameState)
+QImage blankPicture(qreal ratio, QColor colour)
+{
+    QImage picture(qRound(screenSize.width() * ratio), qRound(screenSize.height() * ratio), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(colour);
+    return picture;
+}
+
+GameWindow::GameWindow(const GameState& gameState)
     : state(gameState)
 {
     setFixedSize(screenSize);
-    screen = blankPicture(devicePixelRatio());
+    screen = blankPicture(devicePixelRatio(), palette().color(QPalette::Window));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     // The game's own boxes and menus keep the program active: only another program taking the
     // keyboard (another window activated, the screen locked) counts as the player going away.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive)
-            keyboardLost();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState now) {
+        if (now != Qt::ApplicationActive && events)
+            events->keyboardLost();
     });
-}
-
-QImage GameWindow::blankPicture(qreal ratio) const
-{
-    QImage picture(qRound(screenSize.width() * ratio), qRound(screenSize.height() * ratio), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(QWidget::palette().color(QPalette::Window));
-    return picture;
 }
 
 GameWindow::~GameWindow() = default;
@@ -46,6 +48,18 @@ GameWindow::~GameWindow() = default;
 Canvas GameWindow::surface()
 {
     return Canvas(screen, this);
+}
+
+std::optional<Canvas> GameWindow::firstFrame()
+{
+    if (shownAt)
+        return std::nullopt;
+    return Canvas(screen);
+}
+
+void GameWindow::attachEvents(WindowEvents* windowEvents)
+{
+    events = windowEvents;
 }
 
 void GameWindow::attachTimers(QtTimers* realTimers)
@@ -74,7 +88,7 @@ void GameWindow::postRepaint()
 {
     // The first paint waits until the window is on the screen, so the title screen is seen, and
     // until the set-up has finished, so any message box it shows is closed before the title.
-    if (repaintRequested && !repaintPosted && exposed && !repaintsHeld) {
+    if (repaintRequested && !repaintPosted && shownAt && !repaintsHeld) {
         repaintPosted = true;
         QCoreApplication::postEvent(this, new QEvent(gamePaintRequest));
     }
@@ -93,8 +107,10 @@ bool GameWindow::event(QEvent* e)
 {
     if (e->type() == gamePaintRequest) {
         repaintRequested = repaintPosted = false;
-        Canvas dc = surface();
-        paintScreen(dc);
+        if (events) {
+            Canvas dc = surface();
+            events->paintScreen(dc);
+        }
         return true;
     }
     if (e->type() == pictureRebuildRequest) {
@@ -122,21 +138,21 @@ void GameWindow::paintEvent(QPaintEvent* e)
     else
         painter.drawImage(QRectF(rect()), screen);
     followDevicePixelRatio();
-    if (!exposed) {
-        exposed = true;
-        if (titleInFirstFrame)
-            titleShownAt = platform().clock->tickCount();
+    if (!shownAt) {
+        shownAt = platform().clock->tickCount();
         postRepaint();
     }
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* e)
 {
-    finishStart();
+    if (!events)
+        return;
+    events->finishStart();
     if (const std::optional<QPoint> press = buttonPressForKey(e->key())) {
         // A held mouse button clicks once; a held function key presses its button once too.
         if (!e->isAutoRepeat())
-            click(*press);
+            events->click(*press);
         return;
     }
     if (opensMenuBar(e->key())) {
@@ -146,24 +162,28 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
     }
     const QString text = e->text();
     if (!text.isEmpty())
-        typeKey(text.at(0).unicode());
+        events->typeKey(text.at(0).unicode());
     else if (e->key() == Qt::Key_Backtab)
-        typeKey('\t');
+        events->typeKey('\t');
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* e)
 {
-    finishStart();
+    if (!events)
+        return;
+    events->finishStart();
     if (e->button() == Qt::LeftButton)
-        click(e->position().toPoint());
+        events->click(e->position().toPoint());
 }
 
 void GameWindow::timerEvent(QTimerEvent* e)
 {
-    if (const uint16_t id = timers ? timers->gameId(e->timerId()) : 0)
-        tick(id);
-    else
+    if (const uint16_t id = timers ? timers->gameId(e->timerId()) : 0) {
+        if (events)
+            events->tick(id);
+    } else {
         QWidget::timerEvent(e);
+    }
 }
 
 bool GameWindow::focusNextPrevChild(bool)

@@ -1,75 +1,62 @@
-// The game window: a fixed 640 x 450 picture of the keyboard that every handler draws on. It works
-// on the GameState it is given; its handlers are spread over the files of this folder, one
-// handler or one close family of them per file.
+// The game window: a fixed 640 x 450 picture of the keyboard that the game draws on. It keeps
+// the picture and the pictures and fonts the game draws with, repaints, follows a new device
+// pixel ratio, and hands Qt's events on to the game (WindowEvents); it reads the game state it is
+// given only to draw the game anew at another ratio.
 #pragma once
 
-#include "core/finished_game.h"
 #include "core/game_state.h"
-#include "core/game_timers.h"
-#include "core/geometry.h"
 #include "platform/canvas.h"
 #include "screens/screen_art.h"
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
-#include <vector>
 
 class QMenuBar;
 
 namespace kelvoro {
 
 class QtTimers;
+class WindowEvents;
 
 class GameWindow : public QWidget {
 public:
-
-    explicit GameWindow(GameState& state);
+    explicit GameWindow(const GameState& state);
     ~GameWindow() override;
 
-    // Set-up, painting and drawing.
-    void setUpWindow();
-    // The rest of the start, after the title's frame; the first input brings it forward.
-    void finishStart();
-    // Has `work` done as the first step of the rest of the start, or at once if that has run.
-    void addToRestOfStart(std::function<void()> work);
-    // The whole screen drawn again: the title while it is due, else the game screen as it stands.
-    void paintScreen(Canvas& dc);
-    void showAbout();
-
-    // What the player and the clock did, each handed to its rule in the core.
-    void typeKey(uint16_t key);
-    void click(QPoint point);
-    void tick(uint16_t timerId);
-    // The orderly end of the program, for EXIT, the window's close box and the quit signals.
-    void endProgram();
-    void keyboardLost();
-
-    // The history of games and the Statistics window.
-    void showStatistics();
-
-
-    // A drawing surface on the window; what it draws is on the screen at once.
-    Canvas surface();
-    // Asks for a paint of the whole client area, handled after the current handler.
-    void requestRepaint();
-    // The window's picture: what the player sees, at the window's device pixel ratio.
-    const QImage& picture() const { return screen; }
-    // Draws the picture again at another device pixel ratio, from the game as it stands.
-    void rebuildPicture(qreal ratio);
-    // Lets the real timers deliver their events to tick.
+    // Where the input, the ticks and the whole-screen paints go; nothing is handed on until then.
+    void attachEvents(WindowEvents* events);
+    // Lets the real timers deliver their events to the game.
     void attachTimers(QtTimers* timers);
     // The menu bar that F10 opens.
     void attachMenuBar(QMenuBar* bar);
 
-    // What the game remembers; owned by whoever made the window (start-up, or a test).
-    GameState& state;
+    // A drawing surface on the window; what it draws is on the screen at once.
+    Canvas surface();
+    // Until the window is first on the screen, a surface that shows nothing: its first frame will.
+    std::optional<Canvas> firstFrame();
+    // The tick count at which the window was first on the screen; nothing before.
+    std::optional<uint32_t> firstShownAt() const { return shownAt; }
+    // Asks for a paint of the whole client area, handled after the current handler.
+    void requestRepaint();
+    // While held, a requested paint waits: a set-up's message box closes before the title shows.
+    void holdRepaints(bool hold);
+    // The window's picture: what the player sees, at the window's device pixel ratio.
+    const QImage& picture() const { return screen; }
 
-    // The pictures and fonts the painters draw with, owned by the window.
-    ScreenArt art;
+    // The pictures and fonts at the picture's ratio; empty until loadArt().
+    const ScreenArt& art() const { return pictures; }
+    // Loads the cursor, sprites, fonts and the background of the layout in play.
+    void loadArt();
+    // The title's picture, for the title screen and About, and its release once it has gone.
+    void loadTitle();
+    void releaseTitle();
+    // Once the title has gone: the live target and right-key figures are cut out of the
+    // background into their sprites, and patched over there.
+    void cutLiveSprites();
+    // Draws the picture again at another device pixel ratio, from the game as it stands.
+    void rebuildPicture(qreal ratio);
 
 protected:
     bool event(QEvent* event) override;
@@ -80,33 +67,20 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void loadResources();
-    void loadTitle();
-    void releaseTitle();
-    void drawTitle(Canvas& dc);
-    void showTitleOnce(Canvas& dc);
-    void cutLiveSprites();
     void followDevicePixelRatio();
-    QImage blankPicture(qreal ratio) const;
-    void redrawGameFromState();
-    int titleTimeLeft() const;
-    void holdRepaints(bool hold);
     void postRepaint();
 
+    const GameState& state;
     QImage screen;
+    ScreenArt pictures;
+    WindowEvents* events = nullptr;
     QtTimers* timers = nullptr;
     QMenuBar* menuBar = nullptr;
     bool repaintRequested = false;
     bool repaintPosted = false;
     bool repaintsHeld = false;
-    bool exposed = false;
     bool rebuildPosted = false;
-    // The tick count at which the title went on the screen, from which its three seconds are
-    // counted: the window's first frame when that already carried the title.
-    bool titleInFirstFrame = false;
-    std::optional<uint32_t> titleShownAt;
-    bool started = false; // finishStart() has run
-    std::vector<std::function<void()>> restOfStart; // what others added to it
+    std::optional<uint32_t> shownAt;
 };
 
 } // namespace kelvoro

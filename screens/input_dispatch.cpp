@@ -1,63 +1,63 @@
-// What the player and the clock did, handed to the rule that decides it: a typed character to
-// the one receiver the state names, a timer event to its timer's rule, a left-button press to the
-// buttons; EXIT, closing the window and a request to end all end the program the same way.
-#include "screens/game_window.h"
+// What the player and the clock did, handed to the core's entry point that decides it; EXIT,
+// closing the window and a request to end all end the program the same way.
+#include "screens/game_session.h"
 
-#include "core/bonus_round.h"
 #include "core/buttons.h"
-#include "core/geometry.h"
-#include "core/high_scores.h"
-#include "core/judging.h"
-#include "core/own_key_set.h"
-#include "core/target_tick.h"
-#include "platform/services.h"
-#include "screens/effect_runner.h"
+#include "core/game_start_up.h"
+#include "core/game_timers.h"
+#include "core/player_input.h"
+#include "screens/game_window.h"
 
 namespace kelvoro {
 
-void GameWindow::typeKey(uint16_t key)
+GameSession::GameSession(GameState& state, GameWindow& gameWindow)
+    : effects(state, gameWindow)
+    , startSequence(effects, gameWindow)
 {
-    switch (state.play.keyReceiver) {
-    case KeyReceiver::Game:
-        perform(*this, judgeKeystroke(state, key, platform().clock->tickCount()));
-        break;
-    case KeyReceiver::OwnKeySetEntry:
-        perform(*this, typeOwnKey(state, key));
-        break;
-    case KeyReceiver::BonusRound:
-        perform(*this, typeBonusKey(state, key, platform().clock->tickCount()));
-        break;
-    case KeyReceiver::HighScoreList:
-        perform(*this, typeInHighScores(state, key));
-        break;
-    }
+    gameWindow.attachEvents(this);
 }
 
-void GameWindow::click(QPoint point)
+GameSession::~GameSession()
 {
-    perform(*this, kelvoro::click(state, point, platform().clock->tickCount()));
+    window().attachEvents(nullptr);
 }
 
-void GameWindow::tick(uint16_t timerId)
+void GameSession::finishStart()
 {
-    switch (timerId) {
-    case targetTimer:
-        perform(*this, tickTarget(state, platform().clock->tickCount()));
-        break;
-    case bonusTimer:
-        perform(*this, tickBonusClock(state, platform().clock->tickCount()));
-        break;
-    case blinkTimer:
-        perform(*this, blinkNameCursor(state));
-        break;
-    default:
-        break;
-    }
+    startSequence.finish();
 }
 
-void GameWindow::endProgram()
+void GameSession::typeKey(uint16_t key)
 {
-    perform(*this, closeGame(state, platform().clock->tickCount()));
+    effects.decide([key](GameState& state, uint32_t nowMs) { return kelvoro::typeKey(state, key, nowMs); });
+}
+
+void GameSession::click(QPoint point)
+{
+    effects.decide([point](GameState& state, uint32_t nowMs) { return kelvoro::click(state, point, nowMs); });
+}
+
+void GameSession::tick(uint16_t timerId)
+{
+    effects.decide([timerId](GameState& state, uint32_t nowMs) { return kelvoro::tick(state, timerId, nowMs); });
+}
+
+// A game pauses when the player's keyboard goes to another program, so that the time-out bar
+// cannot run out while the player is away; PAUSE (or F3) resumes it.
+void GameSession::keyboardLost()
+{
+    const bool targetsComing = platform().timers->isRunning(targetTimer);
+    effects.decide([targetsComing](GameState& state, uint32_t nowMs) { return loseKeyboard(state, targetsComing, nowMs); });
+}
+
+void GameSession::paintScreen(Canvas& dc)
+{
+    startSequence.paintScreen(dc);
+}
+
+void GameSession::endProgram()
+{
+    effects.decide([](GameState& state, uint32_t nowMs) { return closeGame(state, nowMs); });
 }
 
 } // namespace kelvoro

@@ -36,46 +36,17 @@ QImage carryOver(const QImage& before, const QImage& oldBackground, const QImage
     }
     return after;
 }
-} // namespace
 
-void GameWindow::rebuildPicture(qreal ratio)
+// What the game state describes, drawn anew over the carried-over screen with the tick's own
+// helpers. Panels of the high-score list, the game-over screen and the own key set entry lie over
+// the figures; they stay as they were carried over.
+void redrawGameFromState(const ScreenArt& art, Canvas& dc, const GameState& state)
 {
-    if (ratio == screen.devicePixelRatio())
-        return;
-    const QImage before = screen;
-    screen = blankPicture(ratio);
-    if (art.title)
-        loadTitle();
-    if (!art.background) {
-        // The rest of the start has not run yet; it will load at the new ratio.
-        update();
-        return;
-    }
-    const QImage oldBackground = art.background->convertToFormat(QImage::Format_RGB32);
-    loadResources();
-    if (state.play.titlePending) {
-        // The title screen has not been shown: the screen is the window's colour until then.
-        update();
-        return;
-    }
-    cutLiveSprites();
-    screen = carryOver(before, oldBackground, art.background->convertToFormat(QImage::Format_RGB32));
-    redrawGameFromState();
-    update();
-}
-
-void GameWindow::redrawGameFromState()
-{
-    // Panels of the high-score list, the game-over screen and the own key set entry lie over the
-    // figures; they stay as they were carried over.
-    const Play& play = state.play;
-    if (const std::optional<ShowKeyGauges> gauges = dueKeyGauges(state)) {
-        Canvas dc = surface();
+    if (const std::optional<ShowKeyGauges> gauges = dueKeyGauges(state))
         paint(art, dc, *gauges);
-    }
+    const Play& play = state.play;
     if (play.over || play.keyReceiver == KeyReceiver::OwnKeySetEntry || play.keyReceiver == KeyReceiver::HighScoreList)
         return;
-    Canvas dc = surface();
     drawControlPanel(art, dc, play.running, play.paused);
     drawFigure(dc, *art.textFont, scoreAnchor, play.score);
     drawFigure(dc, *art.textFont, levelAnchor, play.level);
@@ -94,6 +65,35 @@ void GameWindow::redrawGameFromState()
     if (!play.targetOpen)
         return;
     showTargetSprite(art, dc, keySpriteCorner(play.layout, play.target), play.target, colour);
+}
+
+} // namespace
+
+void GameWindow::rebuildPicture(qreal ratio)
+{
+    if (ratio == screen.devicePixelRatio())
+        return;
+    const QImage before = screen;
+    screen = blankPicture(ratio, palette().color(QPalette::Window));
+    if (pictures.title)
+        loadTitle();
+    if (!pictures.background) {
+        // The rest of the start has not run yet; it will load at the new ratio.
+        update();
+        return;
+    }
+    const QImage oldBackground = pictures.background->convertToFormat(QImage::Format_RGB32);
+    loadArt();
+    if (state.play.titlePending) {
+        // The title screen has not been shown: the screen is the window's colour until then.
+        update();
+        return;
+    }
+    cutLiveSprites();
+    screen = carryOver(before, oldBackground, pictures.background->convertToFormat(QImage::Format_RGB32));
+    Canvas dc = surface();
+    redrawGameFromState(pictures, dc, state);
+    update();
 }
 
 } // namespace kelvoro

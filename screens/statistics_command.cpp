@@ -1,6 +1,4 @@
-// High Scores, Statistics: the history of games in a window beside the game, and its button
-// that practises the weakest keys through the User Key Set entry.
-#include "screens/game_window.h"
+#include "screens/statistics_command.h"
 
 #include "core/adaptive_play.h"
 #include "core/game_history.h"
@@ -10,6 +8,7 @@
 #include "platform/freed_memory.h"
 #include "platform/services.h"
 #include "screens/effect_runner.h"
+#include "screens/game_window.h"
 #include "screens/statistics_window.h"
 
 #include <QScreen>
@@ -53,34 +52,39 @@ StatisticsView statisticsView(const HistoryStatistics& history, const QImage& ba
     return view;
 }
 
-void GameWindow::showStatistics()
+void showStatistics(EffectRunner& runner)
 {
-    if (!platform().history || !art.background)
+    GameWindow& window = runner.window();
+    if (!platform().history || !window.art().background)
         return;
-    StatisticsView view = statisticsView(platform().history->statistics(), *art.background, state.play.layout);
+    StatisticsView view = statisticsView(platform().history->statistics(), *window.art().background,
+                                         runner.state().play.layout);
     view.chart = loadChartLibrary(chartLibraryDirs());
     // The keys' figures come from the practice the games teach, read once like adaptive play's.
-    const LayoutId layout = state.play.layout;
+    const LayoutId layout = runner.state().play.layout;
     Outcome readPractice;
-    readPracticeIfUnread(state, layout, readPractice.effects);
-    perform(*this, std::move(readPractice));
+    readPracticeIfUnread(runner.state(), layout, readPractice.effects);
+    runner.perform(std::move(readPractice));
 
     // One window at a time, always with the latest games.
-    delete findChild<QWidget*>(statisticsWindowName, Qt::FindDirectChildrenOnly);
-    auto* statistics = new StatisticsWindow(view, [this](const std::vector<int>& codes) {
-        perform(*this, practiseKeys(state, codes, platform().clock->tickCount()));
-    }, this);
+    delete window.findChild<QWidget*>(statisticsWindowName, Qt::FindDirectChildrenOnly);
+    auto* statistics = new StatisticsWindow(view, [&runner](const std::vector<int>& codes) {
+        runner.decide([&codes](GameState& state, uint32_t nowMs) { return practiseKeys(state, codes, nowMs); });
+    }, &window);
+    const GameState& state = runner.state();
     if (const std::optional<AdaptivePractice>& practice = state.adaptive.practices[int(layout)])
         statistics->addPractice({*practice, state.settings.chosenPeriod, state.settings.pinnedKey},
-                                [this](std::optional<int> code) { perform(*this, pinKey(state, code)); });
+                                [&runner](std::optional<int> code) {
+                                    runner.decide([code](GameState& state, uint32_t) { return pinKey(state, code); });
+                                });
     statistics->setObjectName(statisticsWindowName);
     statistics->setAttribute(Qt::WA_DeleteOnClose);
     // Once the window and all it holds are gone, after its deletion has finished.
     QObject::connect(statistics, &QObject::destroyed, [] { QTimer::singleShot(0, returnFreedMemory); });
     statistics->show();
     // Beside the game where the screen has room, else as far right as it goes.
-    const QRect screen = window()->screen()->availableGeometry();
-    const QRect game = window()->frameGeometry();
+    const QRect screen = window.window()->screen()->availableGeometry();
+    const QRect game = window.window()->frameGeometry();
     statistics->move(std::max(screen.left(), std::min(game.right() + 8, screen.right() - statistics->frameGeometry().width())),
                      game.top());
 }

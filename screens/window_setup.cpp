@@ -1,21 +1,23 @@
+// The window's pictures and fonts, loaded at its picture's device pixel ratio.
 #include "screens/game_window.h"
 
-#include "core/game_start_up.h"
-#include "core/record_keeping.h"
-#include "platform/layout_memory.h"
-#include "platform/pinned_key_memory.h"
+#include "core/geometry.h"
 #include "platform/pictures.h"
-#include "platform/services.h"
-#include "screens/effect_runner.h"
 
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QPixmap>
-#include <utility>
 
 namespace kelvoro {
 
 namespace {
+const QColor cyan{0, 255, 255};
+
+// Where the background carries the live target and right-key figures, and the cyan patch
+// that replaces them once they are cut out: one pixel more to the left and above only.
+constexpr QRect targetSpriteArea{targetSource, keySpriteSize};
+constexpr QRect rightSpriteArea{rightSource, keySpriteSize};
+constexpr QRect targetPatch{targetSpriteArea.adjusted(-1, -1, 0, 0)};
+constexpr QRect rightPatch{rightSpriteArea.adjusted(-1, -1, 0, 0)};
+
 std::unique_ptr<GameFont> newFont(int cellHeight, int averageWidth, bool italic, qreal ratio)
 {
     return std::make_unique<GameFont>(makeGameFont(cellHeight, averageWidth, italic, ratio));
@@ -24,101 +26,70 @@ std::unique_ptr<GameFont> newFont(int cellHeight, int averageWidth, bool italic,
 
 void GameWindow::loadTitle()
 {
-    art.storedTitle = loadStoredPicture(QStringLiteral("title"), screen.devicePixelRatio());
-    art.titlePalette = std::make_unique<Palette>(art.storedTitle->colorTable());
-    art.title = std::make_unique<QImage>(screenPicture(*art.storedTitle, screen.devicePixelRatio()));
+    pictures.storedTitle = loadStoredPicture(QStringLiteral("title"), screen.devicePixelRatio());
+    pictures.titlePalette = std::make_unique<Palette>(pictures.storedTitle->colorTable());
+    pictures.title = std::make_unique<QImage>(screenPicture(*pictures.storedTitle, screen.devicePixelRatio()));
 }
 
 void GameWindow::releaseTitle()
 {
-    art.storedTitle.reset();
-    art.titlePalette.reset();
-    art.title.reset();
+    pictures.storedTitle.reset();
+    pictures.titlePalette.reset();
+    pictures.title.reset();
 }
 
-void GameWindow::loadResources()
+void GameWindow::loadArt()
 {
     const qreal ratio = screen.devicePixelRatio();
     const int set = pictureSetFor(ratio);
     QPixmap cursor = QPixmap::fromImage(readPicture(pictureResource(QStringLiteral("testcur_left"), set)));
     cursor.setDevicePixelRatio(set);
-    art.cursorPicture = std::make_unique<QCursor>(cursor, 0, 0);
-    setCursor(*art.cursorPicture);
+    pictures.cursorPicture = std::make_unique<QCursor>(cursor, 0, 0);
+    setCursor(*pictures.cursorPicture);
 
-    art.rightSprite = loadPicture(QStringLiteral("key_right"), ratio);
-    art.wrongSprite = loadPicture(QStringLiteral("key_wrong"), ratio);
-    art.rightMask = loadMask(QStringLiteral("key_right_mk"), ratio);
-    art.wrongMask = loadMask(QStringLiteral("key_wrong_mk"), ratio);
-    art.target = loadPicture(QStringLiteral("target"), ratio);
-    art.targetMask = loadMask(QStringLiteral("target_mk"), ratio);
-    art.shiftSprite = loadPicture(QStringLiteral("shift"), ratio);
-    art.go[0] = loadPicture(QStringLiteral("go"), ratio);
-    art.go[1] = loadPicture(QStringLiteral("go_down"), ratio);
-    art.earDown = loadPicture(QStringLiteral("ear_down"), ratio);
-    art.abort[0] = loadPicture(QStringLiteral("abort"), ratio);
-    art.abort[1] = loadPicture(QStringLiteral("abort_down"), ratio);
-    art.pause[0] = loadPicture(QStringLiteral("pause"), ratio);
-    art.pause[1] = loadPicture(QStringLiteral("pause_down"), ratio);
+    pictures.rightSprite = loadPicture(QStringLiteral("key_right"), ratio);
+    pictures.wrongSprite = loadPicture(QStringLiteral("key_wrong"), ratio);
+    pictures.rightMask = loadMask(QStringLiteral("key_right_mk"), ratio);
+    pictures.wrongMask = loadMask(QStringLiteral("key_wrong_mk"), ratio);
+    pictures.target = loadPicture(QStringLiteral("target"), ratio);
+    pictures.targetMask = loadMask(QStringLiteral("target_mk"), ratio);
+    pictures.shiftSprite = loadPicture(QStringLiteral("shift"), ratio);
+    pictures.go[0] = loadPicture(QStringLiteral("go"), ratio);
+    pictures.go[1] = loadPicture(QStringLiteral("go_down"), ratio);
+    pictures.earDown = loadPicture(QStringLiteral("ear_down"), ratio);
+    pictures.abort[0] = loadPicture(QStringLiteral("abort"), ratio);
+    pictures.abort[1] = loadPicture(QStringLiteral("abort_down"), ratio);
+    pictures.pause[0] = loadPicture(QStringLiteral("pause"), ratio);
+    pictures.pause[1] = loadPicture(QStringLiteral("pause_down"), ratio);
 
-    art.keyFont = newFont(20, 8, false, ratio);
-    art.textFont = newFont(24, 8, false, ratio);
-    art.mottoFont = newFont(24, 10, true, ratio);
-    art.headlineFont = newFont(48, 20, true, ratio);
-    art.listTitleFont = newFont(36, 16, true, ratio);
+    pictures.keyFont = newFont(20, 8, false, ratio);
+    pictures.textFont = newFont(24, 8, false, ratio);
+    pictures.mottoFont = newFont(24, 10, true, ratio);
+    pictures.headlineFont = newFont(48, 20, true, ratio);
+    pictures.listTitleFont = newFont(36, 16, true, ratio);
 
-    art.scratch = std::make_unique<QImage>(qRound(80 * ratio), qRound(80 * ratio), QImage::Format_RGB32);
-    art.scratch->setDevicePixelRatio(ratio);
-    art.scratch->fill(Qt::black);
+    pictures.scratch = std::make_unique<QImage>(qRound(80 * ratio), qRound(80 * ratio), QImage::Format_RGB32);
+    pictures.scratch->setDevicePixelRatio(ratio);
+    pictures.scratch->fill(Qt::black);
 
     // The background of the layout the keys show; only the screen's copy is kept, the stored
     // picture is not read again.
     const std::unique_ptr<QImage> storedBackground =
         loadStoredPicture(QString::fromLatin1(keyboardLayout(state.play.layout).background), ratio);
-    art.backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
-    art.background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
+    pictures.backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
+    pictures.background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
 }
 
-void GameWindow::setUpWindow()
+void GameWindow::cutLiveSprites()
 {
-    holdRepaints(true);
-    loadTitle();
-
-    if (auto* frame = qobject_cast<QMainWindow*>(window()))
-        frame->menuBar()->update();
-    requestRepaint();
-
-    perform(*this, loadRecord(state));
-    // Unless a message box has already shown the window, its first frame carries the title: the
-    // display then needs no second frame before the title is seen, which on a busy X server
-    // costs a round trip of up to a tenth of a second.
-    if (!exposed) {
-        Canvas unseen(screen);
-        drawTitle(unseen);
-        titleInFirstFrame = true;
+    const qreal ratio = pictures.background->devicePixelRatio();
+    for (auto [sprite, source] : {std::pair{pictures.target.get(), targetSpriteArea}, std::pair{pictures.rightSprite.get(), rightSpriteArea}}) {
+        *sprite = pictures.background->copy(QRect(source.topLeft() * ratio, source.size() * ratio));
+        sprite->setDevicePixelRatio(ratio);
     }
-    holdRepaints(false);
-}
-
-// The title's frame needs only the title and the menus' names; what the window's owner added
-// (the menus' items), the keyboard's layout, the sprites, fonts and background are made while the
-// title is up, or at once when the player acts first.
-void GameWindow::finishStart()
-{
-    if (started)
-        return;
-    started = true;
-    for (const std::function<void()>& work : std::exchange(restOfStart, {}))
-        work();
-    perform(*this, startOnLayout(state, layoutForThisRun()));
-    state.settings.pinnedKey = rememberedPinnedKey();
-    loadResources();
-}
-
-void GameWindow::addToRestOfStart(std::function<void()> work)
-{
-    if (started)
-        return work();
-    restOfStart.push_back(std::move(work));
+    Canvas stage(*pictures.background);
+    for (const QRect& patch : {targetPatch, rightPatch})
+        stage.fill(patch.x(), patch.y(), patch.x() + patch.width(), patch.y() + patch.height(), cyan);
 }
 
 } // namespace kelvoro

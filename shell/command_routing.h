@@ -1,13 +1,14 @@
-// From a menu command id to the game window's handler.
+// From a menu command id to the rule that decides it, or to the screen's own About, Help and
+// Statistics.
 #pragma once
 
 #include <cstdint>
 
 namespace kelvoro {
 
-class GameWindow;
+class GameSession;
 
-// Runs the handler of a menu command id; unknown ids are ignored.
-void routeCommand(GameWindow& window, uint16_t id);
+// Runs the command of a menu id; unknown ids are ignored.
+void routeCommand(GameSession& game, uint16_t id);
 
 } // namespace kelvoro

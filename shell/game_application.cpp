@@ -8,6 +8,7 @@
 #include "platform/quit_signals.h"
 #include "platform/history_store.h"
 #include "platform/translations.h"
+#include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "screens/shortcut_keys.h"
 #include "shell/command_line.h"
@@ -27,7 +28,7 @@ namespace {
 // Closing the window ends the program the way EXIT does, so a name being typed is kept.
 class MainFrame : public QMainWindow {
 public:
-    explicit MainFrame(GameWindow& game) : game(game) { setWindowTitle(WindowTexts::title()); }
+    explicit MainFrame(GameSession& game) : game(game) { setWindowTitle(WindowTexts::title()); }
 
 protected:
     void changeEvent(QEvent* event) override
@@ -44,7 +45,7 @@ protected:
     }
 
 private:
-    GameWindow& game;
+    GameSession& game;
 };
 } // namespace
 
@@ -60,7 +61,8 @@ void GameApplication::initMainWindow()
     state.random.seed(static_cast<uint32_t>(std::time(nullptr)) & 0xffff);
 
     auto* window = new GameWindow(state);
-    frame = std::make_unique<MainFrame>(*window);
+    session = std::make_unique<GameSession>(state, *window);
+    frame = std::make_unique<MainFrame>(*session);
     frame->setCentralWidget(window);
     // The frame follows the game window's fixed size, whatever the menu bar and borders measure.
     frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -79,9 +81,9 @@ void GameApplication::initMainWindow()
             d->messageBox(text, HistoryTexts::caption());
         });
     platform() = Platform{clock.get(), timers.get(), dialogs.get(), menuChecks.get(), tones.get(), history.get()};
-    quitSignals = std::make_unique<QuitSignals>([window] { window->endProgram(); });
+    quitSignals = std::make_unique<QuitSignals>([game = session.get()] { game->endProgram(); });
 
-    buildMainMenu(*frame->menuBar(), *window, *menuChecks);
+    buildMainMenu(*frame->menuBar(), *session, *menuChecks);
     window->attachMenuBar(frame->menuBar());
     frame->setWindowIcon(QIcon(QPixmap::fromImage(readPicture(pictureResource(QStringLiteral("testicon"))))));
 }
@@ -91,7 +93,7 @@ int GameApplication::run()
     initMainWindow();
     frame->show();
     client->setFocus();
-    client->setUpWindow();
+    session->start().setUp();
     // A quit signal or a closed window while the set-up's box was open ended only the box's loop.
     if (dialogs->quitRequested())
         return 0;

@@ -13,6 +13,7 @@ class QtClock;
 class QtDialogs;
 class QtMenuChecks;
 class QtTimers;
+class GameSession;
 class GameWindow;
 class PulseToneOutput;
 class QuitSignals;
@@ -29,12 +30,14 @@ public:
 
     QMainWindow* mainWindow() const { return frame.get(); }
     GameWindow* gameWindow() const { return client; }
+    GameSession* game() const { return session.get(); }
     GameState& gameState() { return state; }
 
 private:
     GameState state; // everything the game remembers, in its start values
     std::unique_ptr<QMainWindow> frame;
     GameWindow* client = nullptr; // owned by frame
+    std::unique_ptr<GameSession> session; // the game on client, ended before frame
     std::unique_ptr<QtClock> clock;
     std::unique_ptr<QtTimers> timers;
     std::unique_ptr<QtDialogs> dialogs;

@@ -7,6 +7,7 @@
 #include "platform/qt_services.h"
 #include "platform/translations.h"
 #include "screens/effect_runner.h"
+#include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "shell/command_routing.h"
 
@@ -52,7 +53,7 @@ private:
 };
 
 struct MenuBuilder {
-    GameWindow& window;
+    GameSession& game;
     QtMenuChecks& checks;
     MenuTranslator& translator;
 
@@ -70,8 +71,8 @@ struct MenuBuilder {
         QAction* action = menu->addAction(QString());
         translator.add(action, std::move(text));
         action->setData(id);
-        // The builder is gone once the menu is built: the item keeps the window itself.
-        QObject::connect(action, &QAction::triggered, &window, [&target = window, id] { routeCommand(target, id); });
+        // The builder is gone once the menu is built: the item keeps the game itself.
+        QObject::connect(action, &QAction::triggered, &game.window(), [&target = game, id] { routeCommand(target, id); });
         return action;
     }
 
@@ -98,10 +99,11 @@ struct MenuBuilder {
             action->setCheckable(true);
             action->setChecked(language == remembered);
             group->addAction(action);
-            QObject::connect(action, &QAction::triggered, &window, [&target = window, language] {
+            QObject::connect(action, &QAction::triggered, &game.window(), [&target = game, language] {
                 rememberLanguage(language);
                 target.finishStart();
-                perform(target, chooseLanguage(target.state, languageForThisRun()));
+                target.runner().decide(
+                    [](GameState& state, uint32_t) { return chooseLanguage(state, languageForThisRun()); });
             });
         };
         QAction* desktop = languageMenu->addAction(QString());
@@ -121,9 +123,9 @@ struct TopMenus {
     QMenu* help;
 };
 
-void fillMenus(const TopMenus& menus, GameWindow& window, QtMenuChecks& checks, MenuTranslator& translator)
+void fillMenus(const TopMenus& menus, GameSession& game, QtMenuChecks& checks, MenuTranslator& translator)
 {
-    MenuBuilder build{window, checks, translator};
+    MenuBuilder build{game, checks, translator};
 
     build.checkable(menus.speed, MenuTexts::verySlow, cmVerySlow);
     build.checkable(menus.speed, MenuTexts::slow, cmSlow);
@@ -146,7 +148,7 @@ void fillMenus(const TopMenus& menus, GameWindow& window, QtMenuChecks& checks, 
     QMenu* layouts = build.menu(*menus.keySets, MenuTexts::keyboardLayout);
     for (const KeyboardLayout& layout : keyboardLayouts)
         build.checkable(layouts, [name = layout.name] { return QString::fromLatin1(name); }, layoutCommand(layout.id),
-                        layout.id == window.state.settings.keyboardLayout);
+                        layout.id == game.runner().state().settings.keyboardLayout);
 
     build.item(menus.highScores, MenuTexts::listHighScores, cmHighScores);
     build.item(menus.highScores, MenuTexts::resetHighScores, cmResetHighScores);
@@ -160,7 +162,7 @@ void fillMenus(const TopMenus& menus, GameWindow& window, QtMenuChecks& checks, 
 }
 } // namespace
 
-void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks)
+void buildMainMenu(QMenuBar& bar, GameSession& game, QtMenuChecks& checks)
 {
     // A child of the bar, so it lives as long as the menus it translates.
     auto* translator = new MenuTranslator(bar);
@@ -174,9 +176,8 @@ void buildMainMenu(QMenuBar& bar, GameWindow& window, QtMenuChecks& checks)
     // A menu opened before the rest of the start brings it forward, as a key or a click on the
     // window does, so no menu opens empty and no command finds the game unloaded.
     for (QMenu* menu : {menus.speed, menus.sound, menus.keySets, menus.highScores, menus.help})
-        QObject::connect(menu, &QMenu::aboutToShow, &window, [&window] { window.finishStart(); });
-    window.addToRestOfStart(
-        [menus, &window, &checks, translator] { fillMenus(menus, window, checks, *translator); });
+        QObject::connect(menu, &QMenu::aboutToShow, &game.window(), [&game] { game.finishStart(); });
+    game.start().addToRest([menus, &game, &checks, translator] { fillMenus(menus, game, checks, *translator); });
 }
 
 } // namespace kelvoro

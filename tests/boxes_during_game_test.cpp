@@ -26,11 +26,11 @@ protected:
     {
         switch (box) {
         case Box::LevelCommand:
-            routeCommand(*window, cmLevel1 + 5 - 1);
+            routeCommand(*game, cmLevel1 + 5 - 1);
             break;
         case Box::UserDefine:
             fake.dialogs.speedAnswers.push_back(QStringLiteral("1500"));
-            routeCommand(*window, cmUserDefine);
+            routeCommand(*game, cmUserDefine);
             break;
         case Box::ResetWithAFailedWrite:
         {
@@ -39,7 +39,7 @@ protected:
             ASSERT_TRUE(record.open(QIODevice::WriteOnly));
             record.close();
             ASSERT_TRUE(record.setPermissions(QFileDevice::ReadOwner));
-            routeCommand(*window, cmResetHighScores);
+            routeCommand(*game, cmResetHighScores);
             record.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             break;
         }
@@ -49,7 +49,7 @@ protected:
     bool promptAsksForTheName() const
     {
         const QImage want = screenWith([&](Canvas& dc) {
-            dc.text(320, 360, QStringLiteral("  Please enter your name  "), *window->art.textFont, QColor(0, 255, 0),
+            dc.text(320, 360, QStringLiteral("  Please enter your name  "), *window->art().textFont, QColor(0, 255, 0),
                     Align::Centre, QColor(Qt::black));
         });
         const QRect line(183, 360, 273, 24);

@@ -94,7 +94,7 @@ TEST_F(RecordPlace, ATerminalStartWritesTheRecordInTheCurrentDirectory)
 {
     const ScopedEnv dataHome("XDG_DATA_HOME", inWork("data").toStdString());
     EXPECT_EQ(applyCommandLine({"kelvoro"}), std::nullopt);
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     EXPECT_TRUE(QFileInfo(inWork(recordFileName)).isFile());
     EXPECT_FALSE(QFileInfo::exists(inWork("data")));
 }
@@ -106,7 +106,7 @@ TEST_F(RecordPlace, TheLauncherStartCreatesThePrivateDataDirectoryAndWritesThere
                                                           QFile::ReadGroup | QFile::ExeGroup));
     const ScopedEnv dataHome("XDG_DATA_HOME", inWork("data/share").toStdString());
     EXPECT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     EXPECT_TRUE(QFileInfo(inWork(QStringLiteral("data/share/kelvoro/") + recordFileName)).isFile());
     EXPECT_FALSE(QFileInfo::exists(inWork(recordFileName)));
     EXPECT_TRUE(fake.dialogs.boxes.empty());
@@ -120,12 +120,12 @@ TEST_F(RecordPlace, TheNextLauncherStartReadsWhatTheLastOneWrote)
     const ScopedEnv dataHome("XDG_DATA_HOME", inWork("share").toStdString());
     ASSERT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
     std::strcpy(state.table.holders[0], "Ann");
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     ASSERT_TRUE(QDir::setCurrent(workDir.path()));
     state = GameState{};
 
     ASSERT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
-    perform(*window, readRecord(state));
+    perform(readRecord(state));
     EXPECT_STREQ(state.table.holders[0], "Ann");
     EXPECT_TRUE(fake.dialogs.boxes.empty());
 }
@@ -141,7 +141,7 @@ TEST_F(RecordPlace, ADataDirectoryThatCannotBeMadeLeavesTheRecordInTheCurrentDir
     EXPECT_EQ(error, "cannot create " + inWork("share/kelvoro") + ": Not a directory");
 
     EXPECT_EQ(applyCommandLine({"kelvoro", "--data-home"}), std::nullopt);
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     EXPECT_EQ(QDir::currentPath(), QDir(workDir.path()).canonicalPath());
     EXPECT_TRUE(QFileInfo(inWork(recordFileName)).isFile());
 }

@@ -40,12 +40,12 @@ TEST_F(Density, AtRatioTwoThePictureHasTwiceThePixelsWithDetailInsideEachBlock)
     window->rebuildPicture(2);
     EXPECT_EQ(window->picture().size(), QSize(1280, 900));
     EXPECT_EQ(window->picture().devicePixelRatio(), 2);
-    EXPECT_EQ(window->art.background->size(), QSize(1280, 900));
-    EXPECT_EQ(window->art.targetMask->size(), QSize(80, 100));
+    EXPECT_EQ(window->art().background->size(), QSize(1280, 900));
+    EXPECT_EQ(window->art().targetMask->size(), QSize(80, 100));
 
     Canvas dc = window->surface();
-    window->paintScreen(dc);
-    EXPECT_EQ(region(QRect(QPoint(0, 0), screenSize)), region(*window->art.background, QRect(QPoint(0, 0), screenSize)));
+    game->paintScreen(dc);
+    EXPECT_EQ(region(QRect(QPoint(0, 0), screenSize)), region(*window->art().background, QRect(QPoint(0, 0), screenSize)));
     // The keyboard's legends and edges are drawn for the finer pixels.
     EXPECT_GT(detailedBlocks(QRect(0, 190, 640, 200)), 2000);
 
@@ -60,13 +60,13 @@ TEST_F(Density, AtRatioTwoThePictureHasTwiceThePixelsWithDetailInsideEachBlock)
 // The picture is loaded again at a new ratio; the keys keep the legends of the layout in force.
 TEST_F(Density, ANewRatioKeepsTheKeyboardLayoutOnTheKeys)
 {
-    routeCommand(*window, layoutCommand(LayoutId::Dvorak));
+    routeCommand(*game, layoutCommand(LayoutId::Dvorak));
     window->rebuildPicture(2);
     EXPECT_EQ(state.play.layout, LayoutId::Dvorak);
     const std::unique_ptr<QImage> dvorak = loadPicture(QStringLiteral("back_bitmap_dvorak"), 2);
     for (int key = 0; key < characterKeyCount; ++key) {
         const QRect cap = keyCapAt(keyPlaceOf(key));
-        EXPECT_EQ(region(*window->art.background, cap), region(*dvorak, cap)) << "key " << key;
+        EXPECT_EQ(region(*window->art().background, cap), region(*dvorak, cap)) << "key " << key;
     }
 }
 
@@ -75,15 +75,15 @@ TEST_F(Density, SpritesAndMasksLineUpPixelForPixelAtRatioTwo)
     window->rebuildPicture(2);
     startGame();
     tickTo('k');
-    ASSERT_EQ(window->art.targetMask->size(), QSize(80, 100));
-    ASSERT_EQ(window->art.target->size(), window->art.targetMask->size());
+    ASSERT_EQ(window->art().targetMask->size(), QSize(80, 100));
+    ASSERT_EQ(window->art().target->size(), window->art().targetMask->size());
     const QPoint corner = keySpriteCorner(defaultLayout, keyIndex('k'));
     // The character is written over the middle of the sprite; everything else is AND then OR.
     const QRect glyph(corner + QPoint(spriteGlyph.x() - 12, spriteGlyph.y()), QSize(24, 20));
-    expectMaskedSprite(corner, keySpriteSize, *window->art.targetMask, *window->art.target, glyph);
+    expectMaskedSprite(corner, keySpriteSize, *window->art().targetMask, *window->art().target, glyph);
 
     type('j');
-    expectMaskedSprite(keySpriteCorner(defaultLayout, keyIndex('j')), wrongSpriteSize, *window->art.wrongMask, *window->art.wrongSprite);
+    expectMaskedSprite(keySpriteCorner(defaultLayout, keyIndex('j')), wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite);
 }
 
 // At a ratio with a set of its own the background is kept as it is stored, 8-bit, through the
@@ -97,17 +97,17 @@ TEST_F(Density, AtWholeRatiosTheBackgroundStaysEightBitThroughPlay)
         type('f');
         type('~');
         click(abortButton);
-        routeCommand(*window, layoutCommand(LayoutId::Colemak));
-        EXPECT_EQ(window->art.background->format(), QImage::Format_Indexed8) << ratio;
+        routeCommand(*game, layoutCommand(LayoutId::Colemak));
+        EXPECT_EQ(window->art().background->format(), QImage::Format_Indexed8) << ratio;
         const std::unique_ptr<QImage> colemak = loadPicture(QStringLiteral("back_bitmap_colemak"), ratio);
         for (int key = 0; key < characterKeyCount; ++key) {
             const QRect cap = keyCapAt(keyPlaceOf(key));
-            EXPECT_EQ(region(*window->art.background, cap), region(*colemak, cap)) << ratio << " key " << key;
+            EXPECT_EQ(region(*window->art().background, cap), region(*colemak, cap)) << ratio << " key " << key;
         }
-        routeCommand(*window, layoutCommand(LayoutId::UsQwerty));
+        routeCommand(*game, layoutCommand(LayoutId::UsQwerty));
     }
     window->rebuildPicture(1.5);
-    EXPECT_EQ(window->art.background->format(), QImage::Format_RGB32) << "scaled between sets";
+    EXPECT_EQ(window->art().background->format(), QImage::Format_RGB32) << "scaled between sets";
 }
 
 // A window moved to another screen, or a desktop whose scale changed, at each kind of ratio.

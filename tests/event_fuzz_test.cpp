@@ -31,7 +31,7 @@ protected:
 
     void oneEvent(long i)
     {
-        performEvent(*window, fake.dialogs, source->next(i, state, runningTimerIds(fake.timers)));
+        performEvent(*game, fake.dialogs, source->next(i, state, runningTimerIds(fake.timers)));
     }
 
     // What must hold after every event; empty when all is well.

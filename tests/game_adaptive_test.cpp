@@ -26,8 +26,8 @@ TEST_F(AdaptiveGame, PlaysTheKeysItsHistoryGaveUntilALevelIsChosen)
         played.perCharacter[code - historyFirstCode] = {10, 0, 10, 0, 10, 3000};
     fake.history.saved.push_back(played);
 
-    routeCommand(*window, cmAdaptive);
-    routeCommand(*window, cmAdaptive);
+    routeCommand(*game, cmAdaptive);
+    routeCommand(*game, cmAdaptive);
     EXPECT_EQ(fake.history.practiceRead, 1);
     EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmAdaptive, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
 
@@ -60,7 +60,7 @@ TEST_F(AdaptiveGame, PlaysTheKeysItsHistoryGaveUntilALevelIsChosen)
         EXPECT_GE(practice.skill(code).reactionMs(), 199.999);
     }
 
-    routeCommand(*window, cmLevel1 + 1);
+    routeCommand(*game, cmLevel1 + 1);
     EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1 + 1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
     startGame();
     EXPECT_FALSE(state.adaptive.draw);

@@ -58,15 +58,15 @@ TEST_F(Buttons, APressOnABorderOnlyRedrawsTheControlPanel)
     state.play.running = true;
     state.play.paused = true;
     click(8, 313);
-    EXPECT_EQ(region(QRect(8, 303, window->art.go[1]->width(), window->art.go[1]->height())), *window->art.go[1]);
-    EXPECT_EQ(region(QRect(8, 367, window->art.pause[1]->width(), window->art.pause[1]->height())), *window->art.pause[1]);
+    EXPECT_EQ(region(QRect(8, 303, window->art().go[1]->width(), window->art().go[1]->height())), *window->art().go[1]);
+    EXPECT_EQ(region(QRect(8, 367, window->art().pause[1]->width(), window->art().pause[1]->height())), *window->art().pause[1]);
     EXPECT_TRUE(clock.sleeps.empty());
 }
 
 TEST_F(Buttons, GoRunsTheCountdownAndStartsTimerOneWithTheSpeed)
 {
     state.settings.startLevel = 3;
-    routeCommand(*window, cmFast);
+    routeCommand(*game, cmFast);
     startGame();
     EXPECT_TRUE(state.play.running);
     EXPECT_FALSE(state.play.over);
@@ -143,7 +143,7 @@ TEST_F(Buttons, TheCountdownPanelIsDrawnAndThenRemoved)
                                         qRgb(128, 128, 128) & 0xffffff, qRgb(160, 160, 160) & 0xffffff}));
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     expectBackground(QRect(108, 88, 424, 264).intersected(QRect(120, 200, 400, 100)));
-    EXPECT_EQ(pixel(240, 270), window->art.background->pixel(240, 270) & 0xffffff);
+    EXPECT_EQ(pixel(240, 270), window->art().background->pixel(240, 270) & 0xffffff);
 }
 
 TEST_F(Buttons, AbortShowsThePressedPictureForHalfASecondThenTheBackground)
@@ -159,7 +159,7 @@ TEST_F(Buttons, AbortShowsThePressedPictureForHalfASecondThenTheBackground)
     EXPECT_FALSE(fake.timers.isRunning(targetTimer));
     EXPECT_EQ(clock.sleeps, (std::vector<uint32_t>{500}));
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    const QImage& pressed = *window->art.abort[1];
+    const QImage& pressed = *window->art().abort[1];
     EXPECT_EQ(region(shown, QRect(7, 335, pressed.width(), pressed.height())), pressed);
     expectBackground(QRect(100, 100, 400, 200));
 }
@@ -175,7 +175,7 @@ TEST_F(Buttons, AbortWhilePausedKeepsThePressedPauseButton)
     type('r');
     EXPECT_EQ(state.play.wrongCount + state.play.rightCount, 0) << "no game, no judging";
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    const QImage& pressed = *window->art.pause[1];
+    const QImage& pressed = *window->art().pause[1];
     EXPECT_EQ(region(QRect(8, 367, pressed.width(), pressed.height())), pressed);
 }
 
@@ -237,7 +237,7 @@ TEST_F(Buttons, GoInABonusRoundEndsItBeforeTheNewGame)
 
 TEST_F(Buttons, GoDuringTheOwnKeySetEntryClosesItAndPlaysTheTypedKeys)
 {
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     type('q');
     type('w');
     startGame();
@@ -252,7 +252,7 @@ TEST_F(Buttons, GoDuringTheNameEntryKeepsTheNewHighScore)
 {
     state.play.score = 500;
     state.play.awaitingName = true; // as the game over that found the record
-    perform(*window, enterQualifyingScore(state));
+    perform(enterQualifyingScore(state));
     type('K');
     ASSERT_TRUE(fake.timers.isRunning(blinkTimer));
     startGame();
@@ -276,12 +276,12 @@ TEST_F(Buttons, EveryWayOutKeepsTheNameBeingTypedWithItsScore)
 {
     struct WayOut {
         const char* what;
-        void (*leave)(GameWindow& window);
+        void (*leave)(GameSession& game);
     };
     const WayOut waysOut[] = {
-        {"EXIT", [](GameWindow& window) { window.click(exitButton); }},
+        {"EXIT", [](GameSession& game) { game.click(exitButton); }},
         // The window's close box and SIGTERM or SIGINT, as the application delivers them.
-        {"a request to end", [](GameWindow& window) { window.endProgram(); }},
+        {"a request to end", [](GameSession& game) { game.endProgram(); }},
     };
     for (const WayOut& way : waysOut) {
         SCOPED_TRACE(way.what);
@@ -290,17 +290,17 @@ TEST_F(Buttons, EveryWayOutKeepsTheNameBeingTypedWithItsScore)
         QFile::remove(QStringLiteral("kelvoro.rec"));
         state.play.score = 500;
         state.play.awaitingName = true; // as the game over that found the record
-        perform(*window, enterQualifyingScore(state));
+        perform(enterQualifyingScore(state));
         type('A');
         type('n');
         type('n');
-        way.leave(*window);
+        way.leave(*game);
         EXPECT_EQ(fake.dialogs.quits, 1);
         EXPECT_FALSE(state.play.awaitingName);
         EXPECT_FALSE(fake.timers.isRunning(blinkTimer));
         EXPECT_STREQ(state.table.holders[0], "Ann");
         state.table = HighScoreTable{};
-        perform(*window, readRecord(state));
+        perform(readRecord(state));
         EXPECT_STREQ(state.table.holders[0], "Ann");
         EXPECT_EQ(state.table.scores[0], 500);
     }

@@ -22,19 +22,21 @@ struct World {
     {
         QDir::setCurrent(dir.path());
         window = std::make_unique<GameWindow>(state);
-        window->setUpWindow();
+        game = std::make_unique<GameSession>(state, *window);
+        game->start().setUp();
         Canvas dc = window->surface();
-        window->paintScreen(dc);
+        game->paintScreen(dc);
         state.random.seed(1234);
     }
     ~World()
     {
+        game.reset();
         window.reset();
         QDir::setCurrent(previousDir);
     }
 
-    void click(QPoint pt) { window->click(pt); }
-    void tick() { window->tick(targetTimer); }
+    void click(QPoint pt) { game->click(pt); }
+    void tick() { game->tick(targetTimer); }
     void tickUntil(const std::function<bool()>& done)
     {
         for (int i = 0; i < 20 && !done(); ++i)
@@ -47,6 +49,7 @@ struct World {
     RecordingTones tones;
     GameState state;
     std::unique_ptr<GameWindow> window;
+    std::unique_ptr<GameSession> game;
 };
 
 struct Situation {
@@ -66,7 +69,7 @@ const Situation situations[] = {
     {"running", running, [](const World& w) { return w.state.play.running && !w.state.play.paused; }},
     {"paused", [](World& w) { running(w); w.click(pauseButton); }, [](const World& w) { return w.state.play.paused; }},
     {"aborted", [](World& w) { running(w); w.click(abortButton); }, [](const World& w) { return w.state.play.aborted; }},
-    {"bonus round", [](World& w) { running(w); perform(*w.window, startBonusRound(w.state, w.fake.clock.now)); }, [](const World& w) { return w.state.play.inBonusRound; }},
+    {"bonus round", [](World& w) { running(w); w.game->runner().perform(startBonusRound(w.state, w.fake.clock.now)); }, [](const World& w) { return w.state.play.inBonusRound; }},
     {"game over", [](World& w) { running(w); w.tickUntil([&w] { return w.state.play.over; }); },
      [](const World& w) { return w.state.play.over && !w.state.play.awaitingName; }},
     {"name entry",
@@ -131,8 +134,8 @@ TEST(KeyboardLost, PausesARunningGameOnceAndNoOtherState)
     for (const Situation& situation : situations) {
         const Outcome before = pressIn(situation, [](World&) {});
         const Outcome after = pressIn(situation, [](World& w) {
-            w.window->keyboardLost();
-            w.window->keyboardLost();
+            w.game->keyboardLost();
+            w.game->keyboardLost();
         });
         if (std::string(situation.name) == "running") {
             const Outcome paused = pressIn(situation, [](World& w) { w.click(pauseButton); });
@@ -151,7 +154,7 @@ using KeyboardLostInAGame = GameTest;
 
 TEST_F(KeyboardLostInAGame, DuringTheCountdownTheGameStillStarts)
 {
-    clock.onSleep = [&](uint32_t) { window->keyboardLost(); };
+    clock.onSleep = [&](uint32_t) { game->keyboardLost(); };
     startGame();
     EXPECT_FALSE(state.play.paused);
     EXPECT_TRUE(fake.timers.isRunning(targetTimer));

@@ -34,35 +34,35 @@ protected:
 TEST_F(LayoutGame, DvorakJudgesUOnTheKeyWhereUsQwertyHasF)
 {
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    routeCommand(*window, layoutCommand(LayoutId::Dvorak));
+    routeCommand(*game, layoutCommand(LayoutId::Dvorak));
     startGame();
     EXPECT_EQ(deckCharacters(), "pukghm ") << "level 1 is the index fingers' keys";
 
     tickTo('u');
     const QPoint fKey = usKeyCorner('f');
-    expectMaskedSprite(fKey, keySpriteSize, *window->art.targetMask, *window->art.target,
+    expectMaskedSprite(fKey, keySpriteSize, *window->art().targetMask, *window->art().target,
                        QRect(fKey + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
     type('u');
     EXPECT_EQ(state.play.score, 5);
     EXPECT_EQ(state.play.rightCount, 1);
-    expectMaskedSprite(fKey, keySpriteSize, *window->art.rightMask, *window->art.rightSprite);
+    expectMaskedSprite(fKey, keySpriteSize, *window->art().rightMask, *window->art().rightSprite);
 
     // Dvorak's f lies where a US keyboard has y; typed now it is wrong and marked there.
     type('f');
     EXPECT_EQ(state.play.score, 0);
     EXPECT_EQ(state.play.wrongCount, 1);
     expectBackground(QRect(fKey, keySpriteSize));
-    expectMaskedSprite(usKeyCorner('y'), wrongSpriteSize, *window->art.wrongMask, *window->art.wrongSprite);
+    expectMaskedSprite(usKeyCorner('y'), wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite);
 }
 
 TEST_F(LayoutGame, ShiftLightsForTheLayoutsShiftedCharacters)
 {
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    routeCommand(*window, layoutCommand(LayoutId::Dvorak));
+    routeCommand(*game, layoutCommand(LayoutId::Dvorak));
     startGame();
     tickTo('"'); // Shift and the key where a US keyboard has q
-    EXPECT_EQ(region(QRect(shiftPlaces[0], shiftSize)), *window->art.shiftSprite);
-    expectMaskedSprite(usKeyCorner('q'), keySpriteSize, *window->art.targetMask, *window->art.target,
+    EXPECT_EQ(region(QRect(shiftPlaces[0], shiftSize)), *window->art().shiftSprite);
+    expectMaskedSprite(usKeyCorner('q'), keySpriteSize, *window->art().targetMask, *window->art().target,
                        QRect(usKeyCorner('q') + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
     tickTo('-'); // no Shift, on the US apostrophe key
     expectBackground(QRect(shiftPlaces[0], shiftSize));
@@ -74,10 +74,10 @@ TEST_F(LayoutGame, BetweenGamesTheKeysShowTheChosenLayoutAtOnce)
     EXPECT_TRUE(keysShow(LayoutId::UsQwerty));
     for (const KeyboardLayout& layout : keyboardLayouts) {
         SCOPED_TRACE(std::string(layout.name));
-        routeCommand(*window, layoutCommand(layout.id));
+        routeCommand(*game, layoutCommand(layout.id));
         EXPECT_EQ(state.play.layout, layout.id);
         Canvas dc = window->surface();
-        window->paintScreen(dc);
+        game->paintScreen(dc);
         EXPECT_TRUE(keysShow(layout.id));
     }
 }
@@ -86,7 +86,7 @@ TEST_F(LayoutGame, AChoiceDuringAGameWaitsForTheNextGo)
 {
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     startGame();
-    routeCommand(*window, layoutCommand(LayoutId::Workman));
+    routeCommand(*game, layoutCommand(LayoutId::Workman));
     EXPECT_EQ(state.settings.keyboardLayout, LayoutId::Workman);
     EXPECT_EQ(state.play.layout, LayoutId::UsQwerty);
     EXPECT_EQ(deckCharacters(), "rfvujm ");

@@ -72,7 +72,7 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
             deckOf("abc");
         state.settings.startLevel = 1;
         fake.dialogs.speedAnswers.push_back(QString::number(s.speed));
-        routeCommand(*window, cmUserDefine);
+        routeCommand(*game, cmUserDefine);
         startGame();
         fake.dialogs.boxes.clear();
         while (state.play.level < s.masterAt) {
@@ -136,19 +136,19 @@ TEST_F(Levels, TheFanfaresPlayOnlyWithTheSoundOn)
 }
 
 // Plays the current level to a bonus round: four right keystrokes per card of the deck, none wrong.
-void reachBonus(GameWindow& w)
+void reachBonus(GameSession& game, const GameState& state)
 {
-    const int needed = 4 * w.state.deck.size;
+    const int needed = 4 * state.deck.size;
     for (int i = 0; i < needed; ++i) {
-        w.tick(targetTimer);
-        w.typeKey(static_cast<uint16_t>(w.state.play.target + keyOffset));
+        game.tick(targetTimer);
+        game.typeKey(static_cast<uint16_t>(state.play.target + keyOffset));
     }
 }
 
 TEST_F(Bonus, StartsWithTheLineFromTheKeySetAndTheClockStopped)
 {
     startGame();
-    reachBonus(*window);
+    reachBonus(*game, state);
     ASSERT_TRUE(state.play.inBonusRound);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::BonusRound);
     EXPECT_EQ(state.play.bonusPosition, 0);
@@ -180,7 +180,7 @@ TEST_F(Bonus, StartsWithTheLineFromTheKeySetAndTheClockStopped)
     type(wrongKey);
     EXPECT_TRUE(fake.timers.isRunning(bonusTimer));
     EXPECT_EQ(fake.timers.running.at(bonusTimer), 100);
-    window->tick(bonusTimer);
+    game->tick(bonusTimer);
     EXPECT_EQ(state.play.bonusClock, 299);
     type(wrongKey);
     EXPECT_EQ(state.play.bonusClock, 300);
@@ -205,13 +205,13 @@ TEST_F(Bonus, PointsForTheTimeLeft)
     for (const Points& p : table) {
         state.settings.startLevel = 1;
         startGame();
-        reachBonus(*window);
+        reachBonus(*game, state);
         ASSERT_TRUE(state.play.inBonusRound);
         const int32_t before = state.play.score;
         for (int i = 0; i < 32; ++i)
             type(state.deck.cards[i]);
         for (int i = 0; i < 300 - p.left; ++i)
-            window->tick(bonusTimer);
+            game->tick(bonusTimer);
         ASSERT_EQ(state.play.bonusClock, p.left);
         clock.sleeps.clear();
         type(state.deck.cards[32]);
@@ -229,24 +229,24 @@ TEST_F(Bonus, PointsForTheTimeLeft)
 TEST_F(Bonus, TheClockTimeline)
 {
     startGame();
-    reachBonus(*window);
+    reachBonus(*game, state);
     type(state.deck.cards[0]);
     const int32_t before = state.play.score;
     auto clockShows = [&](const char* text) { return fieldShows(QString::fromLatin1(text)); };
-    window->tick(bonusTimer);
+    game->tick(bonusTimer);
     EXPECT_TRUE(clockShows("30"));
     EXPECT_EQ(state.play.bonusClock, 299);
     for (int step = 2; step <= 11; ++step) {
-        window->tick(bonusTimer);
+        game->tick(bonusTimer);
         EXPECT_TRUE(clockShows("29")) << "step " << step;
     }
-    window->tick(bonusTimer);
+    game->tick(bonusTimer);
     EXPECT_TRUE(clockShows("28"));
     while (state.play.bonusClock > 0)
-        window->tick(bonusTimer);
+        game->tick(bonusTimer);
     EXPECT_TRUE(clockShows(" 0")) << "the 300th step";
     EXPECT_TRUE(state.play.inBonusRound);
-    window->tick(bonusTimer); // the 301st ends the round
+    game->tick(bonusTimer); // the 301st ends the round
     EXPECT_TRUE(clockShows(" 0"));
     EXPECT_EQ(state.play.bonusClock, -1);
     EXPECT_FALSE(state.play.inBonusRound);
@@ -261,7 +261,7 @@ TEST_F(Bonus, TypedCharactersTurnBlackAndTheMarkerMovesOn)
 {
     startGame();
     deckOf("f");
-    reachBonus(*window); // 4 right keystrokes on a one-character set
+    reachBonus(*game, state); // 4 right keystrokes on a one-character set
     ASSERT_TRUE(state.play.inBonusRound);
     for (int i = 0; i < 33; ++i)
         ASSERT_EQ(state.deck.cards[i], 'f') << "one character makes a line of 33 equal ones";
@@ -281,7 +281,7 @@ TEST_F(Bonus, AfterABonusRoundTheOwnKeySetComesBack)
     state.settings.keySource = KeySource::OwnSet;
     deckOf("xyz");
     startGame();
-    reachBonus(*window);
+    reachBonus(*game, state);
     ASSERT_TRUE(state.play.inBonusRound);
     for (int i = 0; i < 33; ++i)
         type(state.deck.cards[i]);
@@ -311,17 +311,17 @@ TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        routeCommand(*window, cmUserKey);
+        routeCommand(*game, cmUserKey);
         type('a');
         type('s');
         type(13);
         startGame();
-        reachBonus(*window);
+        reachBonus(*game, state);
         ASSERT_TRUE(state.play.inBonusRound);
         if (c.clockStarted)
             type(state.deck.cards[0]);
 
-        routeCommand(*window, c.command);
+        routeCommand(*game, c.command);
         EXPECT_FALSE(state.play.inBonusRound);
         EXPECT_EQ(state.play.level, 2) << "the level change follows as when the clock runs out";
         EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
@@ -359,7 +359,7 @@ TEST_F(Bonus, TheEndRedrawsTheGameScreenWithTheBar)
 {
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     startGame();
-    reachBonus(*window);
+    reachBonus(*game, state);
     state.play.timeGauge = 3;
     for (int i = 0; i < 33; ++i)
         type(state.deck.cards[i]);

@@ -29,35 +29,35 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(const GameWindow& w)
+Snapshot snapshot(const GameWindow& w, const GameState& state)
 {
-    return {w.picture().copy(), w.state.play.timeGauge, w.state.play.target, w.state.play.shownTarget, w.state.play.targetOpen, w.state.deck.cardsLeft, w.state.play.colourPhase};
+    return {w.picture().copy(), state.play.timeGauge, state.play.target, state.play.shownTarget, state.play.targetOpen, state.deck.cardsLeft, state.play.colourPhase};
 }
 
 TEST_F(TargetTick, DoesNothingBeforeAGameWhilePausedOrOver)
 {
-    const Snapshot before = snapshot(*window);
+    const Snapshot before = snapshot(*window, state);
     tick();
-    EXPECT_TRUE(snapshot(*window) == before) << "not started";
+    EXPECT_TRUE(snapshot(*window, state) == before) << "not started";
 
     startGame();
     click(pauseButton);
-    const Snapshot paused = snapshot(*window);
+    const Snapshot paused = snapshot(*window, state);
     tick();
-    EXPECT_TRUE(snapshot(*window) == paused) << "paused";
+    EXPECT_TRUE(snapshot(*window, state) == paused) << "paused";
 
     click(pauseButton);
     for (int i = 0; i < 7; ++i)
         tick();
     ASSERT_TRUE(state.play.over);
-    const Snapshot over = snapshot(*window);
+    const Snapshot over = snapshot(*window, state);
     tick();
-    EXPECT_TRUE(snapshot(*window) == over) << "over";
+    EXPECT_TRUE(snapshot(*window, state) == over) << "over";
 }
 
 TEST_F(TargetTick, SevenIdleTicksEndTheGameWithTheBarGrowingFromTickTwo)
 {
-    routeCommand(*window, cmFast);
+    routeCommand(*game, cmFast);
     startGame();
     state.settings.targetPeriod = 400; // as a level change would have lowered it
     for (int n = 1; n <= 7; ++n) {
@@ -147,13 +147,13 @@ TEST_F(TargetTick, TheTargetSpriteSitsOnTheKeyWithItsGlyphInTheTickColour)
     tickTo('f');
     const QPoint corner = keySpriteCorner(LayoutId::UsQwerty, idx('f'));
     const QRect glyph(corner.x() + spriteGlyph.x() - 10, corner.y() + spriteGlyph.y(), 20, 20);
-    expectMaskedSprite(corner, keySpriteSize, *window->art.targetMask, *window->art.target, glyph);
+    expectMaskedSprite(corner, keySpriteSize, *window->art().targetMask, *window->art().target, glyph);
     EXPECT_GT(countColour(glyph, yellow), 3);
 
     // The next target erases this one.
     tickTo('j');
     expectBackground(QRect(corner, keySpriteSize));
-    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('j')), keySpriteSize, *window->art.targetMask, *window->art.target,
+    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('j')), keySpriteSize, *window->art().targetMask, *window->art().target,
                        QRect(keySpriteCorner(LayoutId::UsQwerty, idx('j')) + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
 }
 
@@ -162,8 +162,8 @@ TEST_F(TargetTick, ShiftIndicatorsLightForShiftedCharactersOnly)
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     startGame();
     tickTo('F');
-    EXPECT_EQ(region(QRect(75, 360, 40, 40)), *window->art.shiftSprite);
-    EXPECT_EQ(region(QRect(575, 360, 40, 40)), *window->art.shiftSprite);
+    EXPECT_EQ(region(QRect(75, 360, 40, 40)), *window->art().shiftSprite);
+    EXPECT_EQ(region(QRect(575, 360, 40, 40)), *window->art().shiftSprite);
     tickTo('f');
     expectBackground(QRect(75, 360, 40, 40));
     expectBackground(QRect(575, 360, 40, 40));
@@ -237,8 +237,8 @@ TEST_F(Judging, LowerCaseForAnUpperCaseTargetIsWrongAndMarksTheSharedKey)
     EXPECT_EQ(state.play.timeGauge, 5);
     EXPECT_EQ(state.play.accuracy, 0);
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('a')), wrongSpriteSize, *window->art.wrongMask, *window->art.wrongSprite);
-    EXPECT_EQ(region(QRect(280, 0, window->art.earDown->width(), window->art.earDown->height())), *window->art.earDown);
+    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('a')), wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite);
+    EXPECT_EQ(region(QRect(280, 0, window->art().earDown->width(), window->art().earDown->height())), *window->art().earDown);
 }
 
 TEST_F(Judging, TheTargetTypedTwiceIsRightThenWrong)
@@ -254,7 +254,7 @@ TEST_F(Judging, TheTargetTypedTwiceIsRightThenWrong)
     EXPECT_EQ(state.play.timeGauge, 6);
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     const QPoint corner = keySpriteCorner(LayoutId::UsQwerty, idx('j'));
-    expectMaskedSprite(corner, wrongSpriteSize, *window->art.wrongMask, *window->art.wrongSprite);
+    expectMaskedSprite(corner, wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite);
     expectBackground(QRect(corner + QPoint(0, 40), QSize(40, 10)));
 }
 
@@ -264,9 +264,9 @@ TEST_F(Judging, ARightKeystrokeShowsTheRightSpriteAndTakesTheEarBack)
     startGame();
     tickTo('r');
     type('~');
-    EXPECT_EQ(region(QRect(280, 0, 70, 40)), *window->art.earDown);
+    EXPECT_EQ(region(QRect(280, 0, 70, 40)), *window->art().earDown);
     type('r');
-    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('r')), keySpriteSize, *window->art.rightMask, *window->art.rightSprite);
+    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('r')), keySpriteSize, *window->art().rightMask, *window->art().rightSprite);
     expectBackground(QRect(280, 0, 71, 41));
     expectBackground(QRect(keySpriteCorner(LayoutId::UsQwerty, idx('~')), keySpriteSize));
 }

@@ -14,7 +14,7 @@ class SpeedAfterAGame : public GameTest, public ::testing::WithParamInterface<En
 protected:
     void ownKeySet(const char* keys)
     {
-        routeCommand(*window, cmUserKey);
+        routeCommand(*game, cmUserKey);
         for (const char* k = keys; *k != 0; ++k)
             type(static_cast<uint16_t>(*k));
         type(13);
@@ -46,7 +46,7 @@ protected:
             ownKeySet("cd");
             break;
         case Ending::LevelCommand:
-            routeCommand(*window, cmLevel1 + 3 - 1);
+            routeCommand(*game, cmLevel1 + 3 - 1);
             break;
         }
     }
@@ -54,7 +54,7 @@ protected:
 
 TEST_P(SpeedAfterAGame, TheNextGameStartsAtTheSpeedTheMenuShows)
 {
-    routeCommand(*window, cmFast);
+    routeCommand(*game, cmFast);
     ownKeySet("ab");
     startGame();
     fake.dialogs.boxes.clear(); // the start-up's note about the missing record file
@@ -98,7 +98,7 @@ using Speed = GameTest;
 TEST_F(Speed, ASpeedChosenDuringAGameIsTheSpeedOfTheNextGame)
 {
     startGame();
-    routeCommand(*window, cmVeryFast);
+    routeCommand(*game, cmVeryFast);
     EXPECT_EQ(fake.timers.running.at(targetTimer), 1000) << "the running game keeps its pace";
     for (int i = 0; i < 20 && !state.play.over; ++i)
         tick();
@@ -109,7 +109,7 @@ TEST_F(Speed, ASpeedChosenDuringAGameIsTheSpeedOfTheNextGame)
 TEST_F(Speed, ATypedDelaySurvivesTheTypingMaster)
 {
     fake.dialogs.speedAnswers.push_back(QStringLiteral("300"));
-    routeCommand(*window, cmUserDefine);
+    routeCommand(*game, cmUserDefine);
     startGame();
     fake.dialogs.boxes.clear(); // the start-up's note about the missing record file
     for (int i = 0; i < 40 && fake.dialogs.boxes.empty(); ++i)

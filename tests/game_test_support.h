@@ -47,17 +47,17 @@ protected:
 
     bool artLoaded() const
     {
-        return window->art.background && !window->art.background->isNull() && window->art.targetMask
-               && !window->art.targetMask->isNull();
+        return window->art().background && !window->art().background->isNull() && window->art().targetMask
+               && !window->art().targetMask->isNull();
     }
 
-    void click(QPoint pt) { window->click(pt); }
+    void click(QPoint pt) { game->click(pt); }
     void click(int x, int y) { click(QPoint(x, y)); }
-    void type(uint16_t code) { window->typeKey(code); }
-    void tick() { window->tick(targetTimer); }
+    void type(uint16_t code) { game->typeKey(code); }
+    void tick() { game->tick(targetTimer); }
     void startGame() { click(goButton); }
-    void advanceLevel() { perform(*window, kelvoro::advanceLevel(state)); }
-    void startBonusRound() { perform(*window, kelvoro::startBonusRound(state, clock.now)); }
+    void advanceLevel() { perform(kelvoro::advanceLevel(state)); }
+    void startBonusRound() { perform(kelvoro::startBonusRound(state, clock.now)); }
 
     // Lets `ms` pass as behind a modal box, whose own event loop keeps the timers going: each
     // running timer ticks whenever its period (read as the real service reads it) has passed.
@@ -68,7 +68,7 @@ protected:
             const std::map<uint16_t, int16_t> running = fake.timers.running;
             for (const auto& [id, period] : running)
                 if (t % std::max<uint32_t>(static_cast<uint16_t>(period), 10) == 0 && fake.timers.isRunning(id))
-                    window->tick(id);
+                    game->tick(id);
         }
     }
 
@@ -113,7 +113,7 @@ protected:
     bool showsFigure(int16_t x, int16_t y, const QString& text) const
     {
         const QImage want = screenWith([&](Canvas& dc) {
-            dc.text(x, y, text, *window->art.textFont, QColor(0, 255, 255), Align::Right, QColor(Qt::black));
+            dc.text(x, y, text, *window->art().textFont, QColor(0, 255, 255), Align::Right, QColor(Qt::black));
         });
         const QRect cell(x - 60, y, 60, 24);
         return region(cell) == region(want, cell);
@@ -124,7 +124,7 @@ protected:
     {
         const QImage want = screenWith([&](Canvas& dc) {
             dc.box(538, 413, 593, 436, Qt::black);
-            dc.text(accuracyAnchor.x(), accuracyAnchor.y(), text, *window->art.textFont, QColor(0, 255, 0), Align::Right);
+            dc.text(accuracyAnchor.x(), accuracyAnchor.y(), text, *window->art().textFont, QColor(0, 255, 0), Align::Right);
         });
         const QRect field(538, 413, 55, 23);
         return region(field) == region(want, field);
@@ -145,7 +145,7 @@ protected:
     void expectMaskedSprite(QPoint corner, QSize size, const QImage& mask, const QImage& sprite,
                             const QRect& skip = QRect()) const
     {
-        const QImage& back = *window->art.background;
+        const QImage& back = *window->art().background;
         const qreal ratio = window->picture().devicePixelRatio();
         const QRect block = pixelsOf(QRect(corner, size), ratio), skipped = pixelsOf(skip, ratio);
         int mismatches = 0;
@@ -162,7 +162,7 @@ protected:
 
     void expectBackground(const QRect& r) const
     {
-        EXPECT_EQ(region(r), region(*window->art.background, r)) << "background at " << r.x() << "," << r.y();
+        EXPECT_EQ(region(r), region(*window->art().background, r)) << "background at " << r.x() << "," << r.y();
     }
 
     WatchedClock clock;

@@ -153,7 +153,7 @@ protected:
             log.text.clear();
             const int16_t levelBefore = state.play.level;
             const bool bonusBefore = state.play.inBonusRound;
-            performEvent(*window, dialogs, source.next(i, state, runningTimerIds(timers)));
+            performEvent(*game, dialogs, source.next(i, state, runningTimerIds(timers)));
             levelChanges += state.play.level > levelBefore;
             bonusRounds += state.play.inBonusRound && !bonusBefore;
             QFile file(QStringLiteral("kelvoro.rec"));

@@ -77,10 +77,10 @@ TEST_F(GameHistoryTest, EveryWayAGameEndsIsRecordedOnce)
          }},
         {"ABORT", GameEnding::Aborted, [this] { click(abortButton); }},
         {"GO over the game", GameEnding::NewGame, [this] { startGame(); }},
-        {"User Key Set", GameEnding::KeySetChanged, [this] { routeCommand(*window, cmUserKey); }},
-        {"the weak-keys button", GameEnding::KeySetChanged, [this] { perform(*window, practiseKeys(state, {'q'}, fake.clock.tickCount())); }},
+        {"User Key Set", GameEnding::KeySetChanged, [this] { routeCommand(*game, cmUserKey); }},
+        {"the weak-keys button", GameEnding::KeySetChanged, [this] { perform(practiseKeys(state, {'q'}, fake.clock.tickCount())); }},
         {"EXIT", GameEnding::ProgramEnd, [this] { click(exitButton); }},
-        {"the program asked to end", GameEnding::ProgramEnd, [this] { window->endProgram(); }},
+        {"the program asked to end", GameEnding::ProgramEnd, [this] { game->endProgram(); }},
     };
     for (const Ending& e : endings) {
         SCOPED_TRACE(e.what);
@@ -95,7 +95,7 @@ TEST_F(GameHistoryTest, EveryWayAGameEndsIsRecordedOnce)
         EXPECT_EQ(saved()[0].ending, e.ending);
         EXPECT_EQ(saved()[0].rightKeystrokes, 1u);
         click(abortButton); // whatever still runs, without a second record
-        window->endProgram();
+        game->endProgram();
         EXPECT_EQ(saved().size(), 1u);
     }
 }
@@ -132,7 +132,7 @@ TEST_F(GameHistoryTest, GameWithoutKeystrokesAndALevelChoiceLeaveNoRecord)
     startGame();
     tickTo('a');
     typeTarget();
-    routeCommand(*window, cmLevel1 + 3 - 1); // the running game goes on
+    routeCommand(*game, cmLevel1 + 3 - 1); // the running game goes on
     EXPECT_TRUE(saved().empty());
     tickTo('s');
     typeTarget();
@@ -145,9 +145,9 @@ TEST_F(GameHistoryTest, WeakKeysButtonMakesTheSevenWeakestTheOwnKeySet)
 {
     fake.history.answer.recentErrors = {{' ', 1, 9}, {'a', 2, 2}, {'d', 5, 0}, {'e', 1, 3}, {'k', 9, 1},
                                         {'l', 4, 4}, {'q', 0, 1}, {'s', 8, 2}, {'x', 3, 3}};
-    routeCommand(*window, cmLevel1 + 5 - 1);
+    routeCommand(*game, cmLevel1 + 5 - 1);
     const std::set<uint16_t> marks = fake.menu.checked;
-    routeCommand(*window, cmStatistics);
+    routeCommand(*game, cmStatistics);
     auto* statistics = window->findChild<QWidget*>("statistics");
     ASSERT_NE(statistics, nullptr);
     auto* button = statistics->findChild<QPushButton*>("practise");

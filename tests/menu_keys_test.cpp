@@ -1,5 +1,7 @@
 // F10 and the menu bar, in the main window as the program builds it.
 #include "core/game_state.h"
+#include "core/game_timers.h"
+#include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "screens/shortcut_keys.h"
 #include "shell/game_application.h"
@@ -27,7 +29,7 @@ protected:
         // The doubles replace the real services, so the set-up shows no box and nothing sounds.
         fake.emplace();
         QDir::setCurrent(workDir.path());
-        app.gameWindow()->setUpWindow();
+        app.game()->start().setUp();
         app.mainWindow()->show();
         QApplication::setActiveWindow(app.mainWindow());
         app.gameWindow()->setFocus();
@@ -90,7 +92,7 @@ TEST_F(MenuKeys, ArrowsAndEnterChooseAnItem)
 TEST_F(MenuKeys, EscapeGivesTheKeysBackToTheGameAndNoCharacterIsLost)
 {
     press(Qt::Key_F2);
-    app.gameWindow()->tick(targetTimer);
+    app.game()->tick(targetTimer);
     ASSERT_TRUE(state.play.targetOpen) << "no target";
     const QChar target(state.play.target + 32);
     press(Qt::Key_F10);

@@ -44,9 +44,9 @@ TEST_F(LevelCommands, ShowTheLevelsKeysInAKeySetBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(keyboardLayout(c.layout).name);
         SCOPED_TRACE(c.level);
-        routeCommand(*window, layoutCommand(c.layout));
+        routeCommand(*game, layoutCommand(c.layout));
         fake.dialogs.boxes.clear();
-        routeCommand(*window, static_cast<uint16_t>(cmUserKey + c.level));
+        routeCommand(*game, static_cast<uint16_t>(cmUserKey + c.level));
         ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
         EXPECT_EQ(fake.dialogs.boxes[0].text, QString::fromLatin1(c.text));
         EXPECT_EQ(fake.dialogs.boxes[0].caption, QStringLiteral("Key Set"));
@@ -58,7 +58,7 @@ TEST_F(LevelCommands, MoveTheCheckMarkAndMakeTheLevelTheStartingLevel)
     for (int16_t n : {5, 5, 18, 1}) {
         SCOPED_TRACE(n);
         const auto id = static_cast<uint16_t>(cmUserKey + n);
-        routeCommand(*window, id);
+        routeCommand(*game, id);
         EXPECT_EQ(state.settings.checkedLevelItem, id);
         EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, id, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
         EXPECT_EQ(state.settings.startLevel, n);
@@ -74,7 +74,7 @@ TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
     fillDeckFromKeySet(state.deck, LayoutId::UsQwerty, 1);
     state.deck.cardsLeft = 3;
     fake.timers.start(targetTimer, 1000);
-    routeCommand(*window, cmLevel1 + 5 - 1);
+    routeCommand(*game, cmLevel1 + 5 - 1);
     EXPECT_TRUE(state.play.running);
     EXPECT_EQ(fake.timers.running.at(targetTimer), 1000);
     EXPECT_EQ(state.deck.size, 7);
@@ -84,9 +84,9 @@ TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
 TEST_F(LevelCommands, EndTheOwnKeySetEntryAndTheNextGameUsesTheLevel)
 {
     setUpWindow();
-    routeCommand(*window, cmUserKey);
-    window->typeKey('q');
-    routeCommand(*window, cmLevel1 + 5 - 1);
+    routeCommand(*game, cmUserKey);
+    game->typeKey('q');
+    routeCommand(*game, cmLevel1 + 5 - 1);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     fillDeckForGameStart(state);
@@ -103,7 +103,7 @@ TEST_F(LevelCommands, EndABonusRoundWithoutPointsFirst)
     state.play.keyReceiver = KeyReceiver::BonusRound;
     state.play.score = 120;
     fake.timers.start(bonusTimer, 100);
-    routeCommand(*window, cmLevel1 + 3 - 1);
+    routeCommand(*game, cmLevel1 + 3 - 1);
     EXPECT_FALSE(state.play.inBonusRound);
     EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
@@ -115,7 +115,7 @@ TEST_F(LevelCommands, HandTheKeysFromTheHighScoreListBackToTheGame)
 {
     setUpWindow();
     state.play.keyReceiver = KeyReceiver::HighScoreList;
-    routeCommand(*window, cmLevel1 + 2 - 1);
+    routeCommand(*game, cmLevel1 + 2 - 1);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.startLevel, 2);
 }

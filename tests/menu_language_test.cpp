@@ -4,6 +4,7 @@
 #include "core/geometry.h"
 #include "platform/language_memory.h"
 #include "platform/translations.h"
+#include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "shell/game_application.h"
 #include "tests/support/fake_platform.h"
@@ -27,8 +28,8 @@ protected:
         app.initMainWindow();
         fake.emplace();
         QDir::setCurrent(workDir.path());
-        app.gameWindow()->setUpWindow();
-        app.gameWindow()->finishStart();
+        app.game()->start().setUp();
+        app.game()->finishStart();
     }
 
     ~MenuLanguage() override
@@ -128,16 +129,16 @@ TEST_F(MenuLanguage, AChoiceBetweenGamesTranslatesEveryMenuAtOnceAndIsRemembered
 
 TEST_F(MenuLanguage, AChoiceDuringAGameWaitsForTheNextGo)
 {
-    app.gameWindow()->click(goPress);
+    app.game()->click(goPress);
     ASSERT_TRUE(state.play.running);
     languageItem(2)->trigger();
     EXPECT_EQ(languageInUse(), "en");
     EXPECT_EQ(menuTitles().constFirst(), "Speed");
     EXPECT_EQ(rememberedLanguage(), QStringLiteral("de"));
-    app.gameWindow()->click(abortPress);
+    app.game()->click(abortPress);
     ASSERT_FALSE(state.play.running);
     EXPECT_EQ(languageInUse(), "en");
-    app.gameWindow()->click(goPress);
+    app.game()->click(goPress);
     EXPECT_EQ(languageInUse(), "de");
     EXPECT_EQ(menuTitles().constFirst(), "Tempo");
 }

@@ -28,7 +28,7 @@ TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
     const Case cases[] = {{cmVerySlow, 3000}, {cmSlow, 2000}, {cmFast, 750}, {cmVeryFast, 500}, {cmModerate, 1000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        routeCommand(*window, c.id);
+        routeCommand(*game, c.id);
         EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.checkedSpeedItem, c.id);
         EXPECT_EQ(fake.menu.checked, (Checks{c.id, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
@@ -37,14 +37,14 @@ TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
 
 TEST_F(MenuSettings, ChoosingTheCheckedSpeedAgainKeepsItsMark)
 {
-    routeCommand(*window, cmModerate);
+    routeCommand(*game, cmModerate);
     EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
 }
 
 TEST_F(MenuSettings, ARunningTargetTimerKeepsItsPeriod)
 {
     fake.timers.start(targetTimer, 1000);
-    routeCommand(*window, cmFast);
+    routeCommand(*game, cmFast);
     EXPECT_EQ(state.settings.targetPeriod, 750);
     EXPECT_EQ(fake.timers.running.at(targetTimer), 1000);
     EXPECT_EQ(fake.timers.starts[targetTimer], 1);
@@ -65,7 +65,7 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
         SCOPED_TRACE(c.typed);
         state.settings.targetPeriod = 1000;
         fake.dialogs.speedAnswers.push_back(QString::fromLatin1(c.typed));
-        routeCommand(*window, cmUserDefine);
+        routeCommand(*game, cmUserDefine);
         EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.chosenPeriod, c.period);
     }
@@ -76,8 +76,8 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
 TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
 {
     fake.dialogs.speedAnswers = {QStringLiteral("800"), QStringLiteral("1200")};
-    routeCommand(*window, cmUserDefine);
-    routeCommand(*window, cmUserDefine);
+    routeCommand(*game, cmUserDefine);
+    routeCommand(*game, cmUserDefine);
     EXPECT_EQ(fake.dialogs.speedTexts, (std::vector<QString>{QStringLiteral("5"), QStringLiteral("5")}));
     EXPECT_EQ(fake.dialogs.speedCaptions[0], QStringLiteral("User Defined Speed"));
     EXPECT_EQ(state.settings.targetPeriod, 1200);
@@ -85,9 +85,9 @@ TEST_F(MenuSettings, UserDefineOpensWithFiveEachTime)
 
 TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelay)
 {
-    routeCommand(*window, cmSlow);
+    routeCommand(*game, cmSlow);
     fake.dialogs.speedAnswers.push_back(QString());
-    routeCommand(*window, cmUserDefine);
+    routeCommand(*game, cmUserDefine);
     EXPECT_EQ(state.settings.targetPeriod, 2000);
     EXPECT_EQ(state.settings.chosenPeriod, 2000);
     EXPECT_EQ(fake.menu.checked, (Checks{cmSlow, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
@@ -95,15 +95,15 @@ TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelay)
 
 TEST_F(MenuSettings, SoundCommandsSwitchTheTunesAndTheirMarks)
 {
-    routeCommand(*window, cmSoundOff);
+    routeCommand(*game, cmSoundOff);
     EXPECT_FALSE(state.settings.soundOn);
     EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOff, layoutCommand(LayoutId::UsQwerty)}));
-    routeCommand(*window, cmSoundOff);
+    routeCommand(*game, cmSoundOff);
     EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOff, layoutCommand(LayoutId::UsQwerty)}));
-    routeCommand(*window, cmSoundOn);
+    routeCommand(*game, cmSoundOn);
     EXPECT_TRUE(state.settings.soundOn);
     EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
-    routeCommand(*window, cmSoundOn);
+    routeCommand(*game, cmSoundOn);
     EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
 }
 
@@ -111,8 +111,8 @@ TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)
 {
     QMenuBar bar;
     QtMenuChecks checks;
-    buildMainMenu(bar, *window, checks);
-    window->finishStart(); // the items come with the rest of the start
+    buildMainMenu(bar, *game, checks);
+    game->finishStart(); // the items come with the rest of the start
     for (QAction* item : bar.findChildren<QAction*>())
         if (item->data().toInt() == cmFast)
             item->trigger();
@@ -122,7 +122,7 @@ TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)
 
 TEST_F(MenuSettings, HelpOpensTheHelpViewer)
 {
-    routeCommand(*window, cmHelp);
+    routeCommand(*game, cmHelp);
     EXPECT_EQ(fake.dialogs.helpShown, 1);
 }
 

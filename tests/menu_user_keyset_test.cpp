@@ -23,14 +23,14 @@ protected:
     UserKeySet()
     {
         setUpWindow();
-        *window->art.background = QImage(640, 450, QImage::Format_RGB32);
-        window->art.background->fill(background);
+        *window->art().background = QImage(640, 450, QImage::Format_RGB32);
+        window->art().background->fill(background);
     }
 
     void type(const std::vector<uint16_t>& keys)
     {
         for (uint16_t key : keys)
-            window->typeKey(key);
+            game->typeKey(key);
     }
     std::vector<int16_t> deck() const { return {state.deck.cards, state.deck.cards + state.deck.size}; }
 
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(UserKeySet, OpensABlackBoxWithThePrompt)
 {
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(630, 187), black);
@@ -59,7 +59,7 @@ TEST_F(UserKeySet, OpensABlackBoxWithThePrompt)
 TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
 {
     state.settings.startLevel = 7;
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     type({'a', 's', 'd', 'f', 13});
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
@@ -79,7 +79,7 @@ TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
 
 TEST_F(UserKeySet, ARepeatedCharacterComesUpAsOftenAsTyped)
 {
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     type({'a', 'a', 'b', 13});
     EXPECT_EQ(deck(), (std::vector<int16_t>{97, 97, 98}));
     fillDeckForGameStart(state);
@@ -94,10 +94,10 @@ TEST_F(UserKeySet, ARepeatedCharacterComesUpAsOftenAsTyped)
 
 TEST_F(UserKeySet, EchoesInThreeLinesOf33AndClosesAfterThe95th)
 {
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     type(std::vector<uint16_t>(33, 'x'));
     EXPECT_FALSE(hasColourIn(yellow, echoCell(26, 134)));
-    window->typeKey('y');
+    game->typeKey('y');
     EXPECT_TRUE(hasColourIn(yellow, echoCell(26, 134)));
     EXPECT_TRUE(hasColourIn(yellow, echoCell(602, 116)));
 
@@ -106,7 +106,7 @@ TEST_F(UserKeySet, EchoesInThreeLinesOf33AndClosesAfterThe95th)
     EXPECT_FALSE(hasColourIn(yellow, echoCell(530, 152)));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
 
-    window->typeKey('w');
+    game->typeKey('w');
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.deck.size, 95);
     EXPECT_EQ(state.deck.cards[33], 'y');
@@ -117,37 +117,37 @@ TEST_F(UserKeySet, EchoesInThreeLinesOf33AndClosesAfterThe95th)
 
 TEST_F(UserKeySet, IgnoresCodesOutsideThePrintableCharacters)
 {
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     type({'k', 8, 9, 27, 31, 127, 200, 'l'});
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
-    window->typeKey(13);
+    game->typeKey(13);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'k', 'l'}));
 }
 
 TEST_F(UserKeySet, ASecondEntryStartsEmpty)
 {
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     type({'a', 'b', 13});
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     type({'c', 13});
     EXPECT_EQ(deck(), (std::vector<int16_t>{'c'}));
 }
 
 TEST_F(UserKeySet, EnterBeforeAnyCharacterKeepsTheKeySetThatWasThere)
 {
-    routeCommand(*window, cmLevel1 + 5 - 1);
+    routeCommand(*game, cmLevel1 + 5 - 1);
     fake.dialogs.boxes.clear();
-    routeCommand(*window, cmUserKey);
-    window->typeKey(13);
+    routeCommand(*game, cmUserKey);
+    game->typeKey(13);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     EXPECT_EQ(state.settings.startLevel, 5);
     ASSERT_EQ(fake.dialogs.boxes.size(), 1u);
 
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     type({'g', 'h', 13});
-    routeCommand(*window, cmUserKey);
-    window->typeKey(13);
+    routeCommand(*game, cmUserKey);
+    game->typeKey(13);
     EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'g', 'h'}));
     fillDeckForGameStart(state);
@@ -160,7 +160,7 @@ TEST_F(UserKeySet, EndsARunningGameBeforeTheEntry)
     state.play.paused = true;
     state.play.over = false;
     fake.timers.start(targetTimer, 1000);
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     EXPECT_FALSE(state.play.running);
     EXPECT_FALSE(state.play.paused);
     EXPECT_FALSE(fake.timers.isRunning(targetTimer));
@@ -169,7 +169,7 @@ TEST_F(UserKeySet, EndsARunningGameBeforeTheEntry)
 
 TEST_F(UserKeySet, EndsABonusRoundAndPutsThePlayersSetBack)
 {
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     type({'q', 'w', 13});
     state.play.running = true;
     state.play.over = false;
@@ -181,18 +181,18 @@ TEST_F(UserKeySet, EndsABonusRoundAndPutsThePlayersSetBack)
     std::fill_n(state.deck.cards, 33, int16_t('q'));
     fake.timers.start(bonusTimer, 100);
 
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     EXPECT_FALSE(state.play.inBonusRound);
     EXPECT_FALSE(state.play.running);
     EXPECT_FALSE(fake.timers.isRunning(bonusTimer));
-    window->typeKey(13);
+    game->typeKey(13);
     EXPECT_EQ(deck(), (std::vector<int16_t>{'q', 'w'}));
 }
 
 TEST_F(UserKeySet, TakesTheKeysFromTheHighScoreList)
 {
     state.play.keyReceiver = KeyReceiver::HighScoreList;
-    routeCommand(*window, cmUserKey);
+    routeCommand(*game, cmUserKey);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::OwnKeySetEntry);
 }
 

@@ -1,5 +1,6 @@
 #include "core/game_state.h"
 #include "platform/pictures.h"
+#include "screens/about_screen.h"
 #include "screens/effect_runner.h"
 #include "tests/game_test_support.h"
 #include "tests/support/game_fixture.h"
@@ -22,7 +23,7 @@ protected:
     void paint()
     {
         Canvas dc = window->surface();
-        window->paintScreen(dc);
+        game->paintScreen(dc);
     }
 
     // The window shows the background picture everywhere in `area`.
@@ -30,7 +31,7 @@ protected:
     {
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                if (pixel(x, y) != (window->art.background->pixel(x, y) & 0xffffff))
+                if (pixel(x, y) != (window->art().background->pixel(x, y) & 0xffffff))
                     return false;
         return true;
     }
@@ -53,16 +54,16 @@ protected:
 
 TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
 {
-    window->setUpWindow();
-    ASSERT_TRUE(window->art.title);
+    game->start().setUp();
+    ASSERT_TRUE(window->art().title);
     // The title's frame waits for nothing else: the game's pictures and fonts come behind it.
-    EXPECT_FALSE(window->art.background);
-    EXPECT_FALSE(window->art.target);
-    EXPECT_FALSE(window->art.textFont);
+    EXPECT_FALSE(window->art().background);
+    EXPECT_FALSE(window->art().target);
+    EXPECT_FALSE(window->art().textFont);
     const QImage stored = *loadPicture(QStringLiteral("title"));
     WatchedClock watched;
     std::vector<bool> loadedInTheWait;
-    watched.onSleep = [&](uint32_t) { loadedInTheWait.push_back(window->art.background && window->art.textFont); };
+    watched.onSleep = [&](uint32_t) { loadedInTheWait.push_back(window->art().background && window->art().textFont); };
     platform().clock = &watched;
     paint();
     platform().clock = &fake.clock;
@@ -70,9 +71,9 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
     EXPECT_EQ(loadedInTheWait, std::vector<bool>{true});
     EXPECT_EQ(tones.preparations, 0); // the sound's library waits for a game
     EXPECT_FALSE(state.play.titlePending);
-    EXPECT_FALSE(window->art.title);
-    EXPECT_FALSE(window->art.storedTitle);
-    EXPECT_FALSE(window->art.titlePalette);
+    EXPECT_FALSE(window->art().title);
+    EXPECT_FALSE(window->art().storedTitle);
+    EXPECT_FALSE(window->art().titlePalette);
     EXPECT_TRUE(showsBackground(window->rect())); // the game screen follows the title at once
 
     fake.clock.sleeps.clear();
@@ -89,12 +90,12 @@ TEST_F(Painting, InputBeforeTheTitlesFirstPaintFindsTheGameLoaded)
                       Qt::NoModifier);
     for (QEvent* go : std::initializer_list<QEvent*>{&f2, &click}) {
         state = GameState{};
-        window = std::make_unique<GameWindow>(state);
-        window->setUpWindow();
+        makeWindow();
+        game->start().setUp();
         QCoreApplication::sendEvent(window.get(), go);
         EXPECT_TRUE(state.play.running) << go->type();
         EXPECT_TRUE(fake.timers.isRunning(targetTimer)) << go->type();
-        EXPECT_TRUE(window->art.background && window->art.textFont) << go->type();
+        EXPECT_TRUE(window->art().background && window->art().textFont) << go->type();
     }
 }
 
@@ -102,9 +103,9 @@ TEST_F(Painting, InputBeforeTheTitlesFirstPaintFindsTheGameLoaded)
 // frame the player sees is the title; its three seconds are still the first paint's.
 TEST_F(Painting, WindowNotYetOnScreenGetsTheTitleInItsFirstFrame)
 {
-    window->setUpWindow();
-    ASSERT_TRUE(window->art.title);
-    EXPECT_EQ(window->picture().copy(160, 120, 320, 240), *window->art.title);
+    game->start().setUp();
+    ASSERT_TRUE(window->art().title);
+    EXPECT_EQ(window->picture().copy(160, 120, 320, 240), *window->art().title);
     EXPECT_TRUE(state.play.titlePending);
 }
 
@@ -123,7 +124,7 @@ TEST_F(Painting, TheTitlesThreeSecondsCountFromTheFrameThatShowedIt)
         }
         bool stamped = false;
     } clock;
-    window->setUpWindow();
+    game->start().setUp();
     platform().clock = &clock;
     window->show();
     QElapsedTimer waited;
@@ -139,27 +140,27 @@ TEST_F(Painting, TheTitlesThreeSecondsCountFromTheFrameThatShowedIt)
 
 TEST_F(Painting, FirstPaintCutsTheLiveSpritesOutOfTheBackgroundAndFillsTheirPlaceCyan)
 {
-    window->setUpWindow();
-    window->finishStart();
-    const QImage original = window->art.background->copy();
+    game->start().setUp();
+    game->finishStart();
+    const QImage original = window->art().background->copy();
     paint();
-    EXPECT_EQ(*window->art.target, original.copy(230, 54, 40, 50));
-    EXPECT_EQ(*window->art.rightSprite, original.copy(366, 54, 40, 50));
+    EXPECT_EQ(*window->art().target, original.copy(230, 54, 40, 50));
+    EXPECT_EQ(*window->art().rightSprite, original.copy(366, 54, 40, 50));
     for (const QRect& place : {QRect(QPoint(229, 53), QPoint(269, 103)), QRect(QPoint(365, 53), QPoint(405, 103))})
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
-                ASSERT_EQ(window->art.background->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
+                ASSERT_EQ(window->art().background->pixel(x, y) & 0xffffff, cyan) << x << "," << y;
 }
 
 // The cyan patch ends where the cut-out figure ends: the column to its right and the row below
 // keep what the background had there.
 TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
 {
-    window->setUpWindow();
-    window->finishStart();
+    game->start().setUp();
+    game->finishStart();
     const QColor marker(Qt::magenta);
     {
-        Canvas background(*window->art.background);
+        Canvas background(*window->art().background);
         for (int left : {229, 365}) {
             background.fill(left + 41, 53, left + 42, 105, marker); // the column right of the patch
             background.fill(left, 104, left + 42, 105, marker);     // the row below it
@@ -168,10 +169,10 @@ TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
     paint();
     for (int left : {229, 365}) {
         for (int y = 53; y <= 104; ++y)
-            EXPECT_EQ(window->art.background->pixel(left + 41, y), marker.rgb()) << left + 41 << "," << y;
+            EXPECT_EQ(window->art().background->pixel(left + 41, y), marker.rgb()) << left + 41 << "," << y;
         for (int x = left; x <= left + 41; ++x)
-            EXPECT_EQ(window->art.background->pixel(x, 104), marker.rgb()) << x << ",104";
-        EXPECT_EQ(window->art.background->pixel(left + 40, 103) & 0xffffff, cyan) << "the patch's last pixel";
+            EXPECT_EQ(window->art().background->pixel(x, 104), marker.rgb()) << x << ",104";
+        EXPECT_EQ(window->art().background->pixel(left + 40, 103) & 0xffffff, cyan) << "the patch's last pixel";
     }
 }
 
@@ -179,10 +180,10 @@ TEST_F(Painting, TheCyanPatchStopsShortOfItsRightAndBottomEdges)
 // still shows it.
 TEST_F(Painting, TheTitleScreenFollowsAnAboutScreenThatCameFirst)
 {
-    window->setUpWindow();
-    window->finishStart(); // as the menu command that brings the about screen does
-    window->showAbout();
-    ASSERT_FALSE(window->art.title);
+    game->start().setUp();
+    game->finishStart(); // as the menu command that brings the about screen does
+    showAbout(*window);
+    ASSERT_FALSE(window->art().title);
     const QImage stored = *loadPicture(QStringLiteral("title"));
     WatchedClock watched;
     QImage shown;
@@ -193,7 +194,7 @@ TEST_F(Painting, TheTitleScreenFollowsAnAboutScreenThatCameFirst)
     EXPECT_EQ(watched.sleeps, std::vector<uint32_t>{3000});
     EXPECT_EQ(shown, stored);
     EXPECT_FALSE(state.play.titlePending);
-    EXPECT_FALSE(window->art.title);
+    EXPECT_FALSE(window->art().title);
     EXPECT_TRUE(showsBackground(window->rect()));
 }
 
@@ -202,13 +203,13 @@ TEST_F(Painting, CutOutIsNeverRepeatedNeitherByLaterPaintsNorByTheAboutScreen)
     setUpWindow();
     QImage marker(40, 50, QImage::Format_RGB32);
     marker.fill(Qt::magenta);
-    *window->art.target = marker;
-    *window->art.rightSprite = marker;
+    *window->art().target = marker;
+    *window->art().rightSprite = marker;
     paint();
-    window->showAbout();
+    showAbout(*window);
     paint();
-    EXPECT_EQ(*window->art.target, marker);
-    EXPECT_EQ(*window->art.rightSprite, marker);
+    EXPECT_EQ(*window->art().target, marker);
+    EXPECT_EQ(*window->art().rightSprite, marker);
 }
 
 TEST_F(Painting, WhileNoGameRunsOnlyTheBackgroundIsShown)
@@ -252,8 +253,8 @@ TEST_F(Painting, RunningGameShowsButtonsScoreLevelAndAccuracy)
     paint();
 
     const QImage shown = window->picture();
-    EXPECT_EQ(shown.copy(goPlace.x(), goPlace.y(), 60, 30), *window->art.go[1]);
-    EXPECT_EQ(shown.copy(pausePlace.x(), pausePlace.y(), 60, 30), *window->art.pause[1]);
+    EXPECT_EQ(shown.copy(goPlace.x(), goPlace.y(), 60, 30), *window->art().go[1]);
+    EXPECT_EQ(shown.copy(pausePlace.x(), pausePlace.y(), 60, 30), *window->art().pause[1]);
 
     // The accuracy ends at its anchor, in green on the black field.
     int rightmostGreen = -1, leftmostGreen = 640;
@@ -278,10 +279,10 @@ TEST_F(Painting, RunningGameShowsButtonsScoreLevelAndAccuracy)
 TEST_F(Painting, AFilledAreaHasAnOutlineAndEndsAtItsRightEdge)
 {
     setUpWindow();
-    perform(*window, Outcome{{FillArea{bonusPanel, Rgb{0, 255, 255}}}, {}});
+    perform(Outcome{{FillArea{bonusPanel, Rgb{0, 255, 255}}}, {}});
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(300, 150), cyan);
-    EXPECT_EQ(pixel(631, 150), window->art.background->pixel(631, 150) & 0xffffff);
+    EXPECT_EQ(pixel(631, 150), window->art().background->pixel(631, 150) & 0xffffff);
 }
 
 TEST_F(Painting, AboutScreenShowsTheTitleForFiveSecondsThenRestoresThePlainBackground)
@@ -291,12 +292,12 @@ TEST_F(Painting, AboutScreenShowsTheTitleForFiveSecondsThenRestoresThePlainBackg
     state.play.timeGauge = 2;
     paint(); // the bar reaches into the middle of the window
     fake.clock.sleeps.clear();
-    window->showAbout();
+    showAbout(*window);
     EXPECT_EQ(fake.clock.sleeps, std::vector<uint32_t>{5000});
     EXPECT_TRUE(showsBackground(QRect(160, 120, 320, 240)));
     EXPECT_TRUE(allBlack(QRect(QPoint(40, 118), QPoint(159, 186)))); // outside the middle, untouched
-    EXPECT_FALSE(window->art.title);
-    EXPECT_FALSE(window->art.storedTitle);
+    EXPECT_FALSE(window->art().title);
+    EXPECT_FALSE(window->art().storedTitle);
 }
 
 } // namespace

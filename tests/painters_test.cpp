@@ -13,7 +13,7 @@ namespace {
 
 class Painters : public GameTest {
 protected:
-    void draw(Effect effect) { perform(*window, Outcome{{std::move(effect)}, {}}); }
+    void draw(Effect effect) { perform(Outcome{{std::move(effect)}, {}}); }
     // The picture's pixels over `area` turned to red first, so that a painter that draws
     // nothing there shows.
     void spoil(const QRect& area) { draw(FillArea{area, {255, 0, 0}}); }
@@ -33,11 +33,11 @@ TEST_F(Painters, EachKindDrawsItsOwnValues)
         {"the background back over an area", RestoreBackground{QRect(f, keySpriteSize)},
          [&] { expectBackground(QRect(f, keySpriteSize)); }},
         {"the right sprite", ShowKeySprite{KeySprite::Right, f},
-         [&] { expectMaskedSprite(f, keySpriteSize, *window->art.rightMask, *window->art.rightSprite); }},
+         [&] { expectMaskedSprite(f, keySpriteSize, *window->art().rightMask, *window->art().rightSprite); }},
         {"the wrong sprite", ShowKeySprite{KeySprite::Wrong, j},
-         [&] { expectMaskedSprite(j, wrongSpriteSize, *window->art.wrongMask, *window->art.wrongSprite); }},
+         [&] { expectMaskedSprite(j, wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite); }},
         {"the ear turned down", ShowEarDown{},
-         [&] { EXPECT_EQ(region(earArea), region(*window->art.earDown, QRect(QPoint(), earArea.size()))); }},
+         [&] { EXPECT_EQ(region(earArea), region(*window->art().earDown, QRect(QPoint(), earArea.size()))); }},
         {"a figure at its anchor", ShowFigure{scoreAnchor, 1234}, [&] { EXPECT_TRUE(showsFigure(210, 72, " 1234")); }},
         {"the accuracy", ShowAccuracy{87}, [&] { EXPECT_TRUE(fieldShows("87%")); }},
         {"the bonus clock", ShowBonusClock{12}, [&] { EXPECT_TRUE(fieldShows("12")); }},
@@ -54,7 +54,7 @@ TEST_F(Painters, EachKindDrawsItsOwnValues)
         {"the Shift keys lit", ShowShiftKeys{true},
          [&] {
              for (const QPoint at : shiftPlaces)
-                 EXPECT_EQ(region(QRect(at, shiftSize)), region(*window->art.shiftSprite, QRect(QPoint(), shiftSize)));
+                 EXPECT_EQ(region(QRect(at, shiftSize)), region(*window->art().shiftSprite, QRect(QPoint(), shiftSize)));
          }},
         {"the Shift keys dark", ShowShiftKeys{false},
          [&] {

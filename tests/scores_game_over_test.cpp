@@ -37,8 +37,8 @@ protected:
     GameOver()
     {
         setUpWindow();
-        *window->art.background = QImage(640, 450, QImage::Format_RGB32);
-        window->art.background->fill(scenery);
+        *window->art().background = QImage(640, 450, QImage::Format_RGB32);
+        window->art().background->fill(scenery);
         platform().clock = &clock;
         fake.dialogs.boxes.clear();
     }
@@ -47,14 +47,14 @@ protected:
     // run the bar out and end it.
     void endGame(int32_t finalScore)
     {
-        window->click(QPoint(30, 313)); // GO
+        game->click(QPoint(30, 313)); // GO
         ASSERT_TRUE(state.play.running);
         state.play.score = finalScore;
         state.play.level = 3;
         state.play.accuracy = 87;
         clock.sleeps.clear(); // the countdown's
         for (int ticks = 0; ticks < 10 && !state.play.over; ++ticks)
-            window->tick(targetTimer);
+            game->tick(targetTimer);
         ASSERT_TRUE(state.play.over) << "the bar never ran out";
     }
 
@@ -81,7 +81,7 @@ TEST_F(GameOver, ScoreThatDoesNotBeatPlaceTenAsksForAKeyAtOnce)
         EXPECT_GT(count(pressAnyKeyBand, yellow), 100);
         EXPECT_GT(count(QRect(530, 413, 62, 24), green), 20); // 87%
 
-        perform(*window, typeInHighScores(state, ' '));
+        perform(typeInHighScores(state, ' '));
         EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
         EXPECT_EQ(count(QRect(120, 100, 400, 250), scenery), 400 * 250);
     }
@@ -109,23 +109,23 @@ TEST_F(GameOver, NewHighScorePausesThenAsksForTheName)
     EXPECT_GT(count(namePromptBand, green), 100);
 
     for (char c : std::string("Bob\r"))
-        perform(*window, typeInHighScores(state, uint16_t(c)));
+        perform(typeInHighScores(state, uint16_t(c)));
     EXPECT_STREQ(state.table.holders[1], "Bob");
     EXPECT_FALSE(state.play.awaitingName);
     EXPECT_EQ(recordBytes().mid(94 + 11, 11), QByteArray("Bob").leftJustified(11, '\0'));
 
-    perform(*window, typeInHighScores(state, 'z'));
+    perform(typeInHighScores(state, 'z'));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_STREQ(state.table.holders[1], "Bob");
 }
 
 TEST_F(GameOver, AfterResetAnyPositiveScoreQualifies)
 {
-    routeCommand(*window, cmResetHighScores);
+    routeCommand(*game, cmResetHighScores);
     endGame(0);
     EXPECT_FALSE(state.play.awaitingName);
     EXPECT_TRUE(clock.sleeps.empty());
-    perform(*window, typeInHighScores(state, ' '));
+    perform(typeInHighScores(state, ' '));
 
     endGame(5);
     EXPECT_TRUE(state.play.awaitingName);

@@ -60,7 +60,7 @@ protected:
     {
         state.table.scores[0] = 4711;
         fake.dialogs.boxes.clear();
-        perform(*window, writeTable(state));
+        perform(writeTable(state));
         const RecordImage image = packRecord(state.table.scores, state.table.holders);
         return QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size()));
     }
@@ -124,7 +124,7 @@ TEST_F(RecordPlace, WriteGoesThroughLinksToTheFileTheyNameAndKeepsTheLinks)
 
 TEST_F(RecordPlace, WriteKeepsTheFilesPermissionsAndOwner)
 {
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     ASSERT_EQ(::chmod(recordFileName, 0640), 0);
     const bool mayGiveAway = ::geteuid() == 0;
     if (mayGiveAway) {
@@ -192,7 +192,7 @@ TEST_F(RecordPlace, HardLinkIsSplitAndTheOtherNameKeepsTheOldTable)
 {
     // The write stays a rename, so a crash never leaves half a table; the price is that the
     // file's other name keeps the table as it was.
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     const QByteArray old = recordBytes();
     ASSERT_EQ(::link(recordFileName, "other-name.rec"), 0);
     const QByteArray expected = writeNewTable();

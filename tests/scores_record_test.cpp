@@ -35,7 +35,7 @@ protected:
     // The default table as a file, then a fresh start state with no message shown yet.
     QByteArray writeDefaults()
     {
-        perform(*window, writeTable(state));
+        perform(writeTable(state));
         fake.dialogs.boxes.clear();
         return recordBytes();
     }
@@ -44,7 +44,7 @@ protected:
     {
         state.table = kelvoro::HighScoreTable{};
         fake.dialogs.boxes.clear();
-        perform(*window, readRecord(state));
+        perform(readRecord(state));
     }
 
     void expectInvalidTable()
@@ -72,7 +72,7 @@ TEST_F(RecordFile, WriteLaysTheTableOutByteByByte)
         state.table.scores[i] = scores[i];
         std::strcpy(state.table.holders[i], names[i]);
     }
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
 
     QByteArray expected(54, '\0');
     for (int32_t s : scores)
@@ -93,7 +93,7 @@ TEST_F(RecordFile, ExtremeAndNegativeScoresSurviveAWriteAndARead)
 {
     const int32_t scores[placeCount] = {INT32_MAX, -1, -5, INT32_MIN, -100, 0, INT32_MAX, -7, 1, INT32_MIN};
     std::copy(std::begin(scores), std::end(scores), state.table.scores);
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     for (int i = 0; i < placeCount; ++i)
@@ -133,7 +133,7 @@ TEST_F(RecordFile, EmptyFileGivesZeroScoresAndBlankNamesAndIsWrittenBackSo)
 {
     putRecordBytes(QByteArray());
     readFresh();
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     for (int i = 0; i < placeCount; ++i) {
         EXPECT_EQ(state.table.scores[i], 0);
@@ -162,7 +162,7 @@ TEST_F(RecordFile, FileOfAnotherSizeIsNotReadAsATableNorWrittenOver)
         SCOPED_TRACE(c.what);
         putRecordBytes(c.bytes);
         state = GameState{}; // each case is a first start
-        window = std::make_unique<GameWindow>(state);
+        makeWindow();
         fake.dialogs.boxes.clear();
         setUpWindow();
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in reading file"});
@@ -170,7 +170,7 @@ TEST_F(RecordFile, FileOfAnotherSizeIsNotReadAsATableNorWrittenOver)
         EXPECT_EQ(recordBytes(), c.bytes) << "nothing is written at start-up";
 
         fake.dialogs.boxes.clear();
-        perform(*window, writeTable(state));
+        perform(writeTable(state));
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
         EXPECT_EQ(recordBytes(), c.bytes);
         EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kelvoro.rec"});
@@ -183,7 +183,7 @@ TEST_F(RecordFile, NameFieldWithoutAZeroByteGivesTenCharactersAndIsWrittenWithOn
     bytes.replace(94, 11, "ABCDEFGHIJK");
     putRecordBytes(bytes);
     readFresh();
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     EXPECT_STREQ(state.table.holders[0], "ABCDEFGHIJ");
     EXPECT_STREQ(state.table.holders[1], "Kelvoro");
@@ -205,7 +205,7 @@ TEST_F(RecordFile, UnreadableFileLeavesTheTableAsItWas)
     ASSERT_TRUE(QDir().mkdir("kelvoro.rec"));
     state.table.scores[0] = 321;
     fake.dialogs.boxes.clear();
-    perform(*window, readRecord(state));
+    perform(readRecord(state));
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in reading file"});
     EXPECT_EQ(state.table.scores[0], 321);
 }
@@ -251,7 +251,7 @@ TEST_F(RecordFile, StartUpAfterAFailedReadOfAnExistingFileWritesNothing)
         EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"kelvoro.rec"});
         state = GameState{}; // the next case is another first start
-        window = std::make_unique<GameWindow>(state);
+        makeWindow();
     }
 }
 
@@ -297,7 +297,7 @@ TEST_P(FailedWrite, KeepsTheOldFileAndTheTableAndSaysSo)
         blocker.unblock();
         GTEST_SKIP() << "not checked here: " << blocker.whyNotHere;
     }
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     blocker.unblock();
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error in writing file"});
     EXPECT_EQ(recordBytes(), old);
@@ -320,7 +320,7 @@ TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
             ::getrlimit(RLIMIT_FSIZE, &small);
             small.rlim_cur = 100;
             ::setrlimit(RLIMIT_FSIZE, &small);
-            perform(*window, writeTable(state));
+            perform(writeTable(state));
             std::_Exit(0);
         },
         ::testing::KilledBySignal(SIGXFSZ), "");
@@ -330,7 +330,7 @@ TEST_F(RecordFile, WriteKilledHalfwayLeavesTheOldFileWhole)
     ASSERT_EQ(left.size(), 1);
     EXPECT_EQ(QFileInfo(left.front()).size(), 100);
 
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     readFresh();
     EXPECT_TRUE(fake.dialogs.boxes.empty());
     EXPECT_EQ(state.table.scores[0], 5000);

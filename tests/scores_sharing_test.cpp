@@ -50,12 +50,13 @@ std::vector<std::string> rowsInFile()
 struct Copy {
     GameState state;
     std::unique_ptr<GameWindow> window = std::make_unique<GameWindow>(state);
+    std::unique_ptr<GameSession> game = std::make_unique<GameSession>(state, *window);
 
     void start()
     {
-        window->setUpWindow();
+        game->start().setUp();
         Canvas dc = window->surface();
-        window->paintScreen(dc);
+        game->paintScreen(dc);
     }
     // The bar runs out on a game with `score`: what the target tick does at its last step.
     void endGameWith(int32_t score)
@@ -64,12 +65,12 @@ struct Copy {
         state.play.over = false;
         state.play.timeGauge = 0;
         state.play.score = score;
-        window->tick(targetTimer);
+        game->tick(targetTimer);
     }
     void type(const char* text)
     {
         for (const char* c = text; *c; ++c)
-            window->typeKey(uint16_t(*c));
+            game->typeKey(uint16_t(*c));
     }
     std::vector<std::string> rows() const { return rowsOf(state.table.scores, state.table.holders); }
 };
@@ -308,7 +309,7 @@ TEST_F(SharedRecord, InASharedStickyDirectoryOnlyTheOwnersLinksAreFollowed)
         Copy a;
         a.start();
         a.state.table.scores[0] = 5000;
-        perform(*a.window, writeTable(a.state));
+        a.game->runner().perform(writeTable(a.state));
         QFile file(QStringLiteral("../target.rec"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         if (c.followed) {
@@ -341,7 +342,7 @@ TEST_F(SharedRecord, TemporaryFilesOfWritersThatDiedAreRemovedByTheNextWrite)
         file.write("half a table");
     }
     state.table.scores[0] = 500;
-    perform(*window, writeTable(state));
+    perform(writeTable(state));
     EXPECT_TRUE(boxTexts().empty());
     QStringList expected{"kelvoro.rec", living, "kelvoro.rec.newest"};
     expected.sort();

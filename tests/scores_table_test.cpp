@@ -27,8 +27,8 @@ protected:
     HighScoreTable()
     {
         setUpWindow();
-        *window->art.background = QImage(640, 450, QImage::Format_RGB32);
-        window->art.background->fill(scenery);
+        *window->art().background = QImage(640, 450, QImage::Format_RGB32);
+        window->art().background->fill(scenery);
         fake.dialogs.boxes.clear();
         for (int i = 0; i < placeCount; ++i)
             std::strcpy(state.table.holders[i], std::string(1, char('A' + i)).c_str());
@@ -37,7 +37,7 @@ protected:
     void type(const std::vector<uint16_t>& keys)
     {
         for (uint16_t key : keys)
-            perform(*window, typeInHighScores(state, key));
+            perform(typeInHighScores(state, key));
     }
 
     static std::vector<uint16_t> keys(const char* text)
@@ -50,7 +50,7 @@ protected:
     {
         state.play.score = value;
         state.play.awaitingName = true;
-        perform(*window, enterQualifyingScore(state));
+        perform(enterQualifyingScore(state));
         return state.play.awaitingName ? state.nameEntry.place : int16_t(-1);
     }
 
@@ -80,9 +80,9 @@ TEST_F(HighScoreTable, NewScoreGoesBelowEveryEqualOrHigherScore)
         state.table = kelvoro::HighScoreTable{};
         for (int i = 0; i < placeCount; ++i)
             std::strcpy(state.table.holders[i], start[i].c_str());
-        perform(*window, writeTable(state)); // the new score enters the table the file holds
+        perform(writeTable(state)); // the new score enters the table the file holds
         state.play.score = c.score;
-        perform(*window, enterQualifyingScore(state));
+        perform(enterQualifyingScore(state));
         EXPECT_EQ(state.nameEntry.place, c.place);
         EXPECT_EQ(std::vector<int32_t>(std::begin(state.table.scores), std::end(state.table.scores)), c.scores);
         EXPECT_EQ(holders(), c.holders);
@@ -91,7 +91,7 @@ TEST_F(HighScoreTable, NewScoreGoesBelowEveryEqualOrHigherScore)
 
 TEST_F(HighScoreTable, ListFromTheMenuTakesTheNextKeyOnlyToRedrawTheGameScreen)
 {
-    routeCommand(*window, 130);
+    routeCommand(*game, 130);
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
     EXPECT_EQ(pixel(181, 21), qRgb(255, 0, 0) & 0xffffff);
     EXPECT_EQ(pixel(184, 24), black);
@@ -100,7 +100,7 @@ TEST_F(HighScoreTable, ListFromTheMenuTakesTheNextKeyOnlyToRedrawTheGameScreen)
     EXPECT_GT(count(promptBand, green), 100);
     EXPECT_EQ(count(QRect(540, 72, 70, 24), cyan), 0);
 
-    perform(*window, typeInHighScores(state, 'x'));
+    perform(typeInHighScores(state, 'x'));
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
     EXPECT_EQ(count(QRect(180, 100, 280, 300), scenery), 280 * 300); // clear of the number fields
     EXPECT_GT(count(QRect(540, 72, 70, 24), cyan), 20); // the best score's field
@@ -126,7 +126,7 @@ TEST_F(HighScoreTable, NameEntryKeepsTenPrintableCharactersUntilEnter)
     for (const Typing& c : cases) {
         SCOPED_TRACE(c.what);
         state.table = kelvoro::HighScoreTable{};
-        perform(*window, writeTable(state));
+        perform(writeTable(state));
         state.play.keyReceiver = KeyReceiver::HighScoreList;
         const int16_t p = enterScore(55);
         ASSERT_EQ(p, 5);
@@ -168,7 +168,7 @@ TEST_F(HighScoreTable, BlinkAlternatesTheCursorAndTheNoticeColours)
     const QRect cursor(186, 390, 24, 24);
     for (int blink = 0; blink < 4; ++blink) {
         SCOPED_TRACE(blink);
-        window->tick(blinkTimer);
+        game->tick(blinkTimer);
         EXPECT_EQ(state.nameEntry.blinks, blink + 1);
         const bool lit = blink % 2 == 0;
         EXPECT_EQ(count(cursor, lit ? cyan : black), 24 * 24);
@@ -179,7 +179,7 @@ TEST_F(HighScoreTable, BlinkAlternatesTheCursorAndTheNoticeColours)
 
 TEST_F(HighScoreTable, ResetWritesTenBlankZeroEntriesAndShowsThem)
 {
-    routeCommand(*window, 131);
+    routeCommand(*game, 131);
     for (int i = 0; i < placeCount; ++i) {
         EXPECT_EQ(state.table.scores[i], 0);
         EXPECT_STREQ(state.table.holders[i], "");

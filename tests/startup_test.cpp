@@ -7,6 +7,7 @@
 #include "core/record_keeping.h"
 #include "platform/layout_memory.h"
 #include "screens/effect_runner.h"
+#include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "shell/game_application.h"
 
@@ -105,7 +106,7 @@ TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
     read(menus, items);
     EXPECT_EQ(menus, (QStringList{"Speed", "Sound", "Key Sets", "High Scores", "Help"}));
     EXPECT_EQ(items, QStringList{});
-    app.gameWindow()->finishStart();
+    app.game()->finishStart();
     menus.clear();
     read(menus, items);
     EXPECT_EQ(menus, (QStringList{"Speed", "Sound", "Key Sets", "High Scores", "Help"}));
@@ -138,9 +139,9 @@ struct RunningApp {
         file.close();
         app.initMainWindow();
         app.mainWindow()->show();
-        app.gameWindow()->setUpWindow();
+        app.game()->start().setUp();
         if (stage == Started)
-            app.gameWindow()->finishStart();
+            app.game()->finishStart();
     }
     ~RunningApp() { QDir::setCurrent(previousDir); }
 
@@ -156,9 +157,8 @@ TEST(StartUp, TakesTheRememberedLayoutBehindTheTitle)
     rememberLayout(LayoutId::Dvorak);
     RunningApp running(RunningApp::UpToTheTitle);
     GameApplication& app = running.app;
-    GameWindow& window = *app.gameWindow();
     EXPECT_EQ(app.gameState().play.layout, LayoutId::UsQwerty);
-    window.finishStart();
+    app.game()->finishStart();
     EXPECT_EQ(app.gameState().settings.keyboardLayout, LayoutId::Dvorak);
     EXPECT_EQ(app.gameState().play.layout, LayoutId::Dvorak);
     QStringList checked;
@@ -173,19 +173,19 @@ TEST(StartUp, ACommandChosenBeforeTheTitlesFirstPaintFindsTheGameLoaded)
     RunningApp running(RunningApp::UpToTheTitle);
     GameApplication& app = running.app;
     GameWindow& window = *app.gameWindow();
-    ASSERT_FALSE(window.art.background);
+    ASSERT_FALSE(window.art().background);
     // Opening the menu brings the rest of the start forward: the menu has its items.
     QMenu* highScores = app.mainWindow()->menuBar()->actions().at(3)->menu();
     highScores->popup(QPoint(0, 0));
     highScores->hide();
-    EXPECT_TRUE(window.art.background);
+    EXPECT_TRUE(window.art().background);
     QAction* list = nullptr;
     for (QAction* action : app.mainWindow()->menuBar()->findChildren<QAction*>())
         if (action->data().toInt() == cmHighScores)
             list = action;
     ASSERT_NE(list, nullptr);
     list->trigger();
-    EXPECT_TRUE(window.art.background);
+    EXPECT_TRUE(window.art().background);
     EXPECT_EQ(app.gameState().play.keyReceiver, KeyReceiver::HighScoreList);
 }
 
@@ -253,17 +253,17 @@ TEST(Quitting, TheCloseBoxAndQuitSignalsDuringTheNameEntryStoreTheNameTyped)
     for (const WayOut& way : waysOut) {
         SCOPED_TRACE(way.what);
         RunningApp running;
-        GameWindow& window = *running.app.gameWindow();
+        GameSession& game = *running.app.game();
         GameState& state = running.app.gameState();
         state.play.score = 500;
         state.play.awaitingName = true; // as the game over that found the record
-        perform(window, enterQualifyingScore(state));
-        window.typeKey('Z');
+        game.runner().perform(enterQualifyingScore(state));
+        game.typeKey('Z');
         way.leave(running.app);
         EXPECT_FALSE(running.app.mainWindow()->isVisible());
 
         state.table = HighScoreTable{};
-        perform(window, readRecord(state));
+        game.runner().perform(readRecord(state));
         EXPECT_STREQ(state.table.holders[0], "Z");
         EXPECT_EQ(state.table.scores[0], 500);
     }

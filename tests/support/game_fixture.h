@@ -1,6 +1,10 @@
-// A game window on a fresh game state and the platform doubles, in a directory of its own.
+// A game window and the game on it, on a fresh game state and the platform doubles, in a
+// directory of its own.
 #pragma once
 
+#include "core/game_timers.h"
+#include "core/geometry.h"
+#include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "tests/support/colours.h"
 #include "tests/support/fake_platform.h"
@@ -19,21 +23,33 @@ protected:
     {
         previousDir = QDir::currentPath();
         QDir::setCurrent(workDir.path());
-        window = std::make_unique<GameWindow>(state);
+        makeWindow();
     }
     ~GameFixture() override
     {
+        game.reset();
         window.reset();
         QDir::setCurrent(previousDir);
+    }
+
+    // A new window and game on the same state, as a new run of the program would make them.
+    void makeWindow()
+    {
+        game.reset();
+        window = std::make_unique<GameWindow>(state);
+        game = std::make_unique<GameSession>(state, *window);
     }
 
     // What start-up does to the window: the set-up, then the first paint with its title screen.
     void setUpWindow()
     {
-        window->setUpWindow();
+        game->start().setUp();
         Canvas dc = window->surface();
-        window->paintScreen(dc);
+        game->paintScreen(dc);
     }
+
+    // Performs what a rule returned, as the game does with the outcome of an event.
+    void perform(Outcome outcome) { game->runner().perform(std::move(outcome)); }
 
     QRgb pixel(int x, int y) const { return window->picture().pixel(x, y) & 0xffffff; }
 
@@ -43,6 +59,7 @@ protected:
     RecordingTones tones;  // the game's phrases, recorded, never sounded
     GameState state;       // what the game remembers, in its start values
     std::unique_ptr<GameWindow> window;
+    std::unique_ptr<GameSession> game;
 };
 
 } // namespace kelvoro::testing

@@ -1,7 +1,7 @@
-// Gives a random event to the game window the way Qt and the menu would.
+// Gives a random event to the game the way the window and the menu would.
 #pragma once
 
-#include "screens/game_window.h"
+#include "screens/game_session.h"
 #include "shell/command_routing.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/random_events.h"
@@ -18,22 +18,22 @@ inline std::vector<uint16_t> runningTimerIds(const FakeTimers& timers)
     return ids;
 }
 
-inline void performEvent(GameWindow& window, FakeDialogs& dialogs, const RandomEvent& event)
+inline void performEvent(GameSession& game, FakeDialogs& dialogs, const RandomEvent& event)
 {
     switch (event.kind) {
     case RandomEvent::Kind::Key:
-        window.typeKey(event.code);
+        game.typeKey(event.code);
         break;
     case RandomEvent::Kind::Click:
-        window.click(event.point);
+        game.click(event.point);
         break;
     case RandomEvent::Kind::Timer:
-        window.tick(event.code);
+        game.tick(event.code);
         break;
     case RandomEvent::Kind::Command:
         if (event.speedAnswer)
             dialogs.speedAnswers.push_back(*event.speedAnswer);
-        routeCommand(window, event.code);
+        routeCommand(game, event.code);
         break;
     }
 }

@@ -1,0 +1,18 @@
+// What the player and the clock did, as the window hands it on: a typed character goes to the
+// one receiver the state names, a timer's tick to the rule of that timer.
+#pragma once
+
+#include "core/effects.h"
+
+#include <cstdint>
+
+namespace kelvoro {
+
+struct GameState;
+
+Outcome typeKey(GameState& state, uint16_t key, uint32_t nowMs);
+
+// A tick of one of the game's timers (core/game_timers.h); any other id does nothing.
+Outcome tick(GameState& state, uint16_t timerId, uint32_t nowMs);
+
+} // namespace kelvoro
