@@ -1,7 +1,8 @@
 // The rules against the core alone: no window, no picture, no Qt Gui. Each row gives the game as
 // it stands, what the player or the clock did, and the transcript of the effects the rule
 // returns, in the order the player sees and hears them; a box, the speed dialog or the record
-// file's read or write is followed by what came of it, and a continuation comes after "then".
+// file's read or write is followed by what came of it, and a continuation that does something
+// comes after "then".
 #include "core/adaptive_play.h"
 #include "core/bonus_round.h"
 #include "core/buttons.h"
@@ -18,7 +19,9 @@
 #include "core/key_sets.h"
 #include "core/key_map.h"
 #include "core/level_change.h"
+#include "core/menu_command.h"
 #include "core/own_key_set.h"
+#include "core/player_input.h"
 #include "core/record_keeping.h"
 #include "core/record_image.h"
 #include "core/table_merge.h"
@@ -236,45 +239,45 @@ struct RecordFile {
 
 // Every effect of the outcome and of its continuations, each resumed a second later; the speed
 // dialog is answered `speedAnswer`, the record file is `file`, and a history read finds no games.
+// A continuation that does nothing (the record file's rules always set one, so that what is
+// joined on waits for the write) leaves no "then".
 std::string transcript(GameState& state, Outcome outcome, const std::optional<QString>& speedAnswer,
-                       RecordFile& file)
+                       RecordFile& file, uint32_t now = nowMs)
 {
     std::string text;
-    uint32_t now = nowMs;
-    for (;;) {
-        for (const Effect& effect : outcome.effects) {
-            text += (text.empty() ? "" : "; ") + describe(effect);
-            const auto answer = [&](const std::string& how, Outcome rest) {
-                const std::string more = transcript(state, std::move(rest), speedAnswer, file);
-                text += "; " + how + (more.empty() ? "" : "; " + more);
-            };
-            if (const auto* ask = std::get_if<AskSpeed>(&effect)) {
-                answer("answered " + (speedAnswer ? "\"" + speedAnswer->toStdString() + "\"" : std::string("Cancel")),
-                       ask->answered(state, speedAnswer));
-            } else if (const auto* read = std::get_if<ReadRecord>(&effect)) {
-                const std::optional<RecordImage> image = file.writable ? file.image : std::nullopt;
-                const RecordFileStatus status = !file.writable ? RecordFileStatus::Unreadable
-                                                : image       ? RecordFileStatus::Read
-                                                              : RecordFileStatus::Missing;
-                answer(status == RecordFileStatus::Read ? "found" : "none", read->answered(state, status, image));
-            } else if (const auto* update = std::get_if<UpdateRecord>(&effect)) {
-                const std::optional<HighScoreTable> table = update->decide(state, file.image);
-                if (table && file.writable)
-                    file.image = packRecord(table->scores, table->holders);
-                answer(!file.writable ? "failed" : table ? "written" : "left", update->written(state, file.writable));
-            }
-            if (const auto* read = std::get_if<ReadPractice>(&effect)) {
-                const std::string rest =
-                    transcript(state, read->read(state, {AdaptivePractice(read->layout), {}}), speedAnswer, file);
-                text += rest.empty() ? "" : "; " + rest;
-            }
+    for (const Effect& effect : outcome.effects) {
+        text += (text.empty() ? "" : "; ") + describe(effect);
+        const auto answer = [&](const std::string& how, Outcome rest) {
+            const std::string more = transcript(state, std::move(rest), speedAnswer, file);
+            text += "; " + how + (more.empty() ? "" : "; " + more);
+        };
+        if (const auto* ask = std::get_if<AskSpeed>(&effect)) {
+            answer("answered " + (speedAnswer ? "\"" + speedAnswer->toStdString() + "\"" : std::string("Cancel")),
+                   ask->answered(state, speedAnswer));
+        } else if (const auto* read = std::get_if<ReadRecord>(&effect)) {
+            const std::optional<RecordImage> image = file.writable ? file.image : std::nullopt;
+            const RecordFileStatus status = !file.writable ? RecordFileStatus::Unreadable
+                                            : image       ? RecordFileStatus::Read
+                                                          : RecordFileStatus::Missing;
+            answer(status == RecordFileStatus::Read ? "found" : "none", read->answered(state, status, image));
+        } else if (const auto* update = std::get_if<UpdateRecord>(&effect)) {
+            const std::optional<HighScoreTable> table = update->decide(state, file.image);
+            if (table && file.writable)
+                file.image = packRecord(table->scores, table->holders);
+            answer(!file.writable ? "failed" : table ? "written" : "left", update->written(state, file.writable));
         }
-        if (!outcome.then)
-            return text;
-        text += text.empty() ? "then" : "; then";
-        now += 1000;
-        outcome = outcome.then(state, now);
+        if (const auto* read = std::get_if<ReadPractice>(&effect)) {
+            const std::string rest =
+                transcript(state, read->read(state, {AdaptivePractice(read->layout), {}}), speedAnswer, file);
+            text += rest.empty() ? "" : "; " + rest;
+        }
     }
+    if (!outcome.then)
+        return text;
+    const std::string rest = transcript(state, outcome.then(state, now + 1000), speedAnswer, file, now + 1000);
+    if (rest.empty())
+        return text;
+    return text + (text.empty() ? "then; " : "; then; ") + rest;
 }
 
 std::string transcript(GameState& state, Outcome outcome, const std::optional<QString>& speedAnswer = std::nullopt)
@@ -410,9 +413,9 @@ TEST(LevelRules, ALevelChangeResetsTheCountsAndSpeedsUpPastTheKeySets)
         {"beyond the key sets the period drops", 18, 1000, false, "stop target timer; level 19; start target timer 900",
          900, 18},
         {"at a period of 100 even a level of the key sets takes the last set and drops", 5, 100, false,
-         "stop target timer; level 6; box My Good!: Now, you are the typing master!; then", 0, 18},
+         "stop target timer; level 6; box My Good!: Now, you are the typing master!", 0, 18},
         {"past the fastest: the typing master, no timer", 18, 150, false,
-         "stop target timer; level 19; box My Good!: Now, you are the typing master!; then", 50, 18},
+         "stop target timer; level 19; box My Good!: Now, you are the typing master!", 50, 18},
     };
     for (const LevelRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -549,22 +552,29 @@ TEST(CommandRules, TheMenuSettings)
         int16_t periodAfter;
     };
     const CommandRow rows[] = {
-        {"Slow moves the mark and sets the period", [](GameState& s) { return chooseSpeed(s, cmSlow); }, {},
+        {"Slow moves the mark and sets the period", [](GameState& s) { return chooseCommand(s, cmSlow, nowMs); }, {},
          "mark " + std::to_string(cmModerate) + " off; mark " + std::to_string(cmSlow) + " on", 2000},
         {"an id that is no speed changes nothing", [](GameState& s) { return chooseSpeed(s, cmAbout); }, {}, "", 1000},
+        {"About, Help and Statistics are the screen's own", [](GameState& s) {
+             Outcome all = chooseCommand(s, cmAbout, nowMs);
+             append(all, chooseCommand(s, cmHelp, nowMs));
+             append(all, chooseCommand(s, cmStatistics, nowMs));
+             return all;
+         }, {}, "", 1000},
         {"User Define takes the delay typed as atol reads it",
-         [](GameState& s) { return chooseOwnSpeed(s); }, QStringLiteral("  250x"),
+         [](GameState& s) { return chooseCommand(s, cmUserDefine, nowMs); }, QStringLiteral("  250x"),
          "ask User Defined Speed [5]; answered \"  250x\"", 250},
         {"User Define's Cancel keeps the period", [](GameState& s) { return chooseOwnSpeed(s); }, std::nullopt,
          "ask User Defined Speed [5]; answered Cancel", 1000},
-        {"Sound Off", [](GameState& s) { return chooseSound(s, false); }, {},
+        {"Sound Off", [](GameState& s) { return chooseCommand(s, cmSoundOff, nowMs); }, {},
          "mark " + std::to_string(cmSoundOn) + " off; mark " + std::to_string(cmSoundOff) + " on", 1000},
         {"a level: its keys in a box, then the marks; the list is left and a bonus round ends",
-         [](GameState& s) { return chooseLevel(s, 1); }, {},
+         [](GameState& s) { return chooseCommand(s, cmLevel1, nowMs); }, {},
          "box Key Set: Keys: rfvujm \n Suggestion: use index finger; then; mark " + std::to_string(cmLevel1) + " off; mark "
              + std::to_string(cmLevel1) + " on",
          1000},
-        {"a layout between games shows at once", [](GameState& s) { return chooseKeyboardLayout(s, LayoutId::Colemak); },
+        {"a layout between games shows at once",
+         [](GameState& s) { return chooseCommand(s, layoutCommand(LayoutId::Colemak), nowMs); },
          {},
          "mark " + std::to_string(layoutCommand(LayoutId::UsQwerty)) + " off; mark "
              + std::to_string(layoutCommand(LayoutId::Colemak)) + " on; remember layout colemak; layout colemak; repaint",
@@ -644,6 +654,46 @@ TEST(OwnKeySetRules, EnterAloneKeepsThePreviousSetAndSaysSo)
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
 }
 
+// A typed character goes to the one receiver the state names, a tick to its timer's rule: each
+// reads as that rule does on the same game.
+TEST(InputRules, AKeyAndATickGoWhereTheStateSays)
+{
+    struct InputRow {
+        const char* what;
+        std::function<void(GameState&)> arrange;
+        std::function<Outcome(GameState&)> entry, rule;
+    };
+    const auto running = [](GameState& s) {
+        s.play.running = true;
+        s.play.over = false;
+        s.play.target = 1;
+        s.play.targetOpen = true;
+    };
+    const InputRow rows[] = {
+        {"the game judges", running, [](GameState& s) { return typeKey(s, 'f', nowMs); },
+         [](GameState& s) { return judgeKeystroke(s, 'f', nowMs); }},
+        {"the own key set entry echoes", [](GameState& s) { s.play.keyReceiver = KeyReceiver::OwnKeySetEntry; },
+         [](GameState& s) { return typeKey(s, 'f', nowMs); }, [](GameState& s) { return typeOwnKey(s, 'f'); }},
+        {"the target timer ticks the target", running, [](GameState& s) { return tick(s, targetTimer, nowMs); },
+         [](GameState& s) { return tickTarget(s, nowMs); }},
+        {"the blink timer blinks the cursor", [](GameState&) {}, [](GameState& s) { return tick(s, blinkTimer, nowMs); },
+         [](GameState& s) { return blinkNameCursor(s); }},
+    };
+    for (const InputRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        GameState viaEntry, direct;
+        viaEntry.random.seed(7);
+        direct.random.seed(7);
+        row.arrange(viaEntry);
+        row.arrange(direct);
+        const std::string expected = transcript(direct, row.rule(direct));
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(transcript(viaEntry, row.entry(viaEntry)), expected);
+    }
+    GameState state;
+    EXPECT_EQ(transcript(state, tick(state, 999, nowMs)), "") << "no timer of the game";
+}
+
 TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)
 {
     const auto tick = [](GameState& s) { return tickTarget(s, nowMs); };
@@ -712,7 +762,7 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
          "keep game game over score 105 keys 1/0 5000 ms; game-over panel; wait 3000; final accuracy 0%; level 1; "
          "score 105; best 100; buttons; write record; written; high scores 105 100 Kelvoro 100 Kelvoro 100 Kelvoro "
          "100 Kelvoro 100 Kelvoro 100 Kelvoro 100 Kelvoro 100 Kelvoro 100 Kelvoro; start name cursor timer 500; "
-         "name request; then",
+         "name request",
          "gauge -1, right 0, wrong 0, last typed ' ', target 'j' open, over, awaiting a name"},
     });
 }
@@ -769,7 +819,7 @@ TEST(HighScoreRules, ANameIsTypedBlinkedConfirmedAndTheListLeft)
     const auto key = [&](uint16_t code) { return step(typeInHighScores(state, code)); };
 
     EXPECT_EQ(step(enterQualifyingScore(state)),
-              "write record; written; high scores 105" + belowTheBest + "; start name cursor timer 500; name request; then");
+              "write record; written; high scores 105" + belowTheBest + "; start name cursor timer 500; name request");
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::HighScoreList);
     EXPECT_EQ(key('A'), "name cursor dark at 198; 'A' at 198; name cursor lit at 222");
     EXPECT_EQ(key(9), "") << "a control code makes no character";
@@ -778,7 +828,7 @@ TEST(HighScoreRules, ANameIsTypedBlinkedConfirmedAndTheListLeft)
     EXPECT_EQ(step(blinkNameCursor(state)), "name cursor lit at 222 tall; notice bright");
     EXPECT_EQ(step(blinkNameCursor(state)), "name cursor dark at 222 tall; notice dark");
     EXPECT_EQ(key(13), "name cursor dark at 222; write record; written; stop name cursor timer; high scores 105 B"
-                           + belowTheBest + "; name confirmed; then");
+                           + belowTheBest + "; name confirmed");
     EXPECT_FALSE(state.play.awaitingName);
     ASSERT_TRUE(file.image);
     EXPECT_EQ(tableIn(file.image)->holders[0], std::string("B")) << "the file has the name";
@@ -810,11 +860,11 @@ TEST(HighScoreRules, AFailedWriteIsToldAndTheTableKeepsWhatWasDone)
     const Case cases[] = {
         {"the name confirmed", nameTyped, enter, true,
          "name cursor dark at 222; write record; written; stop name cursor timer; high scores 105 Z" + belowTheBest
-             + "; name confirmed; then",
+             + "; name confirmed",
          "105 Z"},
         {"the name confirmed, the file not written", nameTyped, enter, false,
          "name cursor dark at 222; write record; failed; stop name cursor timer; high scores 105 Z" + belowTheBest
-             + "; name confirmed; box : Error in writing file; then",
+             + "; name confirmed; box : Error in writing file",
          "105 Z"},
         {"EXIT while the name is typed confirms it", nameTyped, [](GameState& s) { return closeGame(s, nowMs); }, true,
          "name cursor dark at 222; write record; written; stop name cursor timer; high scores 105 Z" + belowTheBest
@@ -850,13 +900,13 @@ TEST(HighScoreRules, TheStartReadsTheFileAndWritesItBackOnlyWhereItMay)
     };
     const Case cases[] = {
         {"no file: the defaults are written", {},
-         "read record; none; box : Error in reading file; then; write record; written; then; then", 100},
-        {"a table: taken, and written back as read", {storedImage}, "read record; found; write record; written; then; then",
+         "read record; none; box : Error in reading file; then; write record; written", 100},
+        {"a table: taken, and written back as read", {storedImage}, "read record; found; write record; written",
          500},
         {"a table that fails its check: the defaults replace it after a box", {broken},
-         "read record; found; box : High Scores List is invalid; then; write record; written; then; then", 1000},
+         "read record; found; box : High Scores List is invalid; then; write record; written", 1000},
         {"a file that cannot be read is not the game's to replace", {std::nullopt, false},
-         "read record; none; box : Error in reading file; then", 100},
+         "read record; none; box : Error in reading file", 100},
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.what);
