@@ -1,5 +1,5 @@
 // The painters: each draws one kind of effect from the effect's own values, on the window's
-// picture, with the window's pictures and fonts. None reads the game state.
+// picture, with the pictures and fonts of ScreenArt. None reads the game state.
 #pragma once
 
 #include "core/effects.h"
