@@ -7,6 +7,8 @@
 #include "screens/start_sequence.h"
 #include "screens/window_events.h"
 
+#include <QPointer>
+
 namespace kelvoro {
 
 class GameSession final : public WindowEvents {
@@ -33,6 +35,8 @@ public:
 private:
     EffectRunner effects;
     StartSequence startSequence;
+    // Whichever of the two goes first, the window hands nothing on to a game that has gone.
+    QPointer<GameWindow> attachedTo;
 };
 
 } // namespace kelvoro

@@ -13,13 +13,15 @@ namespace kelvoro {
 GameSession::GameSession(GameState& state, GameWindow& gameWindow)
     : effects(state, gameWindow)
     , startSequence(effects, gameWindow)
+    , attachedTo(&gameWindow)
 {
     gameWindow.attachEvents(this);
 }
 
 GameSession::~GameSession()
 {
-    window().attachEvents(nullptr);
+    if (attachedTo)
+        attachedTo->attachEvents(nullptr);
 }
 
 void GameSession::finishStart()

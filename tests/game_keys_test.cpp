@@ -207,5 +207,25 @@ TEST_F(ButtonKeysInAGame, OtherKeysStillReachTheGameAndFunctionKeysAreNeverJudge
     EXPECT_EQ(state.play.wrongCount, 2) << "Escape and Enter are keystrokes of the game";
 }
 
+// The window and the game on it may go in either order (the application ends the game first, a
+// test may drop the window first): neither reaches the other once it has gone.
+TEST_F(ButtonKeysInAGame, TheWindowAndTheGameOnItMayGoInEitherOrder)
+{
+    startGame();
+    window.reset();
+    game.reset();
+
+    makeWindow();
+    game->finishStart(); // the title is over: the new window needs only its pictures
+    startGame();
+    game.reset();
+    const QImage before = window->picture().copy();
+    pressKey(*window, Qt::Key_F4);
+    pressKey(*window, Qt::Key_A, false, QStringLiteral("a"));
+    EXPECT_FALSE(state.play.aborted);
+    EXPECT_EQ(state.play.wrongCount, 0);
+    EXPECT_TRUE(window->picture() == before);
+}
+
 } // namespace
 } // namespace kelvoro::testing

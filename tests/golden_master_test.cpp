@@ -138,6 +138,7 @@ protected:
     GoldenMaster() { platform() = Platform{&clock, &timers, &dialogs, &menu, &tones, &history}; }
     ~GoldenMaster() override
     {
+        game.reset();
         window.reset();
         platform() = Platform{&fake.clock, &fake.timers, &fake.dialogs, &fake.menu, nullptr, &fake.history};
     }
