@@ -77,7 +77,7 @@ TEST_F(AdaptiveGame, TheKeysShowTheirGaugesBetweenGamesOnly)
     const KeyMap& map = keyMapOf(LayoutId::UsQwerty);
     const auto keysBare = [&] {
         for (const KeyMapEntry& key : map)
-            if (region(wholeKeyCapAt(key.place())) != region(*window->art.background, wholeKeyCapAt(key.place())))
+            if (region(wholeKeyCapAt(key.place())) != region(*window->art().background, wholeKeyCapAt(key.place())))
                 return false;
         return true;
     };
@@ -85,14 +85,14 @@ TEST_F(AdaptiveGame, TheKeysShowTheirGaugesBetweenGamesOnly)
     const QRect gauge = keyGaugeAt(wholeKeyCapAt(map['f' - keyOffset].place()));
     const auto showsGauges = [&] {
         const qreal ratio = window->picture().devicePixelRatio();
-        return region(toCome) != region(*window->art.background, toCome)
+        return region(toCome) != region(*window->art().background, toCome)
                && countColour(pixelsOf(QRect(gauge.topLeft(), QSize(gauge.width(), 1)), ratio), black)
                       == int(gauge.width() * ratio * ratio);
     };
     EXPECT_FALSE(showsGauges());
     EXPECT_TRUE(keysBare());
 
-    routeCommand(*window, cmAdaptive);
+    routeCommand(*game, cmAdaptive);
     EXPECT_TRUE(showsGauges());
     startGame();
     EXPECT_TRUE(keysBare()) << "the countdown's keyboard";
@@ -100,15 +100,15 @@ TEST_F(AdaptiveGame, TheKeysShowTheirGaugesBetweenGamesOnly)
     click(abortButton);
     EXPECT_TRUE(showsGauges());
 
-    routeCommand(*window, layoutCommand(LayoutId::Dvorak));
-    routeCommand(*window, layoutCommand(LayoutId::UsQwerty));
+    routeCommand(*game, layoutCommand(LayoutId::Dvorak));
+    routeCommand(*game, layoutCommand(LayoutId::UsQwerty));
     Canvas dc = window->surface(); // the repaint the layout asked for
-    window->paintScreen(dc);
+    game->paintScreen(dc);
     EXPECT_TRUE(showsGauges());
     window->rebuildPicture(2);
     EXPECT_TRUE(showsGauges());
 
-    routeCommand(*window, cmLevel1 + 1);
+    routeCommand(*game, cmLevel1 + 1);
     EXPECT_TRUE(keysBare());
 }
 

@@ -116,7 +116,7 @@ TEST_P(KeyGaugePainter, DrawsEachKeysConfidenceAndVeilsTheKeysToCome)
     const QRect q = pixelsOf(capOf('q'), GetParam());
     EXPECT_EQ(countColour(q, red), 0) << "the veil lies over the bare cap";
     const QColor veiled = window->picture().pixelColor(q.center());
-    const QColor bare = window->art.background->pixelColor(q.center());
+    const QColor bare = window->art().background->pixelColor(q.center());
     EXPECT_LT(veiled.lightness(), bare.lightness() - 60);
     EXPECT_EQ(pixel(q.left() - 1, q.center().y()), red) << "nothing beyond the cap";
     EXPECT_EQ(pixel(pixelsOf(capOf('w'), GetParam()).center().x(), q.center().y()), red) << "only the keys given";
