@@ -1,6 +1,5 @@
 #include "core/adaptive_draw.h"
 
-#include "core/key_map.h"
 #include "core/random.h"
 
 #include <algorithm>
@@ -92,7 +91,7 @@ AdaptiveDraw::AdaptiveDraw(const AdaptivePractice& practice, int periodMs, std::
     drawnCounts.assign(codes.size(), 0);
 }
 
-int AdaptiveDraw::draw(Random& random)
+char32_t AdaptiveDraw::draw(Random& random)
 {
     // A third of the targets after this one, rounded up. With three keys or more some key is
     // always below it: they cannot all have had that many of the targets before this one.
@@ -120,7 +119,7 @@ int AdaptiveDraw::draw(Random& random)
     }
     ++drawnCounts[chosen];
     ++drawnTotal;
-    return codes[chosen] - keyOffset;
+    return char32_t(codes[chosen]);
 }
 
 double AdaptiveDraw::shareOf(int code) const

@@ -23,10 +23,10 @@ public:
     // as half confident.
     AdaptiveDraw(const AdaptivePractice& practice, int periodMs, std::optional<int> pinnedCode = std::nullopt);
 
-    // The next target's character index (code - keyOffset); one value of the random source.
+    // The next target's character; one value of the random source.
     // A key that has had a third of the targets drawn so far (rounded up) sits out until the
     // others catch up, so that chance never gives one key more than that.
-    int draw(Random& random);
+    char32_t draw(Random& random);
 
     int focus() const { return focusCode; }
     const std::vector<int>& keys() const { return codes; } // the keys drawn, the focus among them

@@ -16,25 +16,23 @@ Outcome chooseAdaptive(GameState& state)
         state.adaptive.sourceBefore = settings.keySource;
     settings.keySource = KeySource::Adaptive;
     showKeyGaugesWhenDue(state, outcome.effects);
-    readPracticeWhenNeeded(state, settings.keyboardLayout, outcome.effects);
+    readPracticeWhenNeeded(state, state.layouts(settings.layoutChoice), outcome.effects);
     return outcome;
 }
 
-void readPracticeWhenNeeded(const GameState& state, LayoutId layout, std::vector<Effect>& effects)
+void readPracticeWhenNeeded(const GameState& state, const LayoutInForce& layout, std::vector<Effect>& effects)
 {
     if (state.settings.keySource == KeySource::Adaptive)
         readPracticeIfUnread(state, layout, effects);
 }
 
-void readPracticeIfUnread(const GameState& state, LayoutId layout, std::vector<Effect>& effects)
+void readPracticeIfUnread(const GameState& state, const LayoutInForce& layout, std::vector<Effect>& effects)
 {
-    if (state.adaptive.practices[int(layout)])
+    if (state.adaptive.practices.contains(layout.name()))
         return;
     effects.push_back(ReadPractice{layout, [](GameState& after, PracticeHistory read) {
-                                       std::optional<AdaptivePractice>& practice =
-                                           after.adaptive.practices[int(read.practice.layout())];
-                                       if (!practice)
-                                           practice = std::move(read.practice);
+                                       const XkbLayoutName name = read.practice.layout();
+                                       after.adaptive.practices.try_emplace(name, std::move(read.practice));
                                        Outcome shown;
                                        showKeyGaugesWhenDue(after, shown.effects);
                                        // The games to come still teach it; the player learns why
@@ -78,9 +76,8 @@ Outcome restorePinnedKey(GameState& state, std::optional<int> code)
 void teachPractice(GameState& state, const FinishedGame& game)
 {
     // Each practice takes only the games of its own layout.
-    for (std::optional<AdaptivePractice>& practice : state.adaptive.practices)
-        if (practice)
-            practice->addGame(game);
+    for (auto& [layout, practice] : state.adaptive.practices)
+        practice.addGame(game);
 }
 
 } // namespace kelvoro

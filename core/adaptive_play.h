@@ -4,7 +4,7 @@
 
 #include "core/effects.h"
 #include "core/finished_game.h"
-#include "core/keyboard_layouts.h"
+#include "core/layout_in_force.h"
 
 #include <optional>
 #include <vector>
@@ -19,11 +19,11 @@ Outcome chooseAdaptive(GameState& state);
 
 // Asks for the practice of `layout` when adaptive play needs it and it has not been read yet;
 // the request ends the list.
-void readPracticeWhenNeeded(const GameState& state, LayoutId layout, std::vector<Effect>& effects);
+void readPracticeWhenNeeded(const GameState& state, const LayoutInForce& layout, std::vector<Effect>& effects);
 
 // Asks for the practice of `layout` when it has not been read yet, whatever the key source: the
 // Statistics window shows it. The request ends the list.
-void readPracticeIfUnread(const GameState& state, LayoutId layout, std::vector<Effect>& effects);
+void readPracticeIfUnread(const GameState& state, const LayoutInForce& layout, std::vector<Effect>& effects);
 
 // The marks that go with leaving adaptive play for another key source: Adaptive unchecked.
 void leaveAdaptive(GameState& state, std::vector<Effect>& effects);

@@ -3,7 +3,7 @@
 #include "core/game_history.h"
 #include "core/key_sets.h"
 #include "core/layout_detection.h"
-#include "core/layout_levels.h"
+#include "core/level_keys.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,13 +18,13 @@ int slotOf(int code)
 }
 } // namespace
 
-std::vector<std::vector<int>> keyGroupsInLevelOrder(LayoutId layout)
+std::vector<std::vector<int>> keyGroupsInLevelOrder(const LayoutInForce& layout)
 {
     std::vector<std::vector<int>> groups;
     std::bitset<historyCodeCount> given;
     for (int level = 1; level <= levelCount; ++level) {
         std::vector<int> group;
-        for (char32_t c : levelCharacters(layout, level)) {
+        for (char32_t c : levelCharacters(*layout.characters, layout.shape, level)) {
             const int slot = slotOf(int(c));
             if (slot >= 0 && !given[slot]) {
                 given.set(slot);
@@ -37,7 +37,7 @@ std::vector<std::vector<int>> keyGroupsInLevelOrder(LayoutId layout)
     return groups;
 }
 
-AdaptivePractice::AdaptivePractice(LayoutId layout) : layoutInForce(layout)
+AdaptivePractice::AdaptivePractice(const LayoutInForce& layout) : layoutName(layout.name())
 {
     for (const std::vector<int>& group : keyGroupsInLevelOrder(layout)) {
         order.insert(order.end(), group.begin(), group.end());
@@ -77,15 +77,19 @@ const KeySkill& AdaptivePractice::skill(int code) const
     return slot >= 0 ? skills[slot] : unknown;
 }
 
-std::array<QString, 2> historyNamesOf(LayoutId layout)
+std::array<QString, 2> historyNamesOf(const XkbLayoutName& layout)
 {
-    return {QString::fromStdString(xkbNameOf(layout).text()), QString::fromLatin1(keyboardLayout(layout).shortId)};
+    const QString name = QString::fromStdString(layout.text());
+    for (const KeyboardLayout& known : keyboardLayouts)
+        if (xkbNameOf(known.id) == layout)
+            return {name, QString::fromLatin1(known.shortId)};
+    return {name, name};
 }
 
 void AdaptivePractice::addGame(const FinishedGame& game)
 {
     // A key's place, and so its skill, belongs to one layout.
-    const std::array<QString, 2> names = historyNamesOf(layoutInForce);
+    const std::array<QString, 2> names = historyNamesOf(layoutName);
     if (std::find(names.begin(), names.end(), game.layout) == names.end())
         return;
     for (int slot = 0; slot < historyCodeCount; ++slot)
@@ -111,11 +115,11 @@ void AdaptivePractice::admitKeys(int periodMs)
     }
 }
 
-PracticeHistory readPractice(GameHistory& history, LayoutId layout)
+PracticeHistory readPractice(GameHistory& history, const LayoutInForce& layout)
 {
     AdaptivePractice practice(layout);
     const QString problem =
-        history.readPracticeGames(historyNamesOf(layout), [&practice](const FinishedGame& game) { practice.addGame(game); });
+        history.readPracticeGames(historyNamesOf(layout.name()), [&practice](const FinishedGame& game) { practice.addGame(game); });
     // Part of the history could give the player fewer keys than the whole: none is read instead,
     // and the caller keeps the practice it had.
     if (!problem.isEmpty())

@@ -4,7 +4,7 @@
 
 #include "core/finished_game.h"
 #include "core/key_skill.h"
-#include "core/keyboard_layouts.h"
+#include "core/layout_in_force.h"
 
 #include <QString>
 #include <array>
@@ -15,25 +15,26 @@
 
 namespace kelvoro {
 
-// The keys in the order the levels bring them on a layout, as character codes: level 1's keys
+// The keys in the order the levels bring them on a keyboard, as character codes: level 1's keys
 // first, then each level's keys that no earlier level had; a level that brings none is skipped.
-// Every printable character is in one group.
-std::vector<std::vector<int>> keyGroupsInLevelOrder(LayoutId layout);
+// Every printable ASCII character the keyboard types is in one group; the history keeps no
+// figures for other characters, so they are no part of it.
+std::vector<std::vector<int>> keyGroupsInLevelOrder(const LayoutInForce& layout);
 
 // The names a game on `layout` carries in the history: as xkb-data names it ("us(dvorak)"), and
-// the game's own short id ("dvorak") in the rows written before that.
-std::array<QString, 2> historyNamesOf(LayoutId layout);
+// for the four first layouts the game's own short id ("dvorak") in the rows written before that.
+std::array<QString, 2> historyNamesOf(const XkbLayoutName& layout);
 
 class AdaptivePractice {
 public:
-    explicit AdaptivePractice(LayoutId layout);
+    explicit AdaptivePractice(const LayoutInForce& layout);
 
     // Folds a finished game on this layout in, after the games already folded: first its keys'
     // figures, then the keys given. The next group joins once every key in play has reached
     // confidence 1 at the game's own speed, in this game or an earlier one; keys once given stay.
     void addGame(const FinishedGame& game);
 
-    LayoutId layout() const { return layoutInForce; }
+    const XkbLayoutName& layout() const { return layoutName; }
     std::span<const int> keysInPlay() const;      // codes, in the order they were given
     std::span<const int> nextKeys() const;        // the group that joins next; empty when all are in play
     bool isInPlay(int code) const;
@@ -43,7 +44,7 @@ public:
 private:
     void admitKeys(int periodMs);
 
-    LayoutId layoutInForce;
+    XkbLayoutName layoutName;
     std::vector<int> order;                // every code, group after group
     std::vector<std::size_t> groupEnds;    // where each group ends in `order`
     std::size_t groupsInPlay = 1;
@@ -62,6 +63,6 @@ class GameHistory;
 // The games played on `layout`, oldest first, folded into its adaptive practice. Part of the
 // history could give the player fewer keys than the whole: a history that cannot be read gives
 // the practice of no games, with the reason in `problem`.
-PracticeHistory readPractice(GameHistory& history, LayoutId layout);
+PracticeHistory readPractice(GameHistory& history, const LayoutInForce& layout);
 
 } // namespace kelvoro

@@ -57,16 +57,16 @@ Outcome startBonusRound(GameState& state, uint32_t)
 
     // Drawn with replacement; the deck and its cards left stay as they are.
     ShowBonusLine line{};
-    for (int16_t& code : line.codes)
-        code = state.deck.cards[scaledIndex(state.random.next15(), state.deck.size)];
+    for (char32_t& character : line.characters)
+        character = state.deck.cards[scaledIndex(state.random.next15(), state.deck.size)];
     std::copy_n(state.deck.cards, state.deck.size, state.deck.saved);
     state.deck.size = bonusLineLength;
-    std::copy(line.codes.begin(), line.codes.end(), state.deck.cards);
+    std::copy(line.characters.begin(), line.characters.end(), state.deck.cards);
     effects.push_back(line);
     return outcome;
 }
 
-Outcome typeBonusKey(GameState& state, uint16_t code, uint32_t nowMs)
+Outcome typeBonusKey(GameState& state, char32_t character, uint32_t nowMs)
 {
     Play& play = state.play;
     Outcome outcome;
@@ -77,7 +77,7 @@ Outcome typeBonusKey(GameState& state, uint16_t code, uint32_t nowMs)
         effects.push_back(StartTimer{bonusTimer, clockPeriod});
     }
 
-    if (play.bonusPosition < bonusLineLength && code == state.deck.cards[play.bonusPosition]) {
+    if (play.bonusPosition < bonusLineLength && character == state.deck.cards[play.bonusPosition]) {
         effects.push_back(ShowBonusProgress{play.bonusPosition, state.deck.cards[play.bonusPosition]});
         play.bonusPosition = static_cast<int16_t>(play.bonusPosition + 1);
     } else if (state.settings.soundOn) {

@@ -14,7 +14,7 @@ struct GameState;
 Outcome startBonusRound(GameState& state, uint32_t nowMs);
 
 // A character typed while the bonus round has the keyboard.
-Outcome typeBonusKey(GameState& state, uint16_t code, uint32_t nowMs);
+Outcome typeBonusKey(GameState& state, char32_t character, uint32_t nowMs);
 
 // A beat of the bonus clock, every tenth of a second.
 Outcome tickBonusClock(GameState& state, uint32_t nowMs);

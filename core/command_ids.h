@@ -33,5 +33,10 @@ inline constexpr uint16_t layoutCommand(LayoutId layout)
 inline constexpr uint16_t cmStatistics = 136;
 static_assert(cmLayoutLast < cmStatistics, "a new keyboard layout needs the ids above Statistics moved");
 inline constexpr uint16_t cmAdaptive = 137;
+// Keyboard Layout's items beyond the four layouts. Ids from 300 on lie beyond every id the menu
+// had before them, so no older item, nor a test's stray id, can mean one of them.
+inline constexpr uint16_t cmFollowDesktop = 300;
+inline constexpr uint16_t cmShapeAnsi = 301;
+inline constexpr uint16_t cmShapeIso = 302;
 
 } // namespace kelvoro

@@ -7,7 +7,7 @@
 #include "core/high_scores.h"
 #include "core/key_gauges.h"
 #include "core/key_sets.h"
-#include "core/layout_levels.h"
+#include "core/level_keys.h"
 #include "core/player_texts.h"
 
 namespace kelvoro {
@@ -65,7 +65,7 @@ Outcome chooseSound(GameState& state, bool on)
 Outcome chooseLevel(GameState& state, int level)
 {
     const bool wasOver = state.play.over;
-    Outcome outcome{{ShowMessage{keySetText(state.settings.keyboardLayout, level), BoxTexts::keySetCaption()}}, {}};
+    Outcome outcome{{ShowMessage{keySetText(state.layouts(state.settings.layoutChoice), level), BoxTexts::keySetCaption()}}, {}};
     outcome.then = [level, wasOver](GameState& after, uint32_t nowMs) {
         Settings& settings = after.settings;
         const uint16_t command = static_cast<uint16_t>(cmUserKey + level);
@@ -83,21 +83,6 @@ Outcome chooseLevel(GameState& state, int level)
             });
         });
     };
-    return outcome;
-}
-
-Outcome chooseKeyboardLayout(GameState& state, LayoutId layout)
-{
-    Outcome outcome{{MarkMenuItem{layoutCommand(state.settings.keyboardLayout), false},
-                     MarkMenuItem{layoutCommand(layout), true}, RememberLayout{layout}},
-                    {}};
-    state.settings.keyboardLayout = layout;
-    if (!state.play.running && state.play.keyReceiver == KeyReceiver::Game) {
-        outcome.effects.push_back(ShowLayout{layout});
-        outcome.effects.push_back(RequestRepaint{});
-        state.play.layout = layout;
-    }
-    readPracticeWhenNeeded(state, layout, outcome.effects);
     return outcome;
 }
 
@@ -128,11 +113,11 @@ int16_t delayFromText(const QString& text)
     return static_cast<int16_t>(value);
 }
 
-QString keySetText(LayoutId layout, int level)
+QString keySetText(const LayoutInForce& layout, int level)
 {
     if (level == levelCount)
         return BoxTexts::allKeys();
-    const std::u32string keys = levelCharacters(layout, level);
+    const std::u32string keys = levelCharacters(*layout.characters, layout.shape, level);
     const QString text = BoxTexts::levelKeys(QString::fromUcs4(keys.data(), qsizetype(keys.size())));
     return level == 1 ? text + u'\n' + BoxTexts::indexFingerSuggestion() : text;
 }

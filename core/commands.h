@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/effects.h"
-#include "core/keyboard_layouts.h"
+#include "core/layout_in_force.h"
 
 #include <QString>
 #include <cstdint>
@@ -29,10 +29,6 @@ Outcome chooseSound(GameState& state, bool on);
 // game that ended behind the box keeps its game-over screen and name entry.
 Outcome chooseLevel(GameState& state, int level);
 
-// A running game keeps its keys to the end. Between games the keyboard shows the new legends at
-// once, unless the keys belong to an entry that a repaint would wipe; then the next GO shows them.
-Outcome chooseKeyboardLayout(GameState& state, LayoutId layout);
-
 // The player's language, a code such as "de": between games at once, during one at the next GO.
 Outcome chooseLanguage(GameState& state, const QString& language);
 
@@ -41,6 +37,6 @@ Outcome chooseLanguage(GameState& state, const QString& language);
 int16_t delayFromText(const QString& text);
 
 // The level's characters on a layout, as the Key Set box shows them.
-QString keySetText(LayoutId layout, int level);
+QString keySetText(const LayoutInForce& layout, int level);
 
 } // namespace kelvoro

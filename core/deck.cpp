@@ -1,7 +1,6 @@
 #include "core/deck.h"
 
-#include "core/key_map.h"
-#include "core/key_sets.h"
+#include "core/level_keys.h"
 #include "core/random.h"
 
 #include <algorithm>
@@ -9,11 +8,11 @@
 
 namespace kelvoro {
 
-void fillDeckFromKeySet(Deck& deck, LayoutId layout, int level)
+void fillDeckFromKeySet(Deck& deck, const LayoutInForce& layout, int level)
 {
-    const KeySet& set = keySetOf(layout, level);
-    deck.size = deck.cardsLeft = set.size;
-    std::copy_n(set.codes.begin(), set.size, deck.cards);
+    const std::u32string set = levelCharacters(*layout.characters, layout.shape, level);
+    deck.size = deck.cardsLeft = static_cast<int16_t>(set.size());
+    std::copy(set.begin(), set.end(), deck.cards);
 }
 
 void putSavedDeckBack(Deck& deck)
@@ -22,14 +21,14 @@ void putSavedDeckBack(Deck& deck)
     std::copy_n(deck.saved, deck.size, deck.cards);
 }
 
-int drawTarget(Deck& deck, Random& random)
+char32_t drawTarget(Deck& deck, Random& random)
 {
     const int16_t n = deck.cardsLeft;
     if (n < 1)
-        return -1;
+        return 0;
     const int16_t k = scaledIndex(random.next15(), n);
     deck.lastDrawn = k;
-    const int target = deck.cards[k] - keyOffset;
+    const char32_t target = deck.cards[k];
     std::swap(deck.cards[k], deck.cards[n - 1]);
     if (--deck.cardsLeft == 0)
         deck.cardsLeft = deck.size;

@@ -9,6 +9,8 @@
 #include "core/finished_game.h"
 #include "core/high_score_table.h"
 #include "core/keyboard_layouts.h"
+#include "core/layout_choice.h"
+#include "core/layout_in_force.h"
 #include "core/phrase.h"
 #include "core/record_image.h"
 
@@ -63,14 +65,14 @@ struct ShowTimeoutBar {
 };
 // The target character in the preview box; the space is shown as a well in `wellColour`.
 struct ShowPreview {
-    int index;
+    char32_t character;
     Rgb colour;
     Rgb wellColour;
 };
 // The target sprite with its character over a key.
 struct ShowTarget {
     QPoint corner;
-    int index;
+    char32_t character;
     Rgb colour;
 };
 // The two Shift keys, lit while the target needs Shift.
@@ -92,7 +94,7 @@ struct ShowGameScreen {
 struct ShowKeyboard {};
 // The keys carry this layout's legends from now on.
 struct ShowLayout {
-    LayoutId layout;
+    LayoutInForce layout;
 };
 // One key of the picture as adaptive practice shows it between games: the gauge of its least
 // confident character in play (nothing while one of them has not been measured yet), or dimmed
@@ -117,7 +119,7 @@ struct ShowOwnKeySetPrompt {};
 // Character `index` typed into the entry as its character number `position`.
 struct ShowOwnKey {
     int position;
-    int index;
+    char32_t character;
 };
 // ABORT as pressed or not.
 struct ShowAbortButton {
@@ -131,12 +133,12 @@ struct ShowButtons {
 inline constexpr int bonusLineLength = 33;
 // The bonus panel: its line of characters, the marker under the first, the call and the clock.
 struct ShowBonusLine {
-    std::array<int16_t, bonusLineLength> codes;
+    std::array<char32_t, bonusLineLength> characters;
 };
 // The character at `position` typed: it goes black and the marker moves on.
 struct ShowBonusProgress {
     int position;
-    int16_t code;
+    char32_t character;
 };
 // The bonus clock's whole seconds.
 struct ShowBonusClock {
@@ -182,7 +184,7 @@ struct MarkMenuItem {
 };
 // The layout chosen, remembered for the next run.
 struct RememberLayout {
-    LayoutId layout;
+    LayoutChoice choice;
 };
 // The key the player pinned as the focus of adaptive games, or none, remembered for the next run.
 struct RememberPinnedKey {
@@ -249,7 +251,7 @@ struct UpdateRecord {
 // Reads what the history of games on `layout` teaches adaptive practice. It may take a while with
 // a long history, so it ends its list; the rest of the event is `read`, given what was read.
 struct ReadPractice {
-    LayoutId layout;
+    LayoutInForce layout;
     std::function<Outcome(GameState& state, PracticeHistory read)> read;
 };
 

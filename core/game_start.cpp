@@ -5,7 +5,7 @@
 #include "core/game_state.h"
 #include "core/game_timers.h"
 #include "core/geometry.h"
-#include "core/layout_detection.h"
+#include "core/layout_choice.h"
 
 namespace kelvoro {
 
@@ -50,10 +50,8 @@ Outcome startGame(GameState& state, uint32_t nowMs)
         settings.languageAtNextGo.reset();
     }
 
-    if (play.layout != settings.keyboardLayout) {
-        effects.push_back(ShowLayout{settings.keyboardLayout});
-        play.layout = settings.keyboardLayout;
-    }
+    // The desktop's layout is asked again: a switch since the last game counts from this one.
+    append(outcome, putChoiceInForce(state));
     effects.push_back(ShowKeyboard{});
     effects.push_back(ShowButtons{play.running, play.paused});
 
@@ -72,8 +70,8 @@ Outcome startGame(GameState& state, uint32_t nowMs)
     effects.push_back(StartTimer{targetTimer, settings.targetPeriod});
     // The game's time counts from the end of the countdown.
     outcome.then = [](GameState& after, uint32_t now) {
-        const XkbLayoutName layout = xkbNameOf(after.play.layout);
-        after.recording.start(QString::fromStdString(layout.text()), usualShape(layout), after.settings.targetPeriod,
+        const LayoutInForce& layout = after.play.layout;
+        after.recording.start(QString::fromStdString(layout.name().text()), layout.shape, after.settings.targetPeriod,
                               after.settings.startLevel, now);
         return Outcome{};
     };

@@ -7,18 +7,6 @@
 
 namespace kelvoro {
 
-Outcome startOnLayout(GameState& state, LayoutId layout)
-{
-    Outcome outcome;
-    if (layout != state.settings.keyboardLayout) {
-        outcome.effects.push_back(MarkMenuItem{layoutCommand(state.settings.keyboardLayout), false});
-        outcome.effects.push_back(MarkMenuItem{layoutCommand(layout), true});
-        state.settings.keyboardLayout = layout;
-    }
-    state.play.layout = layout;
-    return outcome;
-}
-
 Outcome endTitle(GameState& state)
 {
     state.play.titlePending = false;

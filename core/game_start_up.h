@@ -1,5 +1,5 @@
-// What the start of the program and the player's leaving decide: the layout a run plays on, the
-// title shown once, and the pause while another program has the keyboard.
+// What the start of the program and the player's leaving decide: the title shown once, and the
+// pause while another program has the keyboard.
 #pragma once
 
 #include "core/effects.h"
@@ -7,9 +7,6 @@
 namespace kelvoro {
 
 struct GameState;
-
-// The run plays on `layout` (the remembered one, or the system's); the menu's mark moves to it.
-Outcome startOnLayout(GameState& state, LayoutId layout);
 
 // The title has had its time on the screen: every later paint shows the game.
 Outcome endTitle(GameState& state);

@@ -15,11 +15,12 @@ void fillDeckForGameStart(GameState& state)
         state.deck.cardsLeft = state.deck.size;
         break;
     case KeySource::Adaptive: {
-        const std::optional<AdaptivePractice>& practice = state.adaptive.practices[int(state.play.layout)];
+        const auto read = state.adaptive.practices.find(state.play.layout.name());
         // Choosing Adaptive or a layout reads the practice; until its reading is done, the keys
         // it starts with stand in.
-        if (!practice)
+        if (read == state.adaptive.practices.end())
             return fillDeckFromKeySet(state.deck, state.play.layout, 1);
+        const AdaptivePractice* practice = &read->second;
         // The deck holds the keys in play for what reads it besides the draw: the level's length
         // and the bonus line.
         const std::span<const int> keys = practice->keysInPlay();
@@ -34,10 +35,10 @@ void fillDeckForGameStart(GameState& state)
 bool drawNextTarget(GameState& state)
 {
     // A level or the own key set chosen during an adaptive game leaves the rest of it adaptive.
-    const int target = state.adaptive.draw ? state.adaptive.draw->draw(state.random) : drawTarget(state.deck, state.random);
-    if (target < 0)
+    const char32_t target = state.adaptive.draw ? state.adaptive.draw->draw(state.random) : drawTarget(state.deck, state.random);
+    if (target == 0)
         return false;
-    state.play.target = static_cast<int16_t>(target);
+    state.play.target = target;
     return true;
 }
 

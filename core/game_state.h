@@ -9,7 +9,8 @@
 #include "core/deck.h"
 #include "core/game_recorder.h"
 #include "core/high_score_table.h"
-#include "core/keyboard_layouts.h"
+#include "core/layout_choice.h"
+#include "core/layout_in_force.h"
 #include "core/random.h"
 #include "core/record_image.h"
 #include "core/table_merge.h"
@@ -18,6 +19,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace kelvoro {
@@ -38,7 +40,9 @@ struct Settings {
     uint16_t checkedLevelItem = cmLevel1;
     int16_t startLevel = 1;          // 1..18, the level the next game starts at
     KeySource keySource = KeySource::PredefinedSets;
-    LayoutId keyboardLayout = defaultLayout; // the next game's; remembered between runs
+    LayoutChoice layoutChoice;       // the next game's keyboard; remembered between runs
+    uint16_t checkedLayoutItem = cmFollowDesktop; // 0 while the layout chosen has no item of its own
+    uint16_t checkedShapeItem = cmShapeAnsi;
     std::optional<int> pinnedKey;    // the code the player made the focus of adaptive games; remembered
     // A language chosen during a game waits for the next GO, so that one game never mixes two.
     std::optional<QString> languageAtNextGo;
@@ -56,10 +60,12 @@ struct Play {
     bool typedRight = false;    // set by a right keystroke and cleared before its judging returns
 
     int16_t level = 0;          // no upper bound
-    int16_t target = 0;         // character index (code - keyOffset) of the current target
-    int16_t shownTarget = 0;    // character index of the target sprite the next tick erases
-    bool targetOpen = false;    // the current target may still be typed right
-    int16_t lastTyped = 0;      // character index of the last judged keystroke; its sprite is erased next
+    // Characters; before the first target and keystroke of a run they name the space bar, whose
+    // place the first tick and the first keystroke restore. 0: none.
+    char32_t target = U' ';      // the current target
+    char32_t shownTarget = U' '; // the target whose sprite the next tick erases
+    bool targetOpen = false;     // the current target may still be typed right
+    char32_t lastTyped = U' ';   // the last judged keystroke with a key; its sprite is erased next
     int16_t timeGauge = 0;      // 6 at the start of a game; the game is over when it falls below 0
     int16_t colourPhase = 0;    // 1..3, the target character's colour cycle
 
@@ -73,7 +79,8 @@ struct Play {
     int16_t bonusClock = 0;     // tenths of a second left in the bonus round
     int16_t bonusPosition = 0;  // characters of the bonus line typed right, 0..33
 
-    LayoutId layout = defaultLayout; // whose characters the keys carry in this game and on the picture
+    // The keyboard of this game and of the picture: a layout's characters on a shape.
+    LayoutInForce layout = handWrittenLayout(defaultLayout);
 };
 
 // The name being typed into the high-score table.
@@ -88,15 +95,16 @@ struct NameEntry {
 
 // The characters typed for the player's own key set. They reach the deck only when the entry
 // closes with at least one, so the deck a game draws from is never half-typed.
+inline constexpr int ownKeySetCapacity = 95; // the entry closes at its last character
 struct OwnKeySetEntry {
-    int16_t keys[deckCapacity] = {};
+    char32_t keys[ownKeySetCapacity] = {};
     int16_t count = 0;
 };
 
 // Adaptive play: what each layout's history taught, read once when first needed, and the chances
 // of the game in progress when it plays adaptively.
 struct AdaptivePlay {
-    std::array<std::optional<AdaptivePractice>, keyboardLayouts.size()> practices;
+    std::map<XkbLayoutName, AdaptivePractice> practices; // by layout; a layout is there once read
     std::optional<AdaptiveDraw> draw;
     KeySource sourceBefore = KeySource::PredefinedSets; // what the game running when Adaptive was chosen follows
 };
@@ -113,6 +121,7 @@ struct GameState {
     Random random;
     GameRecorder recording; // the game in progress as the history of games will keep it
     AdaptivePlay adaptive;
+    LayoutSource layouts = handWrittenLayoutFor; // what a keyboard choice stands for
 };
 
 // The deck a new game starts with: the starting level's key set, a fresh pass over the player's

@@ -22,7 +22,7 @@ inline constexpr QRect titleArea{160, 120, 320, 240};
 
 // --- Key places -------------------------------------------------------------------------------
 // A key place is the anchor of one key of the keyboard picture. Which character a key carries
-// is the key map's business (core/key_map.h); the places stay whatever the layout.
+// is the business of the keyboard in force (core/layout_in_force.h); the places stay whatever the layout.
 struct KeyPlace {
     int16_t x;
     int16_t y;

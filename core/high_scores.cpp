@@ -21,7 +21,7 @@ constexpr int16_t cellWidth = 24;
 constexpr int16_t maxNameLength = nameSize - 1;
 constexpr int16_t blinkPeriodMs = 500;
 constexpr int cursorHeight = 23, blinkCursorHeight = 24;
-constexpr uint16_t keyBackspace = 8, keyEnter = 13;
+constexpr char32_t keyBackspace = 8, keyEnter = 13;
 
 // `first`, then `rest` decided from the state `first` leaves, even where `first` only ends with a box.
 Outcome afterwards(Outcome first, Continuation rest)
@@ -113,7 +113,7 @@ Outcome eraseCharacter(GameState& state)
     return outcome;
 }
 
-Outcome addCharacter(GameState& state, uint16_t key)
+Outcome addCharacter(GameState& state, char32_t key)
 {
     NameEntry& entry = state.nameEntry;
     // Only characters the game can draw make a name; other control codes are ignored.
@@ -164,7 +164,7 @@ Outcome enterQualifyingScore(GameState& state)
     });
 }
 
-Outcome typeInHighScores(GameState& state, uint16_t key)
+Outcome typeInHighScores(GameState& state, char32_t key)
 {
     if (!state.play.awaitingName)
         return leaveList(state);

@@ -20,7 +20,7 @@ Outcome enterQualifyingScore(GameState& state);
 
 // A key while the list has the keyboard: a character of the name, Backspace or Enter while a
 // name is typed; any key otherwise, which leaves the list for the game screen.
-Outcome typeInHighScores(GameState& state, uint16_t key);
+Outcome typeInHighScores(GameState& state, char32_t key);
 
 // The name entry's blink: the cursor and the notice turn bright and dark in turn.
 Outcome blinkNameCursor(GameState& state);

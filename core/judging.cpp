@@ -5,7 +5,7 @@
 #include "core/game_state.h"
 #include "core/game_timers.h"
 #include "core/geometry.h"
-#include "core/key_map.h"
+#include "core/layout_in_force.h"
 #include "core/level_change.h"
 #include "core/scoring.h"
 
@@ -20,12 +20,12 @@ void showAccuracy(Play& play, std::vector<Effect>& effects)
 }
 
 // The last steps of every judged keystroke, after a level change if it brought one.
-Outcome finishKeystroke(GameState& state, int index)
+Outcome finishKeystroke(GameState& state, char32_t typedWithKey)
 {
     Play& play = state.play;
     Outcome outcome{{ShowFigure{scoreAnchor, play.score}}, {}};
-    if (index >= 0)
-        play.lastTyped = static_cast<int16_t>(index);
+    if (typedWithKey != 0)
+        play.lastTyped = typedWithKey;
     if (play.typedRight) {
         play.timeGauge = static_cast<int16_t>(play.timeGauge + 1);
         play.typedRight = false;
@@ -40,7 +40,7 @@ bool levelDone(const GameState& state)
 
 } // namespace
 
-Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
+Outcome judgeKeystroke(GameState& state, char32_t character, uint32_t nowMs)
 {
     Play& play = state.play;
     if (play.over || !play.running || play.paused)
@@ -48,14 +48,15 @@ Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
     Outcome outcome;
     std::vector<Effect>& effects = outcome.effects;
 
-    // Codes without a key on the picture (Enter, Backspace, accented letters) get index -1: they
-    // are judged wrong but draw no sprite, and the next keystroke erases the last sprite drawn.
-    const int index = keyIndex(code);
-    if (hasKey(play.lastTyped))
-        effects.push_back(RestoreBackground{QRect(keySpriteCorner(play.layout, play.lastTyped), keySpriteSize)});
+    // Characters without a key on the keyboard in force (Enter, Backspace, a letter of another
+    // layout) are judged wrong but draw no sprite, and the next keystroke erases the last sprite drawn.
+    const std::optional<QPoint> corner = keySpriteCorner(play.layout, character);
+    const char32_t typedWithKey = corner ? character : 0;
+    if (const std::optional<QPoint> last = keySpriteCorner(play.layout, play.lastTyped))
+        effects.push_back(RestoreBackground{QRect(*last, keySpriteSize)});
 
-    if (index >= 0 && index == play.target && play.targetOpen) {
-        effects.push_back(ShowKeySprite{KeySprite::Right, keySpriteCorner(play.layout, index)});
+    if (corner && character == play.target && play.targetOpen) {
+        effects.push_back(ShowKeySprite{KeySprite::Right, *corner});
         effects.push_back(RestoreBackground{earPatch});
         play.score += pointsPerKey;
         if (state.settings.soundOn)
@@ -69,7 +70,9 @@ Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
         showAccuracy(play, effects);
         if (levelDone(state)) {
             effects.push_back(StopTimer{targetTimer});
-            const Continuation rest = [index](GameState& after, uint32_t) { return finishKeystroke(after, index); };
+            const Continuation rest = [typedWithKey](GameState& after, uint32_t) {
+                return finishKeystroke(after, typedWithKey);
+            };
             if (play.accuracy < bonusAccuracy) {
                 append(outcome, advanceLevel(state));
                 return andThen(state, nowMs, std::move(outcome), rest);
@@ -78,8 +81,8 @@ Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
             return andThen(state, nowMs, std::move(outcome), rest);
         }
     } else {
-        if (index >= 0)
-            effects.push_back(ShowKeySprite{KeySprite::Wrong, keySpriteCorner(play.layout, index)});
+        if (corner)
+            effects.push_back(ShowKeySprite{KeySprite::Wrong, *corner});
         effects.push_back(ShowEarDown{});
         play.score -= pointsPerKey;
         play.wrongCount = static_cast<int16_t>(play.wrongCount + 1);
@@ -89,7 +92,7 @@ Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs)
         showAccuracy(play, effects);
     }
 
-    append(outcome, finishKeystroke(state, index));
+    append(outcome, finishKeystroke(state, typedWithKey));
     return outcome;
 }
 

@@ -11,6 +11,6 @@ namespace kelvoro {
 struct GameState;
 
 // A character typed while the game has the keyboard; nothing while no game runs or it is paused.
-Outcome judgeKeystroke(GameState& state, uint16_t code, uint32_t nowMs);
+Outcome judgeKeystroke(GameState& state, char32_t character, uint32_t nowMs);
 
 } // namespace kelvoro

@@ -1,13 +1,13 @@
 #include "core/key_gauges.h"
 
 #include "core/game_state.h"
-#include "core/key_map.h"
+#include "core/layout_in_force.h"
 
 #include <algorithm>
 
 namespace kelvoro {
 
-ShowKeyGauges keyGauges(const AdaptivePractice& practice, LayoutId layout, int periodMs)
+ShowKeyGauges keyGauges(const AdaptivePractice& practice, const LayoutInForce& layout, int periodMs)
 {
     // Shift twins share a key, and a key shows its weakest character in play: the one the
     // player still has to learn there.
@@ -18,15 +18,14 @@ ShowKeyGauges keyGauges(const AdaptivePractice& practice, LayoutId layout, int p
         double lowest = 0;
     };
     std::vector<KeyLook> looks;
-    const KeyMap& map = keyMapOf(layout);
-    for (int index = 0; index < keyCount; ++index) {
-        const KeyPlace place = map[index].place();
-        if (place == KeyPlace{0, 0})
+    for (int code = historyFirstCode; code < historyFirstCode + historyCodeCount; ++code) {
+        const std::optional<TargetKeys> keys = targetKeysOf(layout, char32_t(code));
+        const std::optional<KeyPlace> place = keys ? shapeGeometry(layout.shape).keyPlaces[keys->first().key] : std::nullopt;
+        if (!place)
             continue; // the layout puts this character on no key
-        auto look = std::find_if(looks.begin(), looks.end(), [&](const KeyLook& l) { return l.place == place; });
+        auto look = std::find_if(looks.begin(), looks.end(), [&](const KeyLook& l) { return l.place == *place; });
         if (look == looks.end())
-            look = looks.insert(looks.end(), KeyLook{place});
-        const int code = index + keyOffset;
+            look = looks.insert(looks.end(), KeyLook{*place});
         if (!practice.isInPlay(code))
             continue;
         const KeySkill& skill = practice.skill(code);
@@ -47,12 +46,12 @@ std::optional<ShowKeyGauges> dueKeyGauges(const GameState& state)
     const Play& play = state.play;
     if (state.settings.keySource != KeySource::Adaptive || play.running || play.titlePending
         || play.awaitingName
-        || play.keyReceiver != KeyReceiver::Game || play.layout != state.settings.keyboardLayout)
+        || play.keyReceiver != KeyReceiver::Game)
         return std::nullopt;
-    const std::optional<AdaptivePractice>& practice = state.adaptive.practices[int(play.layout)];
-    if (!practice)
+    const auto practice = state.adaptive.practices.find(play.layout.name());
+    if (practice == state.adaptive.practices.end())
         return std::nullopt;
-    return keyGauges(*practice, play.layout, state.settings.chosenPeriod);
+    return keyGauges(practice->second, play.layout, state.settings.chosenPeriod);
 }
 
 void showKeyGaugesWhenDue(const GameState& state, std::vector<Effect>& effects)

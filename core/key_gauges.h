@@ -13,7 +13,7 @@ struct GameState;
 
 // The gauges of every key of `layout` that carries a printable character, at `periodMs` between
 // targets.
-ShowKeyGauges keyGauges(const AdaptivePractice& practice, LayoutId layout, int periodMs);
+ShowKeyGauges keyGauges(const AdaptivePractice& practice, const LayoutInForce& layout, int periodMs);
 
 // The gauges while they belong on the picture: adaptive play chosen, no game running, the
 // keyboard handed to the game, and the practice of the layout on the picture read. Otherwise

@@ -22,6 +22,12 @@ inline constexpr std::string_view shapeId(KeyboardShape shape)
     return shape == KeyboardShape::Iso ? "iso" : "ansi";
 }
 
+// How the player sees a shape named, the same in every language.
+inline constexpr std::string_view shapeName(KeyboardShape shape)
+{
+    return shape == KeyboardShape::Iso ? "ISO" : "ANSI";
+}
+
 inline constexpr std::optional<KeyboardShape> shapeById(std::string_view id)
 {
     if (id == "ansi")

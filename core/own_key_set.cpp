@@ -8,7 +8,7 @@
 #include "core/geometry.h"
 #include "core/high_scores.h"
 #include "core/key_gauges.h"
-#include "core/key_map.h"
+#include "core/layout_in_force.h"
 #include "core/player_texts.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ namespace kelvoro {
 
 namespace {
 
-constexpr uint16_t enterKey = 13;
+constexpr char32_t enterKey = U'\r';
 
 void takeTypedSet(GameState& state, std::vector<Effect>& effects)
 {
@@ -50,16 +50,18 @@ Outcome chooseOwnKeySet(GameState& state, uint32_t nowMs)
     });
 }
 
-Outcome typeOwnKey(GameState& state, uint16_t code)
+Outcome typeOwnKey(GameState& state, char32_t character)
 {
     OwnKeySetEntry& entry = state.ownKeySet;
     Outcome outcome;
-    if (code != enterKey && keyIndex(code) >= 0) {
-        outcome.effects.push_back(ShowOwnKey{entry.count, keyIndex(code)});
-        entry.keys[entry.count] = static_cast<int16_t>(code);
+    // Any character the keyboard in force types, with one key or a dead key first; control
+    // characters have no key of their own.
+    if (character != enterKey && targetKeysOf(state.play.layout, character)) {
+        outcome.effects.push_back(ShowOwnKey{entry.count, character});
+        entry.keys[entry.count] = character;
         ++entry.count;
     }
-    if (code != enterKey && entry.count < deckCapacity)
+    if (character != enterKey && entry.count < ownKeySetCapacity)
         return outcome;
 
     outcome.effects.push_back(ShowKeyboard{});
@@ -80,7 +82,7 @@ Outcome practiseKeys(GameState& state, const std::vector<int>& codes, uint32_t n
     return andThen(state, nowMs, chooseOwnKeySet(state, nowMs), [codes](GameState& after, uint32_t) {
         Outcome typed;
         for (int code : codes)
-            append(typed, typeOwnKey(after, static_cast<uint16_t>(code)));
+            append(typed, typeOwnKey(after, char32_t(code)));
         append(typed, typeOwnKey(after, enterKey));
         return typed;
     });

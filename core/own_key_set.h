@@ -1,5 +1,6 @@
 // User Key Set: the player types the characters to practise, echoed above the keyboard; Enter
-// or the 95th character closes the entry, and the set is the deck from then on.
+// or the 95th character closes the entry, and the set is the deck from then on. A character is
+// taken when the keyboard in force types it.
 #pragma once
 
 #include "core/effects.h"
@@ -17,7 +18,7 @@ Outcome chooseOwnKeySet(GameState& state, uint32_t nowMs);
 
 // A character typed into the entry. Enter before any character keeps the previous set, and
 // says so.
-Outcome typeOwnKey(GameState& state, uint16_t code);
+Outcome typeOwnKey(GameState& state, char32_t character);
 
 // The Statistics window's weak keys made the player's own key set, exactly as typing them into
 // User Key Set would.

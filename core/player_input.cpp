@@ -10,7 +10,7 @@
 
 namespace kelvoro {
 
-Outcome typeKey(GameState& state, uint16_t key, uint32_t nowMs)
+Outcome typeKey(GameState& state, char32_t key, uint32_t nowMs)
 {
     switch (state.play.keyReceiver) {
     case KeyReceiver::Game: return judgeKeystroke(state, key, nowMs);

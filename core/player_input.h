@@ -10,7 +10,8 @@ namespace kelvoro {
 
 struct GameState;
 
-Outcome typeKey(GameState& state, uint16_t key, uint32_t nowMs);
+// A character the keyboard or the input method delivered.
+Outcome typeKey(GameState& state, char32_t key, uint32_t nowMs);
 
 // A tick of one of the game's timers (core/game_timers.h); any other id does nothing.
 Outcome tick(GameState& state, uint16_t timerId, uint32_t nowMs);

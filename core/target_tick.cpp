@@ -6,7 +6,7 @@
 #include "core/geometry.h"
 #include "core/high_score_table.h"
 #include "core/high_scores.h"
-#include "core/key_map.h"
+#include "core/layout_in_force.h"
 #include "core/record_keeping.h"
 #include "core/target_colours.h"
 
@@ -27,24 +27,27 @@ void showNextTarget(GameState& state, uint32_t nowMs, std::vector<Effect>& effec
     Play& play = state.play;
     const bool drawn = drawNextTarget(state);
     effects.push_back(RestoreBackground{previewBox});
-    if (drawn && hasKey(play.target)) {
+    const std::optional<TargetKeys> keys = drawn ? targetKeysOf(play.layout, play.target) : std::nullopt;
+    const std::optional<QPoint> corner = keys ? keySpriteCorner(play.layout, play.target) : std::nullopt;
+    if (corner) {
         const Rgb colour = nextColour(play);
         // The space's well takes the colour after its character's.
-        const Rgb wellColour = play.target == 0 ? nextColour(play) : colour;
+        const Rgb wellColour = play.target == U' ' ? nextColour(play) : colour;
         effects.push_back(ShowPreview{play.target, colour, wellColour});
-        if (hasKey(play.shownTarget))
-            effects.push_back(RestoreBackground{QRect(keySpriteCorner(play.layout, play.shownTarget), keySpriteSize)});
-        effects.push_back(ShowTarget{keySpriteCorner(play.layout, play.target), play.target, colour});
-        effects.push_back(ShowShiftKeys{keyMapOf(play.layout)[play.target].shifted});
+        if (const std::optional<QPoint> shown = keySpriteCorner(play.layout, play.shownTarget))
+            effects.push_back(RestoreBackground{QRect(*shown, keySpriteSize)});
+        effects.push_back(ShowTarget{*corner, play.target, colour});
+        // The key pressed first decides: a dead key's own level before the letter's.
+        effects.push_back(ShowShiftKeys{needsShift(keys->first().level)});
         play.shownTarget = play.target;
-        state.recording.showTarget(play.target + keyOffset, nowMs);
+        state.recording.showTarget(int(play.target), nowMs);
     } else {
         // An empty deck (a player's own set with no characters): the time still runs out, but no
         // target is shown and nothing can be typed right.
         play.targetOpen = false;
         state.recording.showTarget(-1);
-        if (hasKey(play.shownTarget))
-            effects.push_back(RestoreBackground{QRect(keySpriteCorner(play.layout, play.shownTarget), keySpriteSize)});
+        if (const std::optional<QPoint> shown = keySpriteCorner(play.layout, play.shownTarget))
+            effects.push_back(RestoreBackground{QRect(*shown, keySpriteSize)});
         effects.push_back(ShowShiftKeys{false});
     }
 }

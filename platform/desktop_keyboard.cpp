@@ -133,10 +133,4 @@ XkbLayoutName desktopLayoutName()
     return {};
 }
 
-LayoutId desktopLayout()
-{
-    const XkbLayoutName name = desktopLayoutName();
-    return layoutForXkbNames(name.layout, name.variant).value_or(defaultLayout);
-}
-
 } // namespace kelvoro

@@ -1,7 +1,6 @@
 // What the desktop says about its keyboard layout.
 #pragma once
 
-#include "core/keyboard_layouts.h"
 #include "core/layout_characters.h"
 
 #include <optional>
@@ -22,8 +21,5 @@ std::optional<LayoutCharacters> liveX11Layout(xcb_connection_t* connection);
 // settings say (GNOME's input sources, KDE's kxkbrc, systemd-localed's X11 layout), and US
 // QWERTY when none says.
 XkbLayoutName desktopLayoutName();
-
-// The layout of ours that the desktop types with; US QWERTY when it cannot tell or has none of ours.
-LayoutId desktopLayout();
 
 } // namespace kelvoro

@@ -1,6 +1,5 @@
 #include "platform/layout_memory.h"
 
-#include "platform/desktop_keyboard.h"
 #include "platform/player_settings.h"
 
 #include <QString>
@@ -9,27 +8,45 @@ namespace kelvoro {
 
 namespace {
 const QString layoutKey = QStringLiteral("keyboard/layout");
+const QString shapeKey = QStringLiteral("keyboard/shape");
 } // namespace
 
-std::optional<LayoutId> rememberedLayout()
+std::optional<LayoutChoice> rememberedLayoutChoice()
 {
-    const QByteArray key = playerSettings().value(layoutKey).toString().toUtf8();
-    return layoutByShortId(std::string_view(key.constData(), static_cast<std::size_t>(key.size())));
+    QSettings settings = playerSettings();
+    const QByteArray layout = settings.value(layoutKey).toString().toUtf8();
+    const QByteArray shape = settings.value(shapeKey).toString().toUtf8();
+    LayoutChoice choice;
+    choice.shape = shapeById(std::string_view(shape.constData(), std::size_t(shape.size())));
+    if (!layout.isEmpty()) {
+        const std::optional<XkbLayoutName> name =
+            XkbLayoutName::fromText(layoutNameOfRemembered(std::string_view(layout.constData(), std::size_t(layout.size()))));
+        if (!name)
+            return std::nullopt;
+        choice.followDesktop = false;
+        choice.name = name->text();
+    }
+    if (choice.followDesktop && !choice.shape)
+        return std::nullopt;
+    return choice;
 }
 
-void rememberLayout(LayoutId layout)
+void rememberLayoutChoice(const LayoutChoice& choice)
 {
-    const std::string_view key = keyboardLayout(layout).shortId;
-    playerSettings().setValue(layoutKey, QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())));
+    QSettings settings = playerSettings();
+    if (choice.followDesktop)
+        settings.remove(layoutKey);
+    else
+        settings.setValue(layoutKey, QString::fromStdString(choice.name));
+    if (choice.shape)
+        settings.setValue(shapeKey, QString::fromLatin1(shapeId(*choice.shape)));
+    else
+        settings.remove(shapeKey);
 }
 
-LayoutId layoutForThisRun()
+LayoutChoice layoutChoiceForThisRun()
 {
-    if (const std::optional<LayoutId> chosen = rememberedLayout())
-        return *chosen;
-    const LayoutId desktop = desktopLayout();
-    rememberLayout(desktop);
-    return desktop;
+    return rememberedLayoutChoice().value_or(LayoutChoice{});
 }
 
 } // namespace kelvoro

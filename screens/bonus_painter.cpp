@@ -4,6 +4,7 @@
 #include "core/geometry.h"
 #include "platform/canvas.h"
 #include "screens/screen_art.h"
+#include "screens/screen_blocks.h"
 
 namespace kelvoro {
 
@@ -23,17 +24,12 @@ int charCentre(int i)
     return lineLeft + charStep * i;
 }
 
-QString glyph(int code)
-{
-    return QString(QChar(static_cast<char16_t>(code)));
-}
-
 } // namespace
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowBonusLine& effect)
 {
     for (int i = 0; i < bonusLineLength; ++i)
-        dc.text(charCentre(i), lineTop, glyph(effect.codes[i]), *art.textFont, cyan, Align::Centre);
+        dc.text(charCentre(i), lineTop, characterText(effect.characters[i]), *art.textFont, cyan, Align::Centre);
     dc.text(charCentre(0), markerTop, QStringLiteral("-"), *art.textFont, red, Align::Centre);
     dc.text(callPlace.x(), callPlace.y(), QStringLiteral("Key in the above characters as fast as you can!"),
             *art.textFont, red, Align::Left);
@@ -44,7 +40,7 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowBonusLine& effect)
 void paint(const ScreenArt& art, Canvas& dc, const ShowBonusProgress& effect)
 {
     const int x = charCentre(effect.position);
-    dc.text(x, lineTop, glyph(effect.code), *art.textFont, black, Align::Centre);
+    dc.text(x, lineTop, characterText(effect.character), *art.textFont, black, Align::Centre);
     dc.text(x, markerTop, QStringLiteral("-"), *art.textFont, black, Align::Centre);
     dc.text(x + charStep, markerTop, QStringLiteral("-"), *art.textFont, red, Align::Centre);
 }

@@ -42,12 +42,12 @@ void paint(const ScreenArt&, Canvas& dc, const ShowTimeoutBar& effect)
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowPreview& effect)
 {
-    showPreview(art, dc, effect.index, toQColor(effect.colour), toQColor(effect.wellColour));
+    showPreview(art, dc, effect.character, toQColor(effect.colour), toQColor(effect.wellColour));
 }
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowTarget& effect)
 {
-    showTargetSprite(art, dc, effect.corner, effect.index, toQColor(effect.colour));
+    showTargetSprite(art, dc, effect.corner, effect.character, toQColor(effect.colour));
 }
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowShiftKeys& effect)

@@ -51,7 +51,7 @@ void EffectRunner::performOne(Canvas& dc, const Effect& effect)
             else if constexpr (std::is_same_v<Kind, MarkMenuItem>)
                 platform().menu->check(e.command, e.on);
             else if constexpr (std::is_same_v<Kind, RememberLayout>)
-                rememberLayout(e.layout);
+                rememberLayoutChoice(e.choice);
             else if constexpr (std::is_same_v<Kind, RememberPinnedKey>)
                 rememberPinnedKey(e.code);
             else if constexpr (std::is_same_v<Kind, UseLanguage>)

@@ -19,7 +19,7 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     void finishStart() override;
-    void typeKey(uint16_t key) override;
+    void typeKey(char32_t key) override;
     void click(QPoint point) override;
     void tick(uint16_t timerId) override;
     // Pauses a game whose targets are coming, as PAUSE does.

@@ -35,6 +35,8 @@ GameWindow::GameWindow(const GameState& gameState)
     screen = blankPicture(devicePixelRatio(), palette().color(QPalette::Window));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The input method composes what dead keys make ("´" then "e" gives "é") and hands it over.
+    setAttribute(Qt::WA_InputMethodEnabled);
     // The game's own boxes and menus keep the program active: only another program taking the
     // keyboard (another window activated, the screen locked) counts as the player going away.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState now) {
@@ -160,11 +162,28 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
             openMenuBar(*menuBar);
         return;
     }
+    // A dead key's own press brings no text: it is no keystroke.
+    // A dead key's own press brings no text: it is no keystroke.
     const QString text = e->text();
     if (!text.isEmpty())
-        events->typeKey(text.at(0).unicode());
+        typeText(text);
     else if (e->key() == Qt::Key_Backtab)
-        events->typeKey('\t');
+        events->typeKey(U'\t');
+}
+
+void GameWindow::inputMethodEvent(QInputMethodEvent* e)
+{
+    e->accept();
+    if (!events)
+        return;
+    events->finishStart();
+    typeText(e->commitString());
+}
+
+void GameWindow::typeText(const QString& text)
+{
+    for (const char32_t character : text.toUcs4())
+        events->typeKey(character);
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* e)

@@ -62,11 +62,14 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Each character of a text the keyboard or the input method delivered, as a keystroke.
+    void typeText(const QString& text);
     void followDevicePixelRatio();
     void postRepaint();
 

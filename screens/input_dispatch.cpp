@@ -29,7 +29,7 @@ void GameSession::finishStart()
     startSequence.finish();
 }
 
-void GameSession::typeKey(uint16_t key)
+void GameSession::typeKey(char32_t key)
 {
     effects.decide([key](GameState& state, uint32_t nowMs) { return kelvoro::typeKey(state, key, nowMs); });
 }

@@ -1,7 +1,7 @@
 // The own key set entry: its call to the player, and each character typed echoed in its cell.
 #include "screens/effect_painters.h"
 
-#include "core/key_map.h"
+#include "screens/screen_blocks.h"
 #include "platform/canvas.h"
 #include "screens/screen_art.h"
 
@@ -24,7 +24,7 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowOwnKeySetPrompt&)
 void paint(const ScreenArt& art, Canvas& dc, const ShowOwnKey& effect)
 {
     const int n = effect.position;
-    dc.text(26 + 18 * (n % echoPerLine), 116 + 18 * (n / echoPerLine), QString::fromLatin1(keyText[effect.index]),
+    dc.text(26 + 18 * (n % echoPerLine), 116 + 18 * (n / echoPerLine), characterText(effect.character),
             *art.keyFont, echoColour, Align::Centre);
 }
 

@@ -2,7 +2,7 @@
 #include "screens/game_window.h"
 
 #include "core/key_gauges.h"
-#include "core/key_map.h"
+#include "core/layout_in_force.h"
 #include "core/target_colours.h"
 #include "screens/effect_painters.h"
 #include "screens/paint.h"
@@ -55,16 +55,18 @@ void redrawGameFromState(const ScreenArt& art, Canvas& dc, const GameState& stat
     if (play.keyReceiver == KeyReceiver::BonusRound)
         return;
     drawAccuracy(dc, *art.textFont, play.accuracy);
-    if (!play.running || !hasKey(play.target) || play.shownTarget != play.target)
+    const std::optional<TargetKeys> keys = targetKeysOf(play.layout, play.target);
+    const std::optional<QPoint> corner = keySpriteCorner(play.layout, play.target);
+    if (!play.running || !keys || !corner || play.shownTarget != play.target)
         return;
     const QColor colour = toQColor(shownTargetColour(play.colourPhase));
     restoreBlock(art, dc, previewBox.topLeft(), previewBox.size());
     showPreview(art, dc, play.target, colour, colour);
-    showShiftKeys(art, dc, keyMapOf(play.layout)[play.target].shifted);
+    showShiftKeys(art, dc, needsShift(keys->first().level));
     // A target typed right shows the right sprite on its key instead, carried over.
     if (!play.targetOpen)
         return;
-    showTargetSprite(art, dc, keySpriteCorner(play.layout, play.target), play.target, colour);
+    showTargetSprite(art, dc, *corner, play.target, colour);
 }
 
 } // namespace

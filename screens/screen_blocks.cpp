@@ -1,6 +1,5 @@
 #include "screens/screen_blocks.h"
 
-#include "core/key_map.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "screens/screen_art.h"
@@ -23,20 +22,20 @@ void drawMaskedSprite(const ScreenArt& art, Canvas& dc, QPoint at, QSize size, c
     dc.copyBlock(at.x(), at.y(), width, height, scratch, 0, 0);
 }
 
-void showPreview(const ScreenArt& art, Canvas& dc, int index, QColor colour, QColor wellColour)
+void showPreview(const ScreenArt& art, Canvas& dc, char32_t character, QColor colour, QColor wellColour)
 {
-    if (index == 0)
+    if (character == U' ')
         dc.box(previewWell.x(), previewWell.y(), previewWell.x() + previewWell.width(),
                previewWell.y() + previewWell.height(), wellColour);
     else
-        dc.text(previewGlyph.x(), previewGlyph.y(), QString::fromLatin1(keyText[index]), *art.headlineFont, colour,
+        dc.text(previewGlyph.x(), previewGlyph.y(), characterText(character), *art.headlineFont, colour,
                 Align::Centre);
 }
 
-void showTargetSprite(const ScreenArt& art, Canvas& dc, QPoint corner, int index, QColor colour)
+void showTargetSprite(const ScreenArt& art, Canvas& dc, QPoint corner, char32_t character, QColor colour)
 {
     drawMaskedSprite(art, dc, corner, keySpriteSize, *art.targetMask, *art.target);
-    dc.text(corner.x() + spriteGlyph.x(), corner.y() + spriteGlyph.y(), QString::fromLatin1(keyText[index]),
+    dc.text(corner.x() + spriteGlyph.x(), corner.y() + spriteGlyph.y(), characterText(character),
             *art.keyFont, colour, Align::Centre);
 }
 
@@ -57,10 +56,10 @@ void drawControlPanel(const ScreenArt& art, Canvas& dc, bool running, bool pause
 
 // The layouts' pictures differ only on the character keys, so only their caps are copied into
 // the live background: the rest keeps what the first paint made of it.
-void showLayoutOnKeys(const ScreenArt& art, LayoutId layout)
+void showLayoutOnKeys(const ScreenArt& art, const LayoutInForce& layout)
 {
     const std::unique_ptr<QImage> legends =
-        loadCompactPicture(QString::fromLatin1(keyboardLayout(layout).background), art.background->devicePixelRatio());
+        loadCompactPicture(QString::fromLatin1(keyboardPictureOf(layout)), art.background->devicePixelRatio());
     Canvas keys(*art.background);
     for (int key = 0; key < characterKeyCount; ++key) {
         const QRect cap = keyCapAt(keyPlaceOf(key));

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "core/effects.h"
-#include "core/key_map.h"
-#include "core/keyboard_layouts.h"
+#include "core/layout_in_force.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <cstdint>
 
 namespace kelvoro {
@@ -30,12 +30,18 @@ inline QColor toQColor(Rgb colour)
     return {colour.red, colour.green, colour.blue};
 }
 
-// What a tick shows of the target at `index`, in its colour: its character in the preview box
+// One character as the painters draw it, whatever its plane.
+inline QString characterText(char32_t character)
+{
+    return QString::fromUcs4(&character, 1);
+}
+
+// What a tick shows of a target character, in its colour: its character in the preview box
 // (the space as a filled well, in `wellColour`), the target sprite with the character on its key,
 // and the two Shift keys, lit while it needs Shift. The preview box and the key are drawn over
 // what is there, so the caller restores them first.
-void showPreview(const ScreenArt& art, Canvas& dc, int index, QColor colour, QColor wellColour);
-void showTargetSprite(const ScreenArt& art, Canvas& dc, QPoint corner, int index, QColor colour);
+void showPreview(const ScreenArt& art, Canvas& dc, char32_t character, QColor colour, QColor wellColour);
+void showTargetSprite(const ScreenArt& art, Canvas& dc, QPoint corner, char32_t character, QColor colour);
 void showShiftKeys(const ScreenArt& art, Canvas& dc, bool lit);
 
 // GO and PAUSE, each up or pressed.
@@ -43,6 +49,6 @@ void drawControlPanel(const ScreenArt& art, Canvas& dc, bool running, bool pause
 
 // Puts a layout's legends on the keys of the background, which then shows them wherever it is
 // drawn or restored.
-void showLayoutOnKeys(const ScreenArt& art, LayoutId layout);
+void showLayoutOnKeys(const ScreenArt& art, const LayoutInForce& layout);
 
 } // namespace kelvoro

@@ -2,9 +2,11 @@
 
 #include "core/adaptive_play.h"
 #include "core/game_start_up.h"
+#include "core/layout_choice.h"
 #include "core/geometry.h"
 #include "core/record_keeping.h"
 #include "platform/layout_memory.h"
+#include "platform/layout_source.h"
 #include "platform/pinned_key_memory.h"
 #include "platform/services.h"
 #include "platform/wait.h"
@@ -59,7 +61,10 @@ void StartSequence::finish()
     finished = true;
     for (const std::function<void()>& work : std::exchange(rest, {}))
         work();
-    runner.decide([](GameState& state, uint32_t) { return startOnLayout(state, layoutForThisRun()); });
+    runner.decide([](GameState& state, uint32_t) {
+        state.layouts = systemLayoutFor;
+        return startOnLayout(state, layoutChoiceForThisRun());
+    });
     runner.decide([](GameState& state, uint32_t) { return restorePinnedKey(state, rememberedPinnedKey()); });
     window.loadArt();
 }

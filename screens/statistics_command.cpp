@@ -3,7 +3,7 @@
 #include "core/adaptive_play.h"
 #include "core/game_history.h"
 #include "core/geometry.h"
-#include "core/key_map.h"
+#include "core/layout_in_force.h"
 #include "core/own_key_set.h"
 #include "platform/freed_memory.h"
 #include "platform/services.h"
@@ -22,21 +22,22 @@ const QString statisticsWindowName = QStringLiteral("statistics");
 
 // The key cap that carries `code` on the picture, the space by its whole bar; nothing for a
 // character the layout puts on no key.
-std::optional<QRect> keyCapOf(int code, const KeyMap& map)
+std::optional<QRect> keyCapOf(int code, const LayoutInForce& layout)
 {
-    const int k = keyIndex(code);
-    if (k < 0)
+    const std::optional<TargetKeys> keys = targetKeysOf(layout, char32_t(code));
+    if (!keys)
         return std::nullopt;
-    return wholeKeyCapAt(map[k].place());
+    const std::optional<KeyPlace> place = shapeGeometry(layout.shape).keyPlaces[keys->last.key];
+    return place ? std::optional(wholeKeyCapAt(*place)) : std::nullopt;
 }
 } // namespace
 
-StatisticsView statisticsView(const HistoryStatistics& history, const QImage& background, LayoutId layout)
+StatisticsView statisticsView(const HistoryStatistics& history, const QImage& background, const LayoutInForce& layout)
 {
-    const KeyMap& map = keyMapOf(layout);
     QRect area;
-    for (int code = keyOffset; code < keyOffset + keyCount; ++code)
-        area |= *keyCapOf(code, map);
+    for (int code = historyFirstCode; code < historyFirstCode + historyCodeCount; ++code)
+        if (const std::optional<QRect> cap = keyCapOf(code, layout))
+            area |= *cap;
     area.adjust(-8, -8, 8, 8);
 
     StatisticsView view;
@@ -46,7 +47,7 @@ StatisticsView statisticsView(const HistoryStatistics& history, const QImage& ba
     view.keyboard = background.copy(QRect((QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()));
     view.keyboard.setDevicePixelRatio(ratio);
     view.keys = errorsByKey(history.recentErrors, [&](int code) -> std::optional<QRect> {
-        const std::optional<QRect> cap = keyCapOf(code, map);
+        const std::optional<QRect> cap = keyCapOf(code, layout);
         return cap ? std::optional(cap->translated(-area.topLeft())) : std::nullopt;
     });
     return view;
@@ -61,7 +62,7 @@ void showStatistics(EffectRunner& runner)
                                          runner.state().play.layout);
     view.chart = loadChartLibrary(chartLibraryDirs());
     // The keys' figures come from the practice the games teach, read once like adaptive play's.
-    const LayoutId layout = runner.state().play.layout;
+    const LayoutInForce layout = runner.state().play.layout;
     Outcome readPractice;
     readPracticeIfUnread(runner.state(), layout, readPractice.effects);
     runner.perform(std::move(readPractice));
@@ -72,8 +73,8 @@ void showStatistics(EffectRunner& runner)
         runner.decide([&codes](GameState& state, uint32_t nowMs) { return practiseKeys(state, codes, nowMs); });
     }, &window);
     const GameState& state = runner.state();
-    if (const std::optional<AdaptivePractice>& practice = state.adaptive.practices[int(layout)])
-        statistics->addPractice({*practice, state.settings.chosenPeriod, state.settings.pinnedKey},
+    if (const auto read = state.adaptive.practices.find(layout.name()); read != state.adaptive.practices.end())
+        statistics->addPractice({read->second, state.settings.chosenPeriod, state.settings.pinnedKey},
                                 [&runner](std::optional<int> code) {
                                     runner.decide([code](GameState& state, uint32_t) { return pinKey(state, code); });
                                 });

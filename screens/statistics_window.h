@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/history_statistics.h"
-#include "core/keyboard_layouts.h"
+#include "core/layout_in_force.h"
 #include "platform/chart_library.h"
 #include "screens/error_tint.h"
 #include "screens/practice_panel.h"
@@ -37,7 +37,7 @@ private:
 
 // What the window shows of `history`: the keyboard cut out of the game's background picture,
 // each key found through the layout's `legends`. The chart is left for the caller to load.
-StatisticsView statisticsView(const HistoryStatistics& history, const QImage& background, LayoutId layout);
+StatisticsView statisticsView(const HistoryStatistics& history, const QImage& background, const LayoutInForce& layout);
 
 // How a character is named to the player: the space by its name, every other as itself.
 QString keyName(int code);

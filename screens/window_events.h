@@ -13,7 +13,7 @@ class WindowEvents {
 public:
     // The first key, click or menu the player uses brings the rest of the start forward.
     virtual void finishStart() = 0;
-    virtual void typeKey(uint16_t key) = 0;
+    virtual void typeKey(char32_t key) = 0;
     virtual void click(QPoint point) = 0;
     virtual void tick(uint16_t timerId) = 0;
     virtual void keyboardLost() = 0;

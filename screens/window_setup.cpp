@@ -75,7 +75,7 @@ void GameWindow::loadArt()
     // The background of the layout the keys show; only the screen's copy is kept, the stored
     // picture is not read again.
     const std::unique_ptr<QImage> storedBackground =
-        loadStoredPicture(QString::fromLatin1(keyboardLayout(state.play.layout).background), ratio);
+        loadStoredPicture(QString::fromLatin1(keyboardPictureOf(state.play.layout)), ratio);
     pictures.backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
     pictures.background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
 }

@@ -2,6 +2,7 @@
 
 #include "core/command_ids.h"
 #include "core/commands.h"
+#include "core/layout_choice.h"
 #include "core/player_texts.h"
 #include "platform/language_memory.h"
 #include "platform/qt_services.h"
@@ -144,11 +145,18 @@ void fillMenus(const TopMenus& menus, GameSession& game, QtMenuChecks& checks, M
     for (uint16_t id = cmLevel1; id <= cmLevel18; ++id)
         build.checkable(predefined, [level = id - cmUserKey] { return MenuTexts::level(level); }, id, id == cmLevel1);
     menus.keySets->addSeparator();
-    // The layouts' names are names, the same in every language.
+    const Settings& settings = game.runner().state().settings;
     QMenu* layouts = build.menu(*menus.keySets, MenuTexts::keyboardLayout);
+    build.checkable(layouts, MenuTexts::followDesktop, cmFollowDesktop, settings.checkedLayoutItem == cmFollowDesktop);
+    layouts->addSeparator();
+    // The layouts' and the shapes' names are names, the same in every language.
     for (const KeyboardLayout& layout : keyboardLayouts)
         build.checkable(layouts, [name = layout.name] { return QString::fromLatin1(name); }, layoutCommand(layout.id),
-                        layout.id == game.runner().state().settings.keyboardLayout);
+                        settings.checkedLayoutItem == layoutCommand(layout.id));
+    layouts->addSeparator();
+    for (KeyboardShape shape : {KeyboardShape::Ansi, KeyboardShape::Iso})
+        build.checkable(layouts, [name = shapeName(shape)] { return QString::fromLatin1(name); }, shapeItemOf(shape),
+                        settings.checkedShapeItem == shapeItemOf(shape));
 
     build.item(menus.highScores, MenuTexts::listHighScores, cmHighScores);
     build.item(menus.highScores, MenuTexts::resetHighScores, cmResetHighScores);

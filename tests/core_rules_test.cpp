@@ -18,6 +18,9 @@
 #include "core/judging.h"
 #include "core/key_sets.h"
 #include "core/key_map.h"
+#include "core/layout_choice.h"
+#include "core/layout_detection.h"
+#include "core/level_keys.h"
 #include "core/level_change.h"
 #include "core/menu_command.h"
 #include "core/own_key_set.h"
@@ -42,28 +45,42 @@ namespace {
 
 constexpr uint32_t nowMs = 500'000;
 
-std::string quoted(int index)
+std::string quoted(char32_t character)
 {
-    return hasKey(index) ? std::string("'") + keyText[index] + "'" : std::string("no key");
+    return character >= 32 && character <= 126 ? std::string("'") + char(character) + "'" : std::string("no key");
 }
 
 // The character whose sprite has this corner on US QWERTY, the unshifted one of shift twins.
 std::string keyAt(QPoint corner)
 {
-    for (bool shifted : {false, true})
-        for (int i = 0; i < keyCount; ++i)
-            if (keyMapOf(LayoutId::UsQwerty)[i].shifted == shifted && keySpriteCorner(LayoutId::UsQwerty, i) == corner)
-                return quoted(i);
+    const LayoutInForce us = handWrittenLayout(LayoutId::UsQwerty);
+    for (KeyLevel level : {KeyLevel::Plain, KeyLevel::Shift})
+        for (char32_t c = 32; c <= 126; ++c)
+            if (const std::optional<TargetKeys> keys = targetKeysOf(us, c);
+                keys && keys->last.level == level && keySpriteCorner(us, c) == corner)
+                return quoted(c);
     return "(" + std::to_string(corner.x()) + "," + std::to_string(corner.y()) + ")";
 }
 
 // The key, by its unshifted character on US QWERTY, whose whole cap is `cap`.
 std::string keyWithCap(const QRect& cap)
 {
-    for (int i = 0; i < keyCount; ++i)
-        if (!keyMapOf(LayoutId::UsQwerty)[i].shifted && wholeKeyCapAt(keyMapOf(LayoutId::UsQwerty)[i].place()) == cap)
-            return quoted(i);
+    const LayoutInForce us = handWrittenLayout(LayoutId::UsQwerty);
+    for (char32_t c = 32; c <= 126; ++c)
+        if (const std::optional<TargetKeys> keys = targetKeysOf(us, c);
+            keys && keys->last.level == KeyLevel::Plain
+            && wholeKeyCapAt(*shapeGeometry(KeyboardShape::Ansi).keyPlaces[keys->last.key]) == cap)
+            return quoted(c);
     return "(" + std::to_string(cap.x()) + "," + std::to_string(cap.y()) + ")";
+}
+
+// A layout as the transcripts name it: the four first layouts by their short ids.
+std::string layoutName(const XkbLayoutName& name)
+{
+    for (const KeyboardLayout& known : keyboardLayouts)
+        if (xkbNameOf(known.id) == name)
+            return std::string(known.shortId);
+    return name.text();
 }
 
 std::string colourName(Rgb colour)
@@ -116,11 +133,11 @@ std::string describe(const Effect& effect)
             } else if constexpr (std::is_same_v<Kind, ShowTimeoutBar>) {
                 return "time-out bar " + std::to_string(e.gauge);
             } else if constexpr (std::is_same_v<Kind, ShowPreview>) {
-                if (e.index == 0)
+                if (e.character == U' ')
                     return "preview well " + colourName(e.wellColour);
-                return "preview " + quoted(e.index) + " " + colourName(e.colour);
+                return "preview " + quoted(e.character) + " " + colourName(e.colour);
             } else if constexpr (std::is_same_v<Kind, ShowTarget>) {
-                return "target " + quoted(e.index) + " " + colourName(e.colour) + " on " + keyAt(e.corner);
+                return "target " + quoted(e.character) + " " + colourName(e.colour) + " on " + keyAt(e.corner);
             } else if constexpr (std::is_same_v<Kind, ShowShiftKeys>) {
                 return e.lit ? "shift keys lit" : "shift keys dark";
             } else if constexpr (std::is_same_v<Kind, PlayPhrase>) {
@@ -141,8 +158,8 @@ std::string describe(const Effect& effect)
                 return std::string("buttons") + (e.running ? " GO down" : "") + (e.paused ? " PAUSE down" : "");
             } else if constexpr (std::is_same_v<Kind, ShowBonusLine>) {
                 std::string line;
-                for (int16_t code : e.codes)
-                    line += static_cast<char>(code);
+                for (char32_t character : e.characters)
+                    line += static_cast<char>(character);
                 return "bonus line " + line;
             } else if constexpr (std::is_same_v<Kind, ShowBonusProgress>) {
                 return "bonus " + std::to_string(e.position) + " typed";
@@ -153,7 +170,7 @@ std::string describe(const Effect& effect)
             } else if constexpr (std::is_same_v<Kind, ShowKeyboard>) {
                 return "keyboard";
             } else if constexpr (std::is_same_v<Kind, ShowLayout>) {
-                return "layout " + std::string(keyboardLayout(e.layout).shortId);
+                return "layout " + layoutName(e.layout.name()) + (e.layout.shape == KeyboardShape::Iso ? " iso" : "");
             } else if constexpr (std::is_same_v<Kind, ShowCountdownPanel>) {
                 return "countdown panel";
             } else if constexpr (std::is_same_v<Kind, LightLamp>) {
@@ -161,7 +178,7 @@ std::string describe(const Effect& effect)
             } else if constexpr (std::is_same_v<Kind, ShowOwnKeySetPrompt>) {
                 return "own key set prompt";
             } else if constexpr (std::is_same_v<Kind, ShowOwnKey>) {
-                return "own key " + quoted(e.index) + " in cell " + std::to_string(e.position);
+                return "own key " + quoted(e.character) + " in cell " + std::to_string(e.position);
             } else if constexpr (std::is_same_v<Kind, ShowAbortButton>) {
                 return e.pressed ? "ABORT down" : "ABORT up";
             } else if constexpr (std::is_same_v<Kind, PrepareSound>) {
@@ -189,7 +206,7 @@ std::string describe(const Effect& effect)
             } else if constexpr (std::is_same_v<Kind, RememberPinnedKey>) {
                 return "remember pinned key " + (e.code ? std::string(1, char(*e.code)) : std::string("none"));
             } else if constexpr (std::is_same_v<Kind, RememberLayout>) {
-                return "remember layout " + std::string(keyboardLayout(e.layout).shortId);
+                return "remember layout " + (e.choice.followDesktop ? std::string("desktop") : layoutName(*XkbLayoutName::fromText(e.choice.name)));
             } else if constexpr (std::is_same_v<Kind, UseLanguage>) {
                 return "use language " + e.language.toStdString();
             } else if constexpr (std::is_same_v<Kind, RequestRepaint>) {
@@ -215,13 +232,13 @@ std::string describe(const Effect& effect)
                 return std::string("name cursor ") + (e.lit ? "lit" : "dark") + " at " + std::to_string(e.cell.x())
                        + (e.height > 23 ? " tall" : "");
             } else if constexpr (std::is_same_v<Kind, ShowNameCharacter>) {
-                return (e.index < 0 ? std::string("blank") : quoted(e.index)) + " at " + std::to_string(e.cell.x());
+                return (e.index < 0 ? std::string("blank") : quoted(char32_t(e.index + keyOffset))) + " at " + std::to_string(e.cell.x());
             } else if constexpr (std::is_same_v<Kind, ShowNameConfirmed>) {
                 return "name confirmed";
             } else if constexpr (std::is_same_v<Kind, ReadRecord>) {
                 return "read record";
             } else if constexpr (std::is_same_v<Kind, ReadPractice>) {
-                return "read practice " + std::string(keyboardLayout(e.layout).shortId);
+                return "read practice " + layoutName(e.layout.name());
             } else {
                 static_assert(std::is_same_v<Kind, UpdateRecord>, "an effect without a description");
                 return "write record";
@@ -309,7 +326,7 @@ GameState runningGame(const std::string& deck, char target)
     state.deck.size = state.deck.cardsLeft = static_cast<int16_t>(deck.size());
     for (size_t i = 0; i < deck.size(); ++i)
         state.deck.cards[i] = static_cast<unsigned char>(deck[i]);
-    state.play.target = state.play.shownTarget = static_cast<int16_t>(target - keyOffset);
+    state.play.target = state.play.shownTarget = char32_t(target);
     state.play.targetOpen = true;
     return state;
 }
@@ -351,11 +368,11 @@ TEST(JudgingRules, AKeystrokeReadsAsThePlayerSeesAndHearsIt)
          "restore key ' '; wrong sprite on 'j'; ear down; play 40/32 38/32; accuracy 0%; score -5",
          "gauge 6, right 0, wrong 1, last typed 'j', target 'f' open, running"},
         {"the target again after it was typed right",
-         [](GameState& s) { s.play.targetOpen = false; s.play.lastTyped = 'f' - keyOffset; },
+         [](GameState& s) { s.play.targetOpen = false; s.play.lastTyped = U'f'; },
          [](GameState& s) { return typed(s, 'f'); },
          "restore key 'f'; wrong sprite on 'f'; ear down; play 40/32 38/32; accuracy 0%; score -5",
          "gauge 6, right 0, wrong 1, last typed 'f', target 'f' closed, running"},
-        {"Enter, which has no key on the picture", [](GameState& s) { s.play.lastTyped = 'j' - keyOffset; },
+        {"Enter, which has no key on the picture", [](GameState& s) { s.play.lastTyped = U'j'; },
          [](GameState& s) { return judgeKeystroke(s, 13, nowMs); },
          "restore key 'j'; ear down; play 40/32 38/32; accuracy 0%; score -5",
          "gauge 6, right 0, wrong 1, last typed 'j', target 'f' open, running"},
@@ -430,7 +447,7 @@ TEST(LevelRules, ALevelChangeResetsTheCountsAndSpeedsUpPastTheKeySets)
         EXPECT_EQ(state.settings.targetPeriod, row.periodAfter);
         EXPECT_EQ(state.play.rightCount + state.play.wrongCount + state.play.accuracy, 0);
         Deck expected;
-        fillDeckFromKeySet(expected, LayoutId::UsQwerty, row.keySet);
+        fillDeckFromKeySet(expected, handWrittenLayout(LayoutId::UsQwerty), row.keySet);
         EXPECT_EQ(std::vector<int16_t>(state.deck.cards, state.deck.cards + state.deck.size),
                   std::vector<int16_t>(expected.cards, expected.cards + expected.size));
     }
@@ -507,14 +524,14 @@ TEST(StartRules, GoCountsDownThreeLampsAndStartsTheTargetsAtTheChosenSpeed)
     state.settings.chosenPeriod = 750;
     state.settings.targetPeriod = 300;
     state.settings.startLevel = 3;
-    state.settings.keyboardLayout = LayoutId::Dvorak;
+    state.settings.layoutChoice = choiceOf(LayoutId::Dvorak);
     EXPECT_EQ(transcript(state, click(state, goPress, nowMs)),
               "layout dvorak; keyboard; buttons GO down; countdown panel; "
               "prepare sound; wait 1000; lamp 1 green; play 38/8; wait 1000; lamp 2 green; play 38/8; wait 1000; "
               "lamp 3 green; play 50/4; keyboard; buttons GO down; level 3; start target timer 750; then; "
               "buttons GO down");
     EXPECT_TRUE(state.play.running);
-    EXPECT_EQ(state.play.layout, LayoutId::Dvorak);
+    EXPECT_EQ(state.play.layout.name(), xkbNameOf(LayoutId::Dvorak));
     EXPECT_EQ(state.play.timeGauge, 6);
     EXPECT_EQ(state.play.level, 3);
     EXPECT_TRUE(state.recording.isRecording());
@@ -576,7 +593,7 @@ TEST(CommandRules, TheMenuSettings)
         {"a layout between games shows at once",
          [](GameState& s) { return chooseCommand(s, layoutCommand(LayoutId::Colemak), nowMs); },
          {},
-         "mark " + std::to_string(layoutCommand(LayoutId::UsQwerty)) + " off; mark "
+         "mark " + std::to_string(cmFollowDesktop) + " off; mark "
              + std::to_string(layoutCommand(LayoutId::Colemak)) + " on; remember layout colemak; layout colemak; repaint",
          1000},
     };
@@ -801,11 +818,11 @@ TEST(StartUpRules, TheRunsLayoutAndThePauseWhileAway)
         {"the keyboard lost at any other time changes nothing", asIs,
          [](GameState& s) { return loseKeyboard(s, false, nowMs); }, "",
          "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
-        {"the run's layout is the one chosen: nothing to mark", asIs,
-         [](GameState& s) { return startOnLayout(s, LayoutId::UsQwerty); }, "",
+        {"the run follows the desktop, as a fresh state does: nothing to mark", asIs,
+         [](GameState& s) { return startOnLayout(s, LayoutChoice{}); }, "",
          "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
-        {"another layout moves the menu's mark", asIs, [](GameState& s) { return startOnLayout(s, LayoutId::Dvorak); },
-         "mark " + std::to_string(layoutCommand(LayoutId::UsQwerty)) + " off; mark "
+        {"a layout chosen by hand moves the menu's mark", asIs, [](GameState& s) { return startOnLayout(s, choiceOf(LayoutId::Dvorak)); },
+         "mark " + std::to_string(cmFollowDesktop) + " off; mark "
              + std::to_string(layoutCommand(LayoutId::Dvorak)) + " on",
          "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
     });
@@ -935,19 +952,19 @@ TEST(AdaptiveRules, ChosenItReadsEachLayoutsPracticeOnce)
     EXPECT_EQ(transcript(state, chooseAdaptive(state)),
               markText(cmLevel1, false) + "; " + markText(cmAdaptive, true) + "; read practice us-qwerty");
     EXPECT_EQ(state.settings.keySource, KeySource::Adaptive);
-    ASSERT_TRUE(state.adaptive.practices[int(LayoutId::UsQwerty)]);
+    ASSERT_TRUE(state.adaptive.practices.contains(xkbNameOf(LayoutId::UsQwerty)));
     EXPECT_EQ(transcript(state, chooseAdaptive(state)), markText(cmLevel1, false) + "; " + markText(cmAdaptive, true));
 
-    const std::string toDvorak = markText(layoutCommand(LayoutId::UsQwerty), false) + "; "
+    const std::string toDvorak = markText(cmFollowDesktop, false) + "; "
                                  + markText(layoutCommand(LayoutId::Dvorak), true)
                                  + "; remember layout dvorak; layout dvorak; repaint";
-    EXPECT_EQ(transcript(state, chooseKeyboardLayout(state, LayoutId::Dvorak)), toDvorak + "; read practice dvorak");
-    EXPECT_EQ(transcript(state, chooseKeyboardLayout(state, LayoutId::UsQwerty)),
+    EXPECT_EQ(transcript(state, chooseKeyboardLayout(state, choiceOf(LayoutId::Dvorak))), toDvorak + "; read practice dvorak");
+    EXPECT_EQ(transcript(state, chooseKeyboardLayout(state, choiceOf(LayoutId::UsQwerty))),
               markText(layoutCommand(LayoutId::Dvorak), false) + "; " + markText(layoutCommand(LayoutId::UsQwerty), true)
                   + "; remember layout us-qwerty; layout us-qwerty; repaint");
 
     GameState predefined;
-    EXPECT_EQ(transcript(predefined, chooseKeyboardLayout(predefined, LayoutId::Dvorak)), toDvorak);
+    EXPECT_EQ(transcript(predefined, chooseKeyboardLayout(predefined, choiceOf(LayoutId::Dvorak))), toDvorak);
 }
 
 TEST(AdaptiveRules, ThePracticeReadKeepsTheHistorysGamesOrSaysWhyThereAreNone)
@@ -956,21 +973,21 @@ TEST(AdaptiveRules, ThePracticeReadKeepsTheHistorysGamesOrSaysWhyThereAreNone)
     played.layout = QStringLiteral("us-qwerty");
     played.speed = 1000;
     played.perCharacter['f' - historyFirstCode] = {1, 0, 1, 0, 1, 200};
-    AdaptivePractice taught(LayoutId::UsQwerty);
+    AdaptivePractice taught(handWrittenLayout(LayoutId::UsQwerty));
     taught.addGame(played);
 
     GameState state;
     Outcome chosen = chooseAdaptive(state);
     const auto& read = std::get<ReadPractice>(chosen.effects.back());
     EXPECT_EQ(transcript(state, read.read(state, {taught, {}})), "");
-    EXPECT_DOUBLE_EQ(state.adaptive.practices[int(LayoutId::UsQwerty)]->skill('f').reactionMs(), 200);
+    EXPECT_DOUBLE_EQ(state.adaptive.practices.at(xkbNameOf(LayoutId::UsQwerty)).skill('f').reactionMs(), 200);
 
     GameState failed;
     Outcome again = chooseAdaptive(failed);
     EXPECT_EQ(transcript(failed, std::get<ReadPractice>(again.effects.back())
-                                     .read(failed, {AdaptivePractice(LayoutId::UsQwerty), QStringLiteral("disk full")})),
+                                     .read(failed, {AdaptivePractice(handWrittenLayout(LayoutId::UsQwerty)), QStringLiteral("disk full")})),
               "box Adaptive: disk full");
-    EXPECT_TRUE(failed.adaptive.practices[int(LayoutId::UsQwerty)]);
+    EXPECT_TRUE(failed.adaptive.practices.contains(xkbNameOf(LayoutId::UsQwerty)));
 }
 
 // A game started by GO draws from the keys in play only, the weak one most, no key more than a
@@ -984,7 +1001,7 @@ TEST(AdaptiveRules, GoPlaysTheKeysInPlayAndTheGameTeachesThePractice)
     for (char key : std::string("rfvujm "))
         played.perCharacter[key - historyFirstCode] = {10, 0, 10, 0, 10, 3000};
     played.perCharacter['v' - historyFirstCode] = {5, 5, 10, 5, 5, 4500};
-    AdaptivePractice taught(LayoutId::UsQwerty);
+    AdaptivePractice taught(handWrittenLayout(LayoutId::UsQwerty));
     taught.addGame(played);
     GameState state;
     Outcome chosen = chooseAdaptive(state);
@@ -1001,7 +1018,7 @@ TEST(AdaptiveRules, GoPlaysTheKeysInPlayAndTheGameTeachesThePractice)
     for (int i = 0; i < targets; ++i) {
         state.play.timeGauge = 6; // the gauge held up: only the targets matter here
         tickTarget(state, now);
-        const char target = static_cast<char>(state.play.target + keyOffset);
+        const char target = static_cast<char>(state.play.target);
         ++drawn[target];
         judgeKeystroke(state, static_cast<uint16_t>(target), now + 250);
         now += 1000;
@@ -1017,7 +1034,7 @@ TEST(AdaptiveRules, GoPlaysTheKeysInPlayAndTheGameTeachesThePractice)
                                    [](const Effect& e) { return std::holds_alternative<KeepFinishedGame>(e); });
     ASSERT_NE(kept, aborted.effects.end());
     const FinishedGame& game = *std::get<KeepFinishedGame>(*kept).game;
-    const AdaptivePractice& practice = *state.adaptive.practices[int(LayoutId::UsQwerty)];
+    const AdaptivePractice& practice = state.adaptive.practices.at(xkbNameOf(LayoutId::UsQwerty));
     for (const auto& [key, count] : drawn) {
         SCOPED_TRACE(key);
         const CharacterTally& tally = game.perCharacter[key - historyFirstCode];
@@ -1041,7 +1058,7 @@ TEST(AdaptiveRules, ALevelOrTheOwnSetTakesItsPlaceForTheNextGame)
     GameState chosenDuring = runningGame("fj", 'f');
     transcript(chosenDuring, chooseAdaptive(chosenDuring));
     advanceLevel(chosenDuring);
-    EXPECT_EQ(chosenDuring.deck.size, keySetOf(LayoutId::UsQwerty, 2).size) << "the level's game goes on as it began";
+    EXPECT_EQ(chosenDuring.deck.size, int16_t(levelCharacters(*handWrittenLayout(LayoutId::UsQwerty).characters, KeyboardShape::Ansi, 2).size())) << "the level's game goes on as it began";
 
     GameState own = adaptiveState();
     transcript(own, chooseOwnKeySet(own, nowMs));

@@ -1,0 +1,59 @@
+#include "core/layout_in_force.h"
+
+#include "core/layout_detection.h"
+
+#include <array>
+
+namespace kelvoro {
+
+std::optional<TargetKeys> targetKeysOf(const LayoutInForce& layout, char32_t character)
+{
+    if (const std::optional<LayoutStroke> stroke = layout.characters->strokeOf(character, layout.shape))
+        return TargetKeys{*stroke, std::nullopt};
+    if (const std::optional<ComposedCharacter> composed = layout.characters->composedStrokesOf(character, layout.shape))
+        return TargetKeys{composed->base, composed->deadKey};
+    return std::nullopt;
+}
+
+std::optional<QPoint> keySpriteCorner(const LayoutInForce& layout, char32_t character)
+{
+    const std::optional<TargetKeys> keys = targetKeysOf(layout, character);
+    if (!keys)
+        return std::nullopt;
+    const std::optional<KeyPlace> place = shapeGeometry(layout.shape).keyPlaces[keys->first().key];
+    return place ? std::optional<QPoint>(spriteCorner(*place)) : std::nullopt;
+}
+
+std::string_view keyboardPictureOf(const LayoutInForce& layout)
+{
+    for (const KeyboardLayout& known : keyboardLayouts)
+        if (xkbNameOf(known.id) == layout.name())
+            return known.background;
+    return keyboardLayout(defaultLayout).background;
+}
+
+namespace {
+std::shared_ptr<const LayoutCharacters> charactersFromTable(LayoutId id)
+{
+    auto characters = std::make_shared<LayoutCharacters>();
+    characters->name = xkbNameOf(id);
+    for (int key = 0; key < numberedKeyCount; ++key)
+        for (bool shifted : {false, true})
+            if (const std::optional<char32_t> c = characterAt(id, {key, shifted}))
+                characters->keys[physicalKeyOf(key)][shifted ? 1 : 0] = KeySymbol{*c, false};
+    return characters;
+}
+} // namespace
+
+LayoutInForce handWrittenLayout(LayoutId layout)
+{
+    static const std::array<std::shared_ptr<const LayoutCharacters>, keyboardLayouts.size()> tables = [] {
+        std::array<std::shared_ptr<const LayoutCharacters>, keyboardLayouts.size()> all;
+        for (const KeyboardLayout& each : keyboardLayouts)
+            all[static_cast<std::size_t>(each.id)] = charactersFromTable(each.id);
+        return all;
+    }();
+    return {tables[static_cast<std::size_t>(layout)], KeyboardShape::Ansi};
+}
+
+} // namespace kelvoro

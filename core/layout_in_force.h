@@ -1,0 +1,50 @@
+// The keyboard a game is played on: a layout's characters on a keyboard of one shape. Where a
+// target lies and how it is typed follow from it, whatever the layout and its letters.
+#pragma once
+
+#include "core/geometry.h"
+#include "core/keyboard_layouts.h"
+#include "core/layout_characters.h"
+
+#include <QPoint>
+#include <memory>
+#include <optional>
+
+namespace kelvoro {
+
+struct LayoutInForce {
+    std::shared_ptr<const LayoutCharacters> characters;
+    KeyboardShape shape = KeyboardShape::Ansi;
+
+    const XkbLayoutName& name() const { return characters->name; }
+    // The same characters on the same shape: putting it in force again changes nothing.
+    bool sameAs(const LayoutInForce& other) const
+    {
+        return shape == other.shape && (characters == other.characters || *characters == *other.characters);
+    }
+};
+
+// The keys that type a target: the key that gives the character and, for a character composed
+// with a dead key ("´" then "e" gives "é"), the dead key pressed before it.
+struct TargetKeys {
+    LayoutStroke last;
+    std::optional<LayoutStroke> deadKey;
+    // The key the player presses first, which the target lights.
+    LayoutStroke first() const { return deadKey.value_or(last); }
+};
+
+// How a character is typed on the keyboard in force, or nothing when no key there types it.
+std::optional<TargetKeys> targetKeysOf(const LayoutInForce& layout, char32_t character);
+
+// Top-left corner of the sprite on the key a character is typed with first, or nothing when the
+// keyboard in force has no key for it.
+std::optional<QPoint> keySpriteCorner(const LayoutInForce& layout, char32_t character);
+
+// The stored picture whose legends the keys show: a first layout's own, US QWERTY's for the rest.
+std::string_view keyboardPictureOf(const LayoutInForce& layout);
+
+// One of the four layouts the game was first written with, from its own table, on ANSI: the
+// keyboard in force before the system's data is read, and where the system has none.
+LayoutInForce handWrittenLayout(LayoutId layout);
+
+} // namespace kelvoro
