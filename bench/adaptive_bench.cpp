@@ -45,7 +45,7 @@ const std::vector<FinishedGame>& history()
 
 AdaptivePractice practiceOfAllGames()
 {
-    AdaptivePractice practice(LayoutId::UsQwerty);
+    AdaptivePractice practice(handWrittenLayout(LayoutId::UsQwerty));
     for (const FinishedGame& game : history())
         practice.addGame(game);
     return practice;

@@ -49,7 +49,7 @@ void RightKeystroke(benchmark::State& state)
         game.game.play.targetOpen = true;
         game.game.play.rightCount = 0;
         game.game.play.timeGauge = 5;
-        game.session->typeKey(static_cast<uint16_t>(game.game.play.target + keyOffset));
+        game.session->typeKey(game.game.play.target);
     }
 }
 BENCHMARK(RightKeystroke)->ArgName("ratio")->Arg(1)->Arg(2);

@@ -82,7 +82,7 @@ void OpenStatisticsWindow(benchmark::State& state)
     background.fill(Qt::gray);
     for (auto _ : state) {
         SqliteHistory history(historyPath, {});
-        StatisticsView view = statisticsView(history.statistics(), background, defaultLayout);
+        StatisticsView view = statisticsView(history.statistics(), background, handWrittenLayout(defaultLayout));
         view.chart = loadChartLibrary({QStringLiteral(KELVORO_CHART_LIBRARY_BUILD_DIR)});
         if (!view.chart.make || view.history.gamesRecorded != recordedGames)
             state.SkipWithError("the window would lack its chart or its games");
@@ -107,7 +107,7 @@ void ReadPractice(benchmark::State& state)
 {
     for (auto _ : state) {
         SqliteHistory history(historyPath, {});
-        const PracticeHistory practice = readPractice(history, LayoutId::UsQwerty);
+        const PracticeHistory practice = readPractice(history, handWrittenLayout(LayoutId::UsQwerty));
         if (!practice.problem.isEmpty() || !practice.practice.skill('a').isMeasured())
             state.SkipWithError("the history was not read");
         benchmark::DoNotOptimize(practice.practice.keysInPlay().data());

@@ -73,7 +73,7 @@ public:
             if (pick(10) == 0)
                 key('~');
             else
-                key(static_cast<uint16_t>(state.play.target + keyOffset));
+                key(state.play.target);
         }
         if (round++ % 2 == 0) {
             click(QPoint(30, 345)); // ABORT

@@ -30,17 +30,19 @@ std::optional<LayoutId> handWrittenLayoutNamed(std::string_view name)
     return std::nullopt;
 }
 
-// Marks the items of the choice now made and unmarks those of the last.
-void markChoice(Settings& settings, uint16_t layoutItem, uint16_t shapeItem, std::vector<Effect>& effects)
+// Marks the items of the choice now made and unmarks those of the last. Qt has flipped a chosen
+// item itself, so an item chosen again is marked again even when it was marked.
+void markChoice(Settings& settings, uint16_t layoutItem, uint16_t shapeItem, std::vector<Effect>& effects,
+                bool layoutChosen = false, bool shapeChosen = false)
 {
-    if (layoutItem != settings.checkedLayoutItem) {
+    if (layoutChosen || layoutItem != settings.checkedLayoutItem) {
         if (settings.checkedLayoutItem != 0)
             effects.push_back(MarkMenuItem{settings.checkedLayoutItem, false});
         if (layoutItem != 0)
             effects.push_back(MarkMenuItem{layoutItem, true});
         settings.checkedLayoutItem = layoutItem;
     }
-    if (shapeItem != settings.checkedShapeItem) {
+    if (shapeChosen || shapeItem != settings.checkedShapeItem) {
         effects.push_back(MarkMenuItem{settings.checkedShapeItem, false});
         effects.push_back(MarkMenuItem{shapeItem, true});
         settings.checkedShapeItem = shapeItem;
@@ -73,7 +75,8 @@ Outcome chooseKeyboardLayout(GameState& state, const LayoutChoice& choice)
 {
     const LayoutInForce chosen = state.layouts(choice);
     Outcome outcome;
-    markChoice(state.settings, layoutItemOf(choice), shapeItemOf(chosen.shape), outcome.effects);
+    markChoice(state.settings, layoutItemOf(choice), shapeItemOf(chosen.shape), outcome.effects, true,
+               choice.shape.has_value());
     outcome.effects.push_back(RememberLayout{choice});
     state.settings.layoutChoice = choice;
     if (!state.play.running && state.play.keyReceiver == KeyReceiver::Game) {

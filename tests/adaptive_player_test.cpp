@@ -62,7 +62,7 @@ struct GameSummary {
 
 TEST(SimulatedPlayer, WeakKeysGetMoreTargetsUntilTheyImproveAndNewKeysFollow)
 {
-    AdaptivePractice practice(LayoutId::UsQwerty);
+    AdaptivePractice practice(handWrittenLayout(LayoutId::UsQwerty));
     SimulatedPlayer player;
     Random random;
     random.seed(1);
@@ -76,7 +76,7 @@ TEST(SimulatedPlayer, WeakKeysGetMoreTargetsUntilTheyImproveAndNewKeysFollow)
         recorder.start(QStringLiteral("us"), KeyboardShape::Ansi, periodMs, 1, now);
         int focusTargets = 0;
         for (int t = 0; t < targetsPerGame; ++t, now += periodMs) {
-            const int code = draw.draw(random) + 32;
+            const int code = int(draw.draw(random));
             focusTargets += code == draw.focus();
             recorder.showTarget(code, now);
             player.answer(code, now, recorder);

@@ -124,7 +124,7 @@ TEST(KeySkill, OldGamesFadeWithTheKeysNewerTargets)
 
 TEST(KeyGroups, ComeInTheOrderOfTheLevelsOnEveryLayout)
 {
-    const std::vector<std::vector<int>> qwertyGroups = keyGroupsInLevelOrder(LayoutId::UsQwerty);
+    const std::vector<std::vector<int>> qwertyGroups = keyGroupsInLevelOrder(handWrittenLayout(LayoutId::UsQwerty));
     ASSERT_GE(qwertyGroups.size(), 6u);
     EXPECT_EQ(textOf(qwertyGroups[0]), "rfvujm ");
     EXPECT_EQ(textOf(qwertyGroups[1]), "tgbyhn");
@@ -135,7 +135,7 @@ TEST(KeyGroups, ComeInTheOrderOfTheLevelsOnEveryLayout)
 
     for (const KeyboardLayout& layout : keyboardLayouts) {
         SCOPED_TRACE(layout.shortId);
-        const std::vector<std::vector<int>> groups = keyGroupsInLevelOrder(layout.id);
+        const std::vector<std::vector<int>> groups = keyGroupsInLevelOrder(handWrittenLayout(layout.id));
         const std::u32string level1 = levelCharacters(layout.id, 1);
         EXPECT_EQ(groups[0], std::vector<int>(level1.begin(), level1.end())) << "the same fingers first";
         std::multiset<int> all;
@@ -148,7 +148,7 @@ TEST(KeyGroups, ComeInTheOrderOfTheLevelsOnEveryLayout)
 
 TEST(AdaptivePractice, NextKeysJoinOnceEveryKeyInPlayHasReachedConfidenceOnce)
 {
-    AdaptivePractice practice(LayoutId::UsQwerty);
+    AdaptivePractice practice(handWrittenLayout(LayoutId::UsQwerty));
     EXPECT_EQ(textOf(practice.keysInPlay()), "rfvujm ");
     EXPECT_EQ(textOf(practice.nextKeys()), "tgbyhn");
 
@@ -169,7 +169,7 @@ TEST(AdaptivePractice, NextKeysJoinOnceEveryKeyInPlayHasReachedConfidenceOnce)
 
 TEST(AdaptivePractice, KeysOnceGivenAreNeverTakenAway)
 {
-    AdaptivePractice practice(LayoutId::UsQwerty);
+    AdaptivePractice practice(handWrittenLayout(LayoutId::UsQwerty));
     practice.addGame(gameOfAll("rfvujm ", 300));
     ASSERT_EQ(practice.keysInPlay().size(), 13u);
     // Every key collapses, at a far faster speed too.
@@ -181,7 +181,7 @@ TEST(AdaptivePractice, KeysOnceGivenAreNeverTakenAway)
 
 TEST(AdaptivePractice, KeysAlreadyTypedWellLetTheGroupsAfterThemJoinAtOnce)
 {
-    AdaptivePractice practice(LayoutId::UsQwerty);
+    AdaptivePractice practice(handWrittenLayout(LayoutId::UsQwerty));
     // A level game of the first three groups' keys, all fast.
     practice.addGame(gameOfAll("rfvujm tgbyhnedcik,", 300));
     EXPECT_EQ(textOf(practice.keysInPlay()), "rfvujm tgbyhnedcik,wsxol.");
@@ -190,7 +190,7 @@ TEST(AdaptivePractice, KeysAlreadyTypedWellLetTheGroupsAfterThemJoinAtOnce)
 
 TEST(AdaptivePractice, TakesOnlyTheGamesOfItsLayout)
 {
-    AdaptivePractice practice(LayoutId::Dvorak);
+    AdaptivePractice practice(handWrittenLayout(LayoutId::Dvorak));
     practice.addGame(gameOfAll("rfvujm ", 300)); // on US QWERTY
     EXPECT_FALSE(practice.skill('r').isMeasured());
     EXPECT_EQ(practice.keysInPlay().size(), 7u);
@@ -203,7 +203,7 @@ AdaptivePractice practiceWith(std::initializer_list<Practised> weak, uint32_t ot
     FinishedGame game = gameOfAll("rfvujm ", othersMs);
     for (const Practised& key : weak)
         game.perCharacter[key.code - historyFirstCode] = gameOf({key}).perCharacter[key.code - historyFirstCode];
-    AdaptivePractice practice(LayoutId::UsQwerty);
+    AdaptivePractice practice(handWrittenLayout(LayoutId::UsQwerty));
     practice.addGame(game);
     return practice;
 }
@@ -219,7 +219,7 @@ TEST(AdaptiveDraw, LessConfidentKeysComeMoreOftenButNoKeyTakesMoreThanAThird)
         int focus;
         std::map<int, double> shares; // of some keys
     } const cases[] = {
-        {"nothing measured yet: all alike", AdaptivePractice(LayoutId::UsQwerty), {}, 'r',
+        {"nothing measured yet: all alike", AdaptivePractice(handWrittenLayout(LayoutId::UsQwerty)), {}, 'r',
          {{'r', 1.0 / 7}, {' ', 1.0 / 7}}},
         {"a slightly weak key: more than the others, below the cap", practiceWith({{'v', 20, 0, 625}}), {}, 'v',
          {{'v', slightlyWeak / (slightlyWeak + 6 * confident)}, {'r', confident / (slightlyWeak + 6 * confident)}}},
@@ -260,7 +260,7 @@ TEST(AdaptiveDraw, TargetsFollowTheSharesAndTheGamesRandomSource)
     std::vector<int> sequence;
     for (int i = 0; i < draws; ++i) {
         const int index = draw.draw(random);
-        ++drawn[index + 32];
+        ++drawn[int(index)];
         sequence.push_back(index);
     }
     for (int code : draw.keys())
@@ -276,9 +276,9 @@ TEST(AdaptiveDraw, TargetsFollowTheSharesAndTheGamesRandomSource)
     // The random value's ends reach the first and the last key.
     Random ends;
     ends.script({0});
-    EXPECT_EQ(AdaptiveDraw(planned).draw(ends) + 32, planned.keys().front());
+    EXPECT_EQ(int(AdaptiveDraw(planned).draw(ends)), planned.keys().front());
     ends.script({32767});
-    EXPECT_EQ(AdaptiveDraw(planned).draw(ends) + 32, planned.keys().back());
+    EXPECT_EQ(int(AdaptiveDraw(planned).draw(ends)), planned.keys().back());
 }
 
 // A random source stuck at 0 always asks for the first key that may come: r gets exactly a
@@ -291,7 +291,7 @@ TEST(AdaptiveDraw, ChanceNeverGivesAKeyMoreThanAThirdOfTheTargets)
     stuck.script(std::vector<int>(300, 0));
     std::map<int, int> drawn;
     for (int n = 1; n <= 300; ++n) {
-        ++drawn[draw.draw(stuck) + 32];
+        ++drawn[int(draw.draw(stuck))];
         const int third = (n + 2) / 3;
         ASSERT_EQ(drawn['r'], third) << n << " targets";
         for (const auto& [code, count] : drawn)

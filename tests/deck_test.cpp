@@ -3,6 +3,7 @@
 #include "core/key_map.h"
 #include "core/key_sets.h"
 #include "core/random.h"
+#include "tests/support/us_layout.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ class Deck : public ::testing::Test {
 protected:
     GameState state;
 
-    void useOwnSet(const std::vector<int16_t>& codes)
+    void useOwnSet(const std::vector<char32_t>& codes)
     {
         state.settings.keySource = KeySource::OwnSet;
         std::copy(codes.begin(), codes.end(), state.deck.cards);
@@ -23,12 +24,12 @@ protected:
         fillDeckForGameStart(state);
     }
 
-    std::vector<int16_t> drawPass(int n)
+    std::vector<char32_t> drawPass(int n)
     {
-        std::vector<int16_t> drawn;
+        std::vector<char32_t> drawn;
         for (int i = 0; i < n; ++i) {
             EXPECT_TRUE(drawNextTarget(state));
-            drawn.push_back(static_cast<int16_t>(state.play.target + keyOffset));
+            drawn.push_back(state.play.target);
         }
         return drawn;
     }
@@ -53,12 +54,12 @@ TEST_F(Deck, EachPassDealsEveryCharacterOnceWhateverTheRandomValues)
         for (int level : {1, 9, 18}) {
             state.settings.startLevel = static_cast<int16_t>(level);
             fillDeckForGameStart(state);
-            const KeySet& set = keySetOf(LayoutId::UsQwerty, level);
-            const int n = set.size;
-            std::vector<int16_t> expected(set.codes.begin(), set.codes.begin() + n);
+            const std::u32string set = testing::levelKeys(level);
+            const int n = int(set.size());
+            std::vector<char32_t> expected(set.begin(), set.end());
             std::sort(expected.begin(), expected.end());
             for (int pass = 0; pass < 3; ++pass) {
-                std::vector<int16_t> drawn = drawPass(n);
+                std::vector<char32_t> drawn = drawPass(n);
                 std::sort(drawn.begin(), drawn.end());
                 EXPECT_EQ(drawn, expected) << "seed " << seed << " level " << state.play.level << " pass " << pass;
                 EXPECT_EQ(state.deck.cardsLeft, n);
@@ -87,7 +88,7 @@ TEST_F(Deck, DrawExchangesTheChosenCardWithTheLastUndrawnOne)
     state.random.script({16384});  // k = 3: "u"
     drawNextTarget(state);
     EXPECT_EQ(state.deck.lastDrawn, 3);
-    EXPECT_EQ(state.play.target, 'u' - keyOffset);
+    EXPECT_EQ(state.play.target, char32_t('u'));
     const int16_t after[] = {'r', 'f', 'v', ' ', 'j', 'm', 'u'};
     EXPECT_TRUE(std::equal(after, after + 7, state.deck.cards));
 }
@@ -98,13 +99,13 @@ TEST_F(Deck, GameStartFillsFromTheStartingLevelOrKeepsTheOwnSet)
     fillDeckForGameStart(state);
     EXPECT_EQ(state.deck.size, 9);
     EXPECT_EQ(state.deck.cardsLeft, 9);
-    EXPECT_TRUE(std::equal(keySetOf(LayoutId::UsQwerty, 3).codes.begin(), keySetOf(LayoutId::UsQwerty, 3).codes.begin() + 9, state.deck.cards));
+    EXPECT_EQ(std::u32string(state.deck.cards, 9), testing::levelKeys(3));
 
     useOwnSet({'a', 's', 'd', 'f'});
     EXPECT_EQ(state.deck.cardsLeft, 4);
-    std::vector<int16_t> pass = drawPass(4);
+    std::vector<char32_t> pass = drawPass(4);
     std::sort(pass.begin(), pass.end());
-    EXPECT_EQ(pass, (std::vector<int16_t>{'a', 'd', 'f', 's'}));
+    EXPECT_EQ(pass, (std::vector<char32_t>{'a', 'd', 'f', 's'}));
 }
 
 TEST_F(Deck, OneCharacterIsTheTargetEveryTime)
@@ -112,7 +113,7 @@ TEST_F(Deck, OneCharacterIsTheTargetEveryTime)
     useOwnSet({'x'});
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(drawNextTarget(state));
-        EXPECT_EQ(state.play.target, 'x' - keyOffset);
+        EXPECT_EQ(state.play.target, char32_t('x'));
         EXPECT_EQ(state.deck.cardsLeft, 1);
     }
 }

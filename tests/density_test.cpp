@@ -1,5 +1,6 @@
 // The game at a device pixel ratio above 1: the picture has ratio x ratio pixels for each game
 // unit, drawn from the finer pictures and fonts, and a change of ratio keeps the game.
+#include "core/layout_detection.h"
 #include "core/command_ids.h"
 #include "platform/pictures.h"
 #include "shell/command_routing.h"
@@ -62,7 +63,7 @@ TEST_F(Density, ANewRatioKeepsTheKeyboardLayoutOnTheKeys)
 {
     routeCommand(*game, layoutCommand(LayoutId::Dvorak));
     window->rebuildPicture(2);
-    EXPECT_EQ(state.play.layout, LayoutId::Dvorak);
+    EXPECT_EQ(state.play.layout.name(), xkbNameOf(LayoutId::Dvorak));
     const std::unique_ptr<QImage> dvorak = loadPicture(QStringLiteral("back_bitmap_dvorak"), 2);
     for (int key = 0; key < characterKeyCount; ++key) {
         const QRect cap = keyCapAt(keyPlaceOf(key));
@@ -77,13 +78,13 @@ TEST_F(Density, SpritesAndMasksLineUpPixelForPixelAtRatioTwo)
     tickTo('k');
     ASSERT_EQ(window->art().targetMask->size(), QSize(80, 100));
     ASSERT_EQ(window->art().target->size(), window->art().targetMask->size());
-    const QPoint corner = keySpriteCorner(defaultLayout, keyIndex('k'));
+    const QPoint corner = testing::keyCorner('k');
     // The character is written over the middle of the sprite; everything else is AND then OR.
     const QRect glyph(corner + QPoint(spriteGlyph.x() - 12, spriteGlyph.y()), QSize(24, 20));
     expectMaskedSprite(corner, keySpriteSize, *window->art().targetMask, *window->art().target, glyph);
 
     type('j');
-    expectMaskedSprite(keySpriteCorner(defaultLayout, keyIndex('j')), wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite);
+    expectMaskedSprite(testing::keyCorner('j'), wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite);
 }
 
 // At a ratio with a set of its own the background is kept as it is stored, 8-bit, through the

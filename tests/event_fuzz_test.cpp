@@ -48,12 +48,14 @@ protected:
             why << "deck counts " << state.deck.size << "/" << state.deck.cardsLeft << "; ";
         if (fake.timers.isRunning(targetTimer) && (state.deck.cardsLeft < 1 || state.deck.cardsLeft > state.deck.size))
             why << "a running game with cards left " << state.deck.cardsLeft << " of " << state.deck.size << "; ";
+        // Targets are characters a layout types: no control characters, nothing beyond Unicode.
+        const auto printable = [](char32_t c) { return c >= 32 && c != 127 && (c < 0x80 || c >= 0xa0) && c <= 0x10ffff; };
         for (int i = 0; i < state.deck.size && i < deckCapacity; ++i)
-            if (keyIndex(static_cast<unsigned>(state.deck.cards[i])) < 0)
-                why << "deck entry " << state.deck.cards[i] << "; ";
-        for (int16_t k : {state.play.target, state.play.shownTarget, state.play.lastTyped})
-            if (k < 0 || k >= keyCount)
-                why << "character index " << k << "; ";
+            if (!printable(state.deck.cards[i]))
+                why << "deck entry " << int(state.deck.cards[i]) << "; ";
+        for (char32_t k : {state.play.target, state.play.shownTarget, state.play.lastTyped})
+            if (!printable(k))
+                why << "character " << int(k) << "; ";
         if (state.play.accuracy < 0 || state.play.accuracy > 100 || state.play.colourPhase < 0 || state.play.colourPhase > 3)
             why << "accuracy " << state.play.accuracy << ", colour phase " << state.play.colourPhase << "; ";
         if (state.play.bonusPosition < 0 || state.play.bonusPosition > 33 || state.nameEntry.length < 0 || state.nameEntry.length > 10)

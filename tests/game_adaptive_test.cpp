@@ -1,5 +1,6 @@
 // Adaptive play in the window: the menu item, the practice its history gives, the targets of a
 // game started by GO, and the finished game going back into the practice.
+#include "core/layout_detection.h"
 #include "core/command_ids.h"
 #include "core/geometry.h"
 #include "core/key_map.h"
@@ -18,7 +19,7 @@ using Checks = std::set<uint16_t>;
 TEST_F(AdaptiveGame, PlaysTheKeysItsHistoryGaveUntilALevelIsChosen)
 {
     // Level 1's keys typed fast enough at Moderate: the second group's keys have joined.
-    const std::vector<std::vector<int>> groups = keyGroupsInLevelOrder(LayoutId::UsQwerty);
+    const std::vector<std::vector<int>> groups = keyGroupsInLevelOrder(handWrittenLayout(LayoutId::UsQwerty));
     FinishedGame played;
     played.layout = QStringLiteral("us-qwerty");
     played.speed = 1000;
@@ -29,7 +30,7 @@ TEST_F(AdaptiveGame, PlaysTheKeysItsHistoryGaveUntilALevelIsChosen)
     routeCommand(*game, cmAdaptive);
     routeCommand(*game, cmAdaptive);
     EXPECT_EQ(fake.history.practiceRead, 1);
-    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmAdaptive, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmAdaptive, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
 
     startGame();
     std::set<int> inPlay(groups[0].begin(), groups[0].end());
@@ -38,7 +39,7 @@ TEST_F(AdaptiveGame, PlaysTheKeysItsHistoryGaveUntilALevelIsChosen)
     std::set<int> drawn;
     for (int i = 0; i < 30; ++i) {
         tick();
-        const int code = state.play.target + keyOffset;
+        const int code = int(state.play.target);
         ASSERT_TRUE(inPlay.count(code)) << char(code);
         drawn.insert(code);
         clock.now += 200;
@@ -49,7 +50,7 @@ TEST_F(AdaptiveGame, PlaysTheKeysItsHistoryGaveUntilALevelIsChosen)
     click(abortButton);
 
     ASSERT_EQ(fake.history.saved.size(), 2u);
-    const AdaptivePractice& practice = *state.adaptive.practices[int(LayoutId::UsQwerty)];
+    const AdaptivePractice& practice = state.adaptive.practices.at(xkbNameOf(LayoutId::UsQwerty));
     for (int code : drawn) {
         SCOPED_TRACE(char(code));
         const CharacterTally& tally = fake.history.saved.back().perCharacter[code - historyFirstCode];
@@ -61,12 +62,12 @@ TEST_F(AdaptiveGame, PlaysTheKeysItsHistoryGaveUntilALevelIsChosen)
     }
 
     routeCommand(*game, cmLevel1 + 1);
-    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1 + 1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1 + 1, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
     startGame();
     EXPECT_FALSE(state.adaptive.draw);
-    const KeySet level2 = keySetOf(LayoutId::UsQwerty, 2);
-    ASSERT_EQ(state.deck.size, level2.size);
-    EXPECT_TRUE(std::equal(state.deck.cards, state.deck.cards + level2.size, level2.codes.begin()));
+    const std::u32string level2 = testing::levelKeys(2);
+    ASSERT_EQ(state.deck.size, level2.size());
+    EXPECT_TRUE(std::equal(state.deck.cards, state.deck.cards + level2.size(), level2.begin()));
 }
 
 // The keyboard between games shows the gauges and veils the keys to come, at both densities and

@@ -245,7 +245,7 @@ TEST_F(Buttons, GoDuringTheOwnKeySetEntryClosesItAndPlaysTheTypedKeys)
     EXPECT_EQ(state.settings.keySource, KeySource::OwnSet);
     EXPECT_EQ(state.deck.size, 2);
     tick();
-    EXPECT_TRUE(state.play.target == 'q' - keyOffset || state.play.target == 'w' - keyOffset);
+    EXPECT_TRUE(state.play.target == U'q' || state.play.target == U'w');
 }
 
 TEST_F(Buttons, GoDuringTheNameEntryKeepsTheNewHighScore)

@@ -1,5 +1,6 @@
 // A game on another keyboard layout: the targets on the same fingers' keys, with that layout's
 // characters, judged and drawn where that layout has them.
+#include "core/layout_detection.h"
 #include "core/command_ids.h"
 #include "platform/pictures.h"
 #include "shell/command_routing.h"
@@ -14,7 +15,7 @@ using testing::GameTest;
 
 class LayoutGame : public GameTest {
 protected:
-    static QPoint usKeyCorner(char c) { return keySpriteCorner(LayoutId::UsQwerty, c - keyOffset); }
+    static QPoint usKeyCorner(char c) { return testing::keyCorner(c); }
 
     std::string deckCharacters() const { return std::string(state.deck.cards, state.deck.cards + state.deck.size); }
 
@@ -75,7 +76,7 @@ TEST_F(LayoutGame, BetweenGamesTheKeysShowTheChosenLayoutAtOnce)
     for (const KeyboardLayout& layout : keyboardLayouts) {
         SCOPED_TRACE(std::string(layout.name));
         routeCommand(*game, layoutCommand(layout.id));
-        EXPECT_EQ(state.play.layout, layout.id);
+        EXPECT_EQ(state.play.layout.name(), xkbNameOf(layout.id));
         Canvas dc = window->surface();
         game->paintScreen(dc);
         EXPECT_TRUE(keysShow(layout.id));
@@ -87,14 +88,14 @@ TEST_F(LayoutGame, AChoiceDuringAGameWaitsForTheNextGo)
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     startGame();
     routeCommand(*game, layoutCommand(LayoutId::Workman));
-    EXPECT_EQ(state.settings.keyboardLayout, LayoutId::Workman);
-    EXPECT_EQ(state.play.layout, LayoutId::UsQwerty);
+    EXPECT_EQ(state.settings.layoutChoice, choiceOf(LayoutId::Workman));
+    EXPECT_EQ(state.play.layout.name(), xkbNameOf(LayoutId::UsQwerty));
     EXPECT_EQ(deckCharacters(), "rfvujm ");
     EXPECT_TRUE(keysShow(LayoutId::UsQwerty));
 
     click(testing::abortButton);
     startGame();
-    EXPECT_EQ(state.play.layout, LayoutId::Workman);
+    EXPECT_EQ(state.play.layout.name(), xkbNameOf(LayoutId::Workman));
     EXPECT_EQ(deckCharacters(), "wtcfnl ");
     EXPECT_TRUE(keysShow(LayoutId::Workman));
 }

@@ -85,7 +85,7 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
             if (state.play.level < s.masterAt) {
                 EXPECT_TRUE(fake.dialogs.boxes.empty()) << "level " << state.play.level;
                 EXPECT_TRUE(fake.timers.isRunning(targetTimer)) << "level " << state.play.level;
-                const int16_t size = state.settings.keySource == KeySource::PredefinedSets ? keySetOf(LayoutId::UsQwerty, std::min<int>(state.play.level, 18)).size : 3;
+                const int16_t size = state.settings.keySource == KeySource::PredefinedSets ? int16_t(testing::levelKeys(std::min<int>(state.play.level, 18)).size()) : 3;
                 EXPECT_EQ(state.deck.size, size) << "level " << state.play.level;
             }
         }
@@ -96,7 +96,7 @@ TEST_F(Levels, SpeedScheduleBeyondTheKeySets)
         EXPECT_TRUE(state.play.running);
         EXPECT_FALSE(state.play.over);
         if (state.settings.keySource == KeySource::PredefinedSets) {
-            EXPECT_EQ(state.deck.size, keySetOf(LayoutId::UsQwerty, 18).size) << "the key set of level 18";
+            EXPECT_EQ(state.deck.size, int16_t(testing::levelKeys(18, LayoutId::UsQwerty).size())) << "the key set of level 18";
         }
         state.settings.keySource = KeySource::PredefinedSets;
     }
@@ -141,7 +141,7 @@ void reachBonus(GameSession& game, const GameState& state)
     const int needed = 4 * state.deck.size;
     for (int i = 0; i < needed; ++i) {
         game.tick(targetTimer);
-        game.typeKey(static_cast<uint16_t>(state.play.target + keyOffset));
+        game.typeKey(state.play.target);
     }
 }
 
@@ -341,7 +341,7 @@ TEST_F(Bonus, TheHighScoreListEndsTheRoundAndTheOwnKeySetSurvives)
         std::string dealt;
         for (int i = 0; i < 8 && !state.play.inBonusRound; ++i) {
             tick();
-            dealt += static_cast<char>(state.play.target + keyOffset);
+            dealt += static_cast<char>(state.play.target);
             typeTarget();
         }
         EXPECT_EQ(dealt.size(), 8u);

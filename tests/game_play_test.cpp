@@ -16,9 +16,9 @@ const QRgb light_blue = qRgb(0, 255, 255) & 0xffffff;
 const QRgb light_green = qRgb(64, 255, 64) & 0xffffff;
 const QRect preview(293, 50, 49, 48); // inside the preview frame
 
-int idx(char c)
+char32_t idx(char c)
 {
-    return c - keyOffset;
+    return char32_t(c);
 }
 
 struct Snapshot {
@@ -109,7 +109,7 @@ TEST_F(TargetTick, DrawsFromTheDeckOncePerPass)
     for (int i = 0; i < 7; ++i) {
         tick();
         typeTarget(); // keeps the game going
-        seen += static_cast<char>(state.play.target + keyOffset);
+        seen += static_cast<char>(state.play.target);
         EXPECT_EQ(state.play.shownTarget, state.play.target);
         EXPECT_FALSE(state.play.targetOpen);
     }
@@ -145,7 +145,7 @@ TEST_F(TargetTick, TheTargetSpriteSitsOnTheKeyWithItsGlyphInTheTickColour)
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
     startGame();
     tickTo('f');
-    const QPoint corner = keySpriteCorner(LayoutId::UsQwerty, idx('f'));
+    const QPoint corner = testing::keyCorner('f');
     const QRect glyph(corner.x() + spriteGlyph.x() - 10, corner.y() + spriteGlyph.y(), 20, 20);
     expectMaskedSprite(corner, keySpriteSize, *window->art().targetMask, *window->art().target, glyph);
     EXPECT_GT(countColour(glyph, yellow), 3);
@@ -153,8 +153,8 @@ TEST_F(TargetTick, TheTargetSpriteSitsOnTheKeyWithItsGlyphInTheTickColour)
     // The next target erases this one.
     tickTo('j');
     expectBackground(QRect(corner, keySpriteSize));
-    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('j')), keySpriteSize, *window->art().targetMask, *window->art().target,
-                       QRect(keySpriteCorner(LayoutId::UsQwerty, idx('j')) + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
+    expectMaskedSprite(testing::keyCorner('j'), keySpriteSize, *window->art().targetMask, *window->art().target,
+                       QRect(testing::keyCorner('j') + QPoint(spriteGlyph.x() - 10, spriteGlyph.y()), QSize(20, 20)));
 }
 
 TEST_F(TargetTick, ShiftIndicatorsLightForShiftedCharactersOnly)
@@ -237,7 +237,7 @@ TEST_F(Judging, LowerCaseForAnUpperCaseTargetIsWrongAndMarksTheSharedKey)
     EXPECT_EQ(state.play.timeGauge, 5);
     EXPECT_EQ(state.play.accuracy, 0);
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('a')), wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite);
+    expectMaskedSprite(testing::keyCorner('a'), wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite);
     EXPECT_EQ(region(QRect(280, 0, window->art().earDown->width(), window->art().earDown->height())), *window->art().earDown);
 }
 
@@ -253,7 +253,7 @@ TEST_F(Judging, TheTargetTypedTwiceIsRightThenWrong)
     EXPECT_EQ(state.play.accuracy, 50);
     EXPECT_EQ(state.play.timeGauge, 6);
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    const QPoint corner = keySpriteCorner(LayoutId::UsQwerty, idx('j'));
+    const QPoint corner = testing::keyCorner('j');
     expectMaskedSprite(corner, wrongSpriteSize, *window->art().wrongMask, *window->art().wrongSprite);
     expectBackground(QRect(corner + QPoint(0, 40), QSize(40, 10)));
 }
@@ -266,9 +266,9 @@ TEST_F(Judging, ARightKeystrokeShowsTheRightSpriteAndTakesTheEarBack)
     type('~');
     EXPECT_EQ(region(QRect(280, 0, 70, 40)), *window->art().earDown);
     type('r');
-    expectMaskedSprite(keySpriteCorner(LayoutId::UsQwerty, idx('r')), keySpriteSize, *window->art().rightMask, *window->art().rightSprite);
+    expectMaskedSprite(testing::keyCorner('r'), keySpriteSize, *window->art().rightMask, *window->art().rightSprite);
     expectBackground(QRect(280, 0, 71, 41));
-    expectBackground(QRect(keySpriteCorner(LayoutId::UsQwerty, idx('~')), keySpriteSize));
+    expectBackground(QRect(testing::keyCorner('~'), keySpriteSize));
 }
 
 TEST_F(Judging, KeystrokesBeforeTheFirstTickMeetThePreviousGamesTarget)
@@ -319,7 +319,7 @@ TEST_F(Judging, CodesWithoutAKeyAreWrongButDrawNoSprite)
     QImage then = before.copy();
     for (QImage* image : {&now, &then}) {
         Canvas dc(*image);
-        for (QRect r : {QRect(keySpriteCorner(LayoutId::UsQwerty, idx('j')), keySpriteSize), QRect(280, 0, 71, 41), QRect(100, 72, 111, 24),
+        for (QRect r : {QRect(testing::keyCorner('j'), keySpriteSize), QRect(280, 0, 71, 41), QRect(100, 72, 111, 24),
                         QRect(538, 413, 55, 23)})
             dc.fill(r.left(), r.top(), r.right() + 1, r.bottom() + 1, Qt::magenta);
     }

@@ -10,6 +10,7 @@
 #include "screens/effect_runner.h"
 #include "screens/screen_blocks.h"
 #include "tests/support/game_fixture.h"
+#include "tests/support/us_layout.h"
 
 #include <QImage>
 #include <algorithm>
@@ -53,7 +54,7 @@ protected:
 
     void click(QPoint pt) { game->click(pt); }
     void click(int x, int y) { click(QPoint(x, y)); }
-    void type(uint16_t code) { game->typeKey(code); }
+    void type(char32_t character) { game->typeKey(character); }
     void tick() { game->tick(targetTimer); }
     void startGame() { click(goButton); }
     void advanceLevel() { perform(kelvoro::advanceLevel(state)); }
@@ -86,7 +87,7 @@ protected:
         tick();
     }
     // Types the current target.
-    void typeTarget() { type(static_cast<uint16_t>(state.play.target + keyOffset)); }
+    void typeTarget() { type(state.play.target); }
 
     // The pixels of an area given in game units, in a picture of any device pixel ratio.
     static QRect pixelsOf(const QRect& units, qreal ratio)

@@ -167,7 +167,7 @@ TEST_F(GameHistoryTest, WeakKeysButtonMakesTheSevenWeakestTheOwnKeySet)
     std::multiset<int> targets;
     for (int i = 0; i < 7; ++i) {
         tick();
-        targets.insert(state.play.target + keyOffset);
+        targets.insert(int(state.play.target));
     }
     EXPECT_EQ(targets, std::multiset<int>(expected.begin(), expected.end())) << "one pass over the seven";
 }

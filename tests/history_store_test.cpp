@@ -68,7 +68,7 @@ TEST_F(HistoryStore, NothingIsOpenedOrCreatedBeforeItIsNeeded)
 {
     EXPECT_FALSE(QFileInfo::exists(path));
     const HistoryStatistics empty = store->statistics();
-    const PracticeHistory noPractice = readPractice(*store, LayoutId::UsQwerty);
+    const PracticeHistory noPractice = readPractice(*store, handWrittenLayout(LayoutId::UsQwerty));
     EXPECT_FALSE(QFileInfo::exists(path)) << "looking at an empty history must not create the file";
     EXPECT_TRUE(noPractice.problem.isEmpty());
     EXPECT_EQ(noPractice.practice.keysInPlay().size(), 7u);
@@ -124,7 +124,7 @@ TEST_F(HistoryStore, VersionOneFileIsUpgradedAndKeepsItsGames)
 
     // Its keystrokes say nothing of its targets' times: the old game is no practice.
     EXPECT_EQ(raw.one("SELECT targets FROM key_counts WHERE game_id = 1").toInt(), 0);
-    const PracticeHistory practice = readPractice(*store, LayoutId::UsQwerty);
+    const PracticeHistory practice = readPractice(*store, handWrittenLayout(LayoutId::UsQwerty));
     EXPECT_TRUE(practice.problem.isEmpty());
     EXPECT_FALSE(practice.practice.skill('r').isMeasured());
 }
@@ -142,7 +142,7 @@ TEST_F(HistoryStore, FileFromANewerVersionIsLeftAloneAndSaidOnce)
     ASSERT_EQ(told.size(), 1u);
     EXPECT_TRUE(told[0].contains("newer version")) << told[0].toStdString();
     EXPECT_TRUE(store->statistics().problem.contains("newer version"));
-    EXPECT_TRUE(readPractice(*store, LayoutId::UsQwerty).problem.contains("newer version"));
+    EXPECT_TRUE(readPractice(*store, handWrittenLayout(LayoutId::UsQwerty)).problem.contains("newer version"));
 
     RawHistory raw(path);
     EXPECT_EQ(raw.one("PRAGMA user_version").toInt(), 99);
@@ -186,7 +186,7 @@ TEST_F(HistoryStore, ErrorRatesCoverOnlyTheLatestTwentyGames)
 // newer ones under their xkb-data names; the same games folded in memory are the reference.
 TEST_F(HistoryStore, PracticeReadBackIsThePracticeOfTheGamesPlayedOnThatLayout)
 {
-    AdaptivePractice expected(LayoutId::UsQwerty);
+    AdaptivePractice expected(handWrittenLayout(LayoutId::UsQwerty));
     for (int i = 0; i < 30; ++i) {
         FinishedGame game = gameWith(10, {{'r', 3, 1}});
         game.layout = i < 15 ? QStringLiteral("us-qwerty") : QStringLiteral("us");
@@ -210,7 +210,7 @@ TEST_F(HistoryStore, PracticeReadBackIsThePracticeOfTheGamesPlayedOnThatLayout)
         }
     }
     reopen();
-    const PracticeHistory read = readPractice(*store, LayoutId::UsQwerty);
+    const PracticeHistory read = readPractice(*store, handWrittenLayout(LayoutId::UsQwerty));
     EXPECT_TRUE(read.problem.isEmpty());
     ASSERT_GT(expected.keysInPlay().size(), 7u) << "the games must take the practice past its first keys";
     EXPECT_EQ(std::vector<int>(read.practice.keysInPlay().begin(), read.practice.keysInPlay().end()),
@@ -223,7 +223,7 @@ TEST_F(HistoryStore, PracticeReadBackIsThePracticeOfTheGamesPlayedOnThatLayout)
     }
     EXPECT_TRUE(read.practice.skill('t').isMeasured());
 
-    const PracticeHistory dvorak = readPractice(*store, LayoutId::Dvorak);
+    const PracticeHistory dvorak = readPractice(*store, handWrittenLayout(LayoutId::Dvorak));
     EXPECT_NEAR(dvorak.practice.skill('r').reactionMs(), 1.0 / 9, 1e-9) << "the one game played on Dvorak";
 
     const HistoryStatistics statistics = store->statistics();

@@ -1,3 +1,4 @@
+#include "core/layout_in_force.h"
 #include "core/keyboard_layouts.h"
 #include "core/key_map.h"
 #include "core/key_sets.h"
@@ -97,13 +98,15 @@ TEST(KeyboardLayouts, KeyMapsPlaceEachCharacterOnItsKey)
     for (const KeyboardLayout& layout : keyboardLayouts)
         for (char32_t c = 32; c <= 126; ++c) {
             const KeyStroke stroke = *keyStrokeOf(layout.id, c);
-            const KeyMapEntry& entry = keyMapOf(layout.id)[c - keyOffset];
-            EXPECT_EQ(entry.place(), keyPlaceOf(stroke.key)) << layout.name << " " << char(c);
-            EXPECT_EQ(entry.shifted, stroke.shifted) << layout.name << " " << char(c);
+            const std::optional<TargetKeys> keys = targetKeysOf(handWrittenLayout(layout.id), c);
+            ASSERT_TRUE(keys) << layout.name << " " << char(c);
+            EXPECT_EQ(shapeGeometry(KeyboardShape::Ansi).keyPlaces[keys->last.key], keyPlaceOf(stroke.key))
+                << layout.name << " " << char(c);
+            EXPECT_EQ(needsShift(keys->last.level), stroke.shifted) << layout.name << " " << char(c);
         }
     // Dvorak's u lies where a US keyboard has f, with no Shift.
-    EXPECT_EQ(keyMapOf(LayoutId::Dvorak)['u' - keyOffset].place(), keyMapOf(LayoutId::UsQwerty)['f' - keyOffset].place());
-    EXPECT_EQ(keyPlaceOfCharacter(LayoutId::Dvorak, U'u'), keyMapOf(LayoutId::UsQwerty)['f' - keyOffset].place());
+    EXPECT_EQ(keySpriteCorner(handWrittenLayout(LayoutId::Dvorak), U'u'), keySpriteCorner(handWrittenLayout(LayoutId::UsQwerty), U'f'));
+    EXPECT_EQ(keyPlaceOfCharacter(LayoutId::Dvorak, U'u'), keyPlaceOfCharacter(LayoutId::UsQwerty, U'f'));
     EXPECT_EQ(keyPlaceOfCharacter(LayoutId::Colemak, U' '), spaceKeyPlace);
     EXPECT_FALSE(keyPlaceOfCharacter(LayoutId::Colemak, U'é'));
 }

@@ -1,4 +1,5 @@
 #include "core/key_map.h"
+#include "core/layout_in_force.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -9,19 +10,42 @@ namespace {
 
 class KeyMap : public ::testing::Test {};
 
+struct Entry {
+    int16_t x;
+    int16_t y;
+    bool shifted;
+};
+
+// Where each printable ASCII character lies on US QWERTY and whether it takes Shift.
+std::map<char, Entry> usEntries()
+{
+    const LayoutInForce us = handWrittenLayout(LayoutId::UsQwerty);
+    std::map<char, Entry> entries;
+    for (char c = 32; c <= 126; ++c) {
+        const std::optional<TargetKeys> keys = targetKeysOf(us, char32_t(c));
+        EXPECT_TRUE(keys && !keys->deadKey) << c;
+        if (!keys)
+            continue;
+        const KeyPlace place = *shapeGeometry(KeyboardShape::Ansi).keyPlaces[keys->last.key];
+        entries[c] = {place.x, place.y, needsShift(keys->last.level)};
+    }
+    return entries;
+}
+
 TEST_F(KeyMap, PlacesTheCharactersOfAUsKeyboard)
 {
     struct Case {
         char character;
-        KeyMapEntry entry;
+        Entry entry;
     };
     const Case cases[] = {
         {' ', {320, 400, 0}}, {'~', {5, 200, 1}},   {'`', {5, 200, 0}},   {'A', {95, 300, 1}},
         {'a', {95, 300, 0}},  {'"', {545, 300, 1}}, {'\\', {590, 200, 0}}, {'|', {590, 200, 1}},
         {'q', {72, 250, 0}},  {'z', {117, 350, 0}}, {'/', {522, 350, 0}}, {'?', {522, 350, 1}},
     };
+    const std::map<char, Entry> entries = usEntries();
     for (const Case& c : cases) {
-        const KeyMapEntry& e = keyMapOf(LayoutId::UsQwerty)[c.character - keyOffset];
+        const Entry& e = entries.at(c.character);
         EXPECT_EQ(e.x, c.entry.x) << c.character;
         EXPECT_EQ(e.y, c.entry.y) << c.character;
         EXPECT_EQ(e.shifted, c.entry.shifted) << c.character;
@@ -31,7 +55,7 @@ TEST_F(KeyMap, PlacesTheCharactersOfAUsKeyboard)
 TEST_F(KeyMap, EveryKeyButTheSpaceBarCarriesOneUnshiftedAndOneShiftedCharacter)
 {
     std::map<std::pair<int, int>, std::pair<int, int>> perKey; // place -> (unshifted, shifted)
-    for (const KeyMapEntry& e : keyMapOf(LayoutId::UsQwerty))
+    for (const auto& [c, e] : usEntries())
         (e.shifted ? perKey[{e.x, e.y}].second : perKey[{e.x, e.y}].first) += 1;
     EXPECT_EQ(perKey.size(), 48u); // 47 keys and the space bar
     for (const auto& [place, counts] : perKey) {
@@ -45,7 +69,7 @@ TEST_F(KeyMap, EveryKeyButTheSpaceBarCarriesOneUnshiftedAndOneShiftedCharacter)
 TEST_F(KeyMap, RowsLieOnTheirLinesWithKeysFortyFivePixelsApart)
 {
     const std::map<int, int> firstAnchor{{200, 5}, {250, 72}, {300, 95}, {350, 117}};
-    for (const KeyMapEntry& e : keyMapOf(LayoutId::UsQwerty)) {
+    for (const auto& [c, e] : usEntries()) {
         if (e.y == 400)
             continue;
         ASSERT_TRUE(firstAnchor.count(e.y)) << e.y;

@@ -17,30 +17,47 @@ protected:
     }
 };
 
-// Without an X11 desktop to ask, the first start takes US QWERTY and keeps it.
-TEST_F(LayoutMemory, FirstStartWithoutADesktopLayoutTakesUsQwertyAndRemembersIt)
+// Before any choice the game follows the desktop, and nothing is written.
+TEST_F(LayoutMemory, FirstStartFollowsTheDesktop)
 {
-    EXPECT_FALSE(rememberedLayout());
-    EXPECT_EQ(layoutForThisRun(), LayoutId::UsQwerty);
-    EXPECT_EQ(rememberedLayout(), LayoutId::UsQwerty);
+    EXPECT_FALSE(rememberedLayoutChoice());
+    EXPECT_EQ(layoutChoiceForThisRun(), LayoutChoice{});
+    EXPECT_FALSE(settingsFile().contains("layout="));
 }
 
 TEST_F(LayoutMemory, AChoiceIsWrittenToTheSettingsFileAndReadBack)
 {
-    for (const KeyboardLayout& layout : keyboardLayouts) {
-        rememberLayout(layout.id);
-        EXPECT_EQ(rememberedLayout(), layout.id);
-        EXPECT_EQ(layoutForThisRun(), layout.id);
-        EXPECT_TRUE(settingsFile().contains("layout=" + QByteArray(layout.shortId.data(), qsizetype(layout.shortId.size()))))
-            << settingsFile().toStdString();
+    const LayoutChoice choices[] = {
+        {false, "us(dvorak)", std::nullopt}, {false, "de", std::nullopt}, {false, "fr(bepo)", KeyboardShape::Ansi},
+        {true, "", KeyboardShape::Iso}, {false, "us", KeyboardShape::Iso}};
+    for (const LayoutChoice& choice : choices) {
+        SCOPED_TRACE(choice.name);
+        rememberLayoutChoice(choice);
+        EXPECT_EQ(rememberedLayoutChoice(), choice);
+        EXPECT_EQ(layoutChoiceForThisRun(), choice);
+        if (!choice.followDesktop)
+            EXPECT_TRUE(settingsFile().contains("layout=" + QByteArray::fromStdString(choice.name))) << settingsFile().toStdString();
+    }
+    rememberLayoutChoice(LayoutChoice{});
+    EXPECT_FALSE(rememberedLayoutChoice()) << "following the desktop again is the first start's choice";
+}
+
+// Earlier versions remembered the four first layouts by their short ids.
+TEST_F(LayoutMemory, AnOldShortIdReadsAsTheLayoutsName)
+{
+    const std::pair<const char*, const char*> old[] = {
+        {"us-qwerty", "us"}, {"dvorak", "us(dvorak)"}, {"colemak", "us(colemak)"}, {"workman", "us(workman)"}};
+    for (const auto& [shortId, name] : old) {
+        QSettings(QStringLiteral("kelvoro"), QStringLiteral("kelvoro")).setValue(QStringLiteral("keyboard/layout"), QString::fromLatin1(shortId));
+        EXPECT_EQ(rememberedLayoutChoice(), (LayoutChoice{false, name, std::nullopt})) << shortId;
     }
 }
 
-TEST_F(LayoutMemory, AnUnknownRememberedLayoutCountsAsNone)
+TEST_F(LayoutMemory, TextThatNamesNoLayoutCountsAsNone)
 {
-    QSettings(QStringLiteral("kelvoro"), QStringLiteral("kelvoro")).setValue(QStringLiteral("keyboard/layout"), QStringLiteral("azerty"));
-    EXPECT_FALSE(rememberedLayout());
-    EXPECT_EQ(layoutForThisRun(), LayoutId::UsQwerty);
+    QSettings(QStringLiteral("kelvoro"), QStringLiteral("kelvoro")).setValue(QStringLiteral("keyboard/layout"), QStringLiteral("de(x"));
+    EXPECT_FALSE(rememberedLayoutChoice());
+    EXPECT_EQ(layoutChoiceForThisRun(), LayoutChoice{});
 }
 
 } // namespace

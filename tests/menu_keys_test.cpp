@@ -94,7 +94,7 @@ TEST_F(MenuKeys, EscapeGivesTheKeysBackToTheGameAndNoCharacterIsLost)
     press(Qt::Key_F2);
     app.game()->tick(targetTimer);
     ASSERT_TRUE(state.play.targetOpen) << "no target";
-    const QChar target(state.play.target + 32);
+    const QChar target(char16_t(state.play.target));
     press(Qt::Key_F10);
     press(Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

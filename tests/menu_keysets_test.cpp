@@ -1,5 +1,6 @@
 // LEVEL 1 to LEVEL 18: the key-set boxes, the check mark, and what the command does to the
 // modes that hold the keyboard.
+#include "tests/support/us_layout.h"
 #include "core/command_ids.h"
 #include "core/deck.h"
 #include "core/game_state.h"
@@ -60,7 +61,7 @@ TEST_F(LevelCommands, MoveTheCheckMarkAndMakeTheLevelTheStartingLevel)
         const auto id = static_cast<uint16_t>(cmUserKey + n);
         routeCommand(*game, id);
         EXPECT_EQ(state.settings.checkedLevelItem, id);
-        EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, id, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+        EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, id, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
         EXPECT_EQ(state.settings.startLevel, n);
         EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
         EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
@@ -71,7 +72,7 @@ TEST_F(LevelCommands, LeaveARunningGameAndItsDeckAlone)
 {
     state.play.running = true;
     state.play.over = false;
-    fillDeckFromKeySet(state.deck, LayoutId::UsQwerty, 1);
+    fillDeckFromKeySet(state.deck, handWrittenLayout(LayoutId::UsQwerty), 1);
     state.deck.cardsLeft = 3;
     fake.timers.start(targetTimer, 1000);
     routeCommand(*game, cmLevel1 + 5 - 1);
@@ -91,7 +92,7 @@ TEST_F(LevelCommands, EndTheOwnKeySetEntryAndTheNextGameUsesTheLevel)
     EXPECT_EQ(state.settings.keySource, KeySource::PredefinedSets);
     fillDeckForGameStart(state);
     ASSERT_EQ(state.deck.size, 9);
-    EXPECT_TRUE(std::equal(state.deck.cards, state.deck.cards + 9, keySetOf(LayoutId::UsQwerty, 5).codes.begin()));
+    EXPECT_EQ(std::u32string(state.deck.cards, 9), testing::levelKeys(5));
 }
 
 TEST_F(LevelCommands, EndABonusRoundWithoutPointsFirst)

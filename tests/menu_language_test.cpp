@@ -119,8 +119,8 @@ TEST_F(MenuLanguage, AChoiceBetweenGamesTranslatesEveryMenuAtOnceAndIsRemembered
         for (qsizetype i = 0; i < english.size(); ++i)
             if (english[i] == translated[i])
                 same.append(english[i]);
-        EXPECT_EQ(same, QStringList({"US QWERTY", "Dvorak", "Colemak", "Workman", "English", "Deutsch", "Español",
-                                     "Français"}));
+        EXPECT_EQ(same, QStringList({"US QWERTY", "Dvorak", "Colemak", "Workman", "ANSI", "ISO", "English", "Deutsch",
+                                     "Español", "Français"}));
     }
     languageItem(1)->trigger();
     EXPECT_EQ(texts(), english);

@@ -22,9 +22,9 @@ TEST_F(LayoutCommands, CheckTheChosenLayoutAndRememberIt)
     for (LayoutId id : {LayoutId::Dvorak, LayoutId::Dvorak, LayoutId::Workman, LayoutId::Colemak, LayoutId::UsQwerty}) {
         SCOPED_TRACE(static_cast<int>(id));
         routeCommand(*game, layoutCommand(id));
-        EXPECT_EQ(state.settings.keyboardLayout, id);
-        EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(id)}));
-        EXPECT_EQ(rememberedLayout(), id);
+        EXPECT_EQ(state.settings.layoutChoice, choiceOf(id));
+        EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(id), cmShapeAnsi}));
+        EXPECT_EQ(rememberedLayoutChoice(), choiceOf(id));
     }
 }
 

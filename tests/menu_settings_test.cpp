@@ -31,14 +31,14 @@ TEST_F(MenuSettings, SpeedCommandsSetTheDelayAndMoveTheCheckMark)
         routeCommand(*game, c.id);
         EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.checkedSpeedItem, c.id);
-        EXPECT_EQ(fake.menu.checked, (Checks{c.id, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+        EXPECT_EQ(fake.menu.checked, (Checks{c.id, cmLevel1, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
     }
 }
 
 TEST_F(MenuSettings, ChoosingTheCheckedSpeedAgainKeepsItsMark)
 {
     routeCommand(*game, cmModerate);
-    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
 }
 
 TEST_F(MenuSettings, ARunningTargetTimerKeepsItsPeriod)
@@ -69,7 +69,7 @@ TEST_F(MenuSettings, UserDefineReadsTheDelayAsAtolDoesAndKeepsTheLow16Bits)
         EXPECT_EQ(state.settings.targetPeriod, c.period);
         EXPECT_EQ(state.settings.chosenPeriod, c.period);
     }
-    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
     EXPECT_EQ(state.settings.checkedSpeedItem, cmModerate);
 }
 
@@ -90,21 +90,21 @@ TEST_F(MenuSettings, CancellingUserDefineKeepsTheDelay)
     routeCommand(*game, cmUserDefine);
     EXPECT_EQ(state.settings.targetPeriod, 2000);
     EXPECT_EQ(state.settings.chosenPeriod, 2000);
-    EXPECT_EQ(fake.menu.checked, (Checks{cmSlow, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmSlow, cmLevel1, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
 }
 
 TEST_F(MenuSettings, SoundCommandsSwitchTheTunesAndTheirMarks)
 {
     routeCommand(*game, cmSoundOff);
     EXPECT_FALSE(state.settings.soundOn);
-    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOff, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOff, cmFollowDesktop, cmShapeAnsi}));
     routeCommand(*game, cmSoundOff);
-    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOff, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOff, cmFollowDesktop, cmShapeAnsi}));
     routeCommand(*game, cmSoundOn);
     EXPECT_TRUE(state.settings.soundOn);
-    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
     routeCommand(*game, cmSoundOn);
-    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (Checks{cmModerate, cmLevel1, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
 }
 
 TEST_F(MenuSettings, MenuItemsReachTheirCommandsAfterTheMenuIsBuilt)

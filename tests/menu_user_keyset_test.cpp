@@ -53,7 +53,7 @@ TEST_F(UserKeySet, OpensABlackBoxWithThePrompt)
     EXPECT_EQ(pixel(16, 118), black);
     EXPECT_EQ(pixel(630, 187), black);
     EXPECT_TRUE(hasColourIn(green, QRect(40, 170, 560, 18)));
-    EXPECT_EQ(fake.menu.checked, (std::set<uint16_t>{cmModerate, cmLevel1, cmSoundOn, layoutCommand(LayoutId::UsQwerty)}));
+    EXPECT_EQ(fake.menu.checked, (std::set<uint16_t>{cmModerate, cmLevel1, cmSoundOn, cmFollowDesktop, cmShapeAnsi}));
 }
 
 TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
@@ -71,7 +71,7 @@ TEST_F(UserKeySet, TypedCharactersBecomeTheDeckOfTheNextGame)
         std::multiset<int16_t> drawn;
         for (int i = 0; i < 4; ++i) {
             ASSERT_TRUE(drawNextTarget(state));
-            drawn.insert(static_cast<int16_t>(state.play.target + 32));
+            drawn.insert(static_cast<int16_t>(state.play.target));
         }
         EXPECT_EQ(drawn, (std::multiset<int16_t>{97, 100, 102, 115}));
     }
@@ -86,7 +86,7 @@ TEST_F(UserKeySet, ARepeatedCharacterComesUpAsOftenAsTyped)
     std::multiset<int16_t> drawn;
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(drawNextTarget(state));
-        drawn.insert(static_cast<int16_t>(state.play.target + 32));
+        drawn.insert(static_cast<int16_t>(state.play.target));
     }
     EXPECT_EQ(drawn.count(97), 2u);
     EXPECT_EQ(drawn.count(98), 1u);

@@ -22,8 +22,8 @@ protected:
 TEST_F(Painters, EachKindDrawsItsOwnValues)
 {
     ASSERT_TRUE(artLoaded());
-    const QPoint f = keySpriteCorner(LayoutId::UsQwerty, 'f' - keyOffset);
-    const QPoint j = keySpriteCorner(LayoutId::UsQwerty, 'j' - keyOffset);
+    const QPoint f = testing::keyCorner('f');
+    const QPoint j = testing::keyCorner('j');
     struct Case {
         const char* what;
         Effect effect;

@@ -1,3 +1,4 @@
+#include "core/layout_detection.h"
 #include "core/command_ids.h"
 #include "core/deck.h"
 #include "core/game_state.h"
@@ -115,7 +116,8 @@ TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
                          "Predefined Key Sets >"};
     for (int n = 1; n <= 18; ++n)
         expected << QStringLiteral("LEVEL %1 (%2)%3").arg(n, 2).arg(108 + n).arg(n == 1 ? " *" : "");
-    expected << "-" << "Keyboard Layout >" << "US QWERTY (132) *" << "Dvorak (133)" << "Colemak (134)" << "Workman (135)";
+    expected << "-" << "Keyboard Layout >" << "Follow the desktop (300) *" << "-" << "US QWERTY (132)" << "Dvorak (133)"
+             << "Colemak (134)" << "Workman (135)" << "-" << "ANSI (301) *" << "ISO (302)";
     expected << "List (130)" << "Reset (131)" << "Statistics (136)" << "About this software (102)" << "-" << "Kelvoro's Help (127)";
     // The languages are no commands of the game: their items carry no id.
     expected << "-" << "Language >" << "Follow the desktop (0) *" << "-" << "English (0)" << "Deutsch (0)" << "Español (0)"
@@ -154,13 +156,13 @@ struct RunningApp {
 // the player chooses a command first.
 TEST(StartUp, TakesTheRememberedLayoutBehindTheTitle)
 {
-    rememberLayout(LayoutId::Dvorak);
+    rememberLayoutChoice(choiceOf(LayoutId::Dvorak));
     RunningApp running(RunningApp::UpToTheTitle);
     GameApplication& app = running.app;
-    EXPECT_EQ(app.gameState().play.layout, LayoutId::UsQwerty);
+    EXPECT_EQ(app.gameState().play.layout.name(), xkbNameOf(LayoutId::UsQwerty));
     app.game()->finishStart();
-    EXPECT_EQ(app.gameState().settings.keyboardLayout, LayoutId::Dvorak);
-    EXPECT_EQ(app.gameState().play.layout, LayoutId::Dvorak);
+    EXPECT_EQ(app.gameState().settings.layoutChoice, choiceOf(LayoutId::Dvorak));
+    EXPECT_EQ(app.gameState().play.layout.name(), xkbNameOf(LayoutId::Dvorak));
     QStringList checked;
     for (QAction* action : app.mainWindow()->menuBar()->findChildren<QAction*>())
         if (action->isChecked() && action->data().toInt() >= cmLayoutFirst && action->data().toInt() <= cmLayoutLast)

@@ -146,8 +146,8 @@ TEST(StatisticsKeyboard, FindsEachKeyThroughTheLayoutItIsGiven)
     QImage background(screenSize, QImage::Format_RGB32);
     background.fill(Qt::gray);
 
-    const StatisticsView us = statisticsView(history, background, LayoutId::UsQwerty);
-    const StatisticsView other = statisticsView(history, background, LayoutId::Dvorak);
+    const StatisticsView us = statisticsView(history, background, handWrittenLayout(LayoutId::UsQwerty));
+    const StatisticsView other = statisticsView(history, background, handWrittenLayout(LayoutId::Dvorak));
     ASSERT_EQ(us.keys.size(), 1u);
     ASSERT_EQ(other.keys.size(), 1u);
     EXPECT_EQ(us.keys[0].wrong, 3);

@@ -93,8 +93,8 @@ TEST(Translations, TheKeySetBoxesComeInTheLanguageInForce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const InLanguage inForce(QString::fromLatin1(c.language));
-        EXPECT_EQ(keySetText(LayoutId::UsQwerty, 1), QString::fromUtf8(c.firstLevel));
-        EXPECT_EQ(keySetText(LayoutId::UsQwerty, levelCount), QString::fromUtf8(c.allKeys));
+        EXPECT_EQ(keySetText(handWrittenLayout(LayoutId::UsQwerty), 1), QString::fromUtf8(c.firstLevel));
+        EXPECT_EQ(keySetText(handWrittenLayout(LayoutId::UsQwerty), levelCount), QString::fromUtf8(c.allKeys));
     }
 }
 

@@ -5,6 +5,7 @@
 // from the menu, taken from the desktop at the first start, and kept for the next start. And a
 // new high score that outlives its display.
 #include "core/key_map.h"
+#include "core/layout_in_force.h"
 #include "core/key_sets.h"
 #include "platform/canvas.h"
 #include "platform/game_font.h"
@@ -89,9 +90,20 @@ bool sameBlock(const QImage& a, const QImage& b, const QRect& units)
     return true;
 }
 
-QRect spriteRect(LayoutId layout, int index)
+// Where a character lies on one of the four first layouts and whether it takes Shift.
+struct KeyEntry {
+    KeyPlace place;
+    bool shifted;
+};
+KeyEntry keyEntryOf(LayoutId layout, char c)
 {
-    return QRect(spriteCorner(keyMapOf(layout)[index].place()), keySpriteSize);
+    const TargetKeys keys = targetKeysOf(handWrittenLayout(layout), char32_t(c)).value();
+    return {*shapeGeometry(KeyboardShape::Ansi).keyPlaces[keys.last.key], needsShift(keys.last.level)};
+}
+
+QRect spriteRect(LayoutId layout, char c)
+{
+    return QRect(spriteCorner(keyEntryOf(layout, c).place), keySpriteSize);
 }
 
 // What the game shows on a keyboard layout, worked out from its own pictures and fonts.
@@ -114,28 +126,28 @@ public:
     // The character whose key carries the target sprite, or nothing while no target is shown.
     std::optional<char> target(const QImage& screen) const
     {
-        int best = -1, bestCount = 400;
-        for (int i = 0; i < keyCount; ++i) {
-            const int n = countColour(screen, spriteRect(layout, i), targetColour);
+        char best = 0;
+        int bestCount = 400;
+        for (char c = 32; c <= 126; ++c) {
+            const int n = countColour(screen, spriteRect(layout, c), targetColour);
             if (n > bestCount) {
-                best = i;
+                best = c;
                 bestCount = n;
             }
         }
-        if (best < 0)
+        if (best == 0)
             return std::nullopt;
         const bool shiftLit = sameBlock(screen, shiftLitScreen, QRect(shiftPlaces[0], shiftSize));
-        const KeyMap& keyMap = keyMapOf(layout);
-        for (int i = 0; i < keyCount; ++i)
-            if (keyMap[i].place() == keyMap[best].place() && keyMap[i].shifted == shiftLit)
-                return char(i + keyOffset);
+        for (char c = 32; c <= 126; ++c)
+            if (keyEntryOf(layout, c).place == keyEntryOf(layout, best).place && keyEntryOf(layout, c).shifted == shiftLit)
+                return c;
         return std::nullopt;
     }
 
     // The right sprite as the game draws it: the background's patch, AND its mask, OR the figure.
     bool rightSpriteOn(const QImage& screen, char c) const
     {
-        const QRect place = spriteRect(layout, c - keyOffset);
+        const QRect place = spriteRect(layout, c);
         QImage drawn = background.copy();
         Canvas dc(drawn);
         dc.copyBlock(place.x(), place.y(), 40, 50, rightMask, 0, 0, BlockMode::And);
@@ -421,7 +433,7 @@ TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForThe
     // busy machine's slow screenshots still type it in time.
     std::set<std::pair<int, int>> indexFingers;
     for (const char c : std::string_view("rfvujm "))
-        indexFingers.insert({keyMapOf(LayoutId::UsQwerty)[c - keyOffset].x, keyMapOf(LayoutId::UsQwerty)[c - keyOffset].y});
+        indexFingers.insert({keyEntryOf(LayoutId::UsQwerty, c).place.x, keyEntryOf(LayoutId::UsQwerty, c).place.y});
     x.click(25, -10); // the Speed menu
     x.key(QStringLiteral("Down"));
     x.key(QStringLiteral("Return")); // Very Slow
@@ -436,7 +448,7 @@ TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForThe
             QThread::msleep(XSession::pollPauseMs);
             continue;
         }
-        const KeyMapEntry& key = keyMapOf(LayoutId::Dvorak)[*target - keyOffset];
+        const KeyPlace key = keyEntryOf(LayoutId::Dvorak, *target).place;
         EXPECT_TRUE(indexFingers.count({key.x, key.y})) << "target '" << *target << "' off the index fingers' keys";
         QImage judged;
         const std::optional<bool> judgedRight = typedRight(x, dvorak, *target, score, 6000, judged);

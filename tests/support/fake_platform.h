@@ -101,7 +101,7 @@ public:
         else
             checked.erase(id);
     }
-    std::set<uint16_t> checked{105, 109, 128, 132}; // the marks the menu starts with, US QWERTY's last
+    std::set<uint16_t> checked{105, 109, 128, 300, 301}; // the marks the menu starts with: following the desktop on ANSI
 };
 
 // Installs the doubles for the lifetime of the object.

@@ -58,7 +58,7 @@ private:
         if (state.play.keyReceiver == KeyReceiver::BonusRound && state.play.bonusPosition < state.deck.size && chance(80))
             return static_cast<uint16_t>(state.deck.cards[state.play.bonusPosition]);
         if (chance(60))
-            return static_cast<uint16_t>(state.play.target + keyOffset);
+            return state.play.target;
         return static_cast<uint16_t>(32 + pick(95));
     }
 
@@ -105,7 +105,7 @@ private:
         if (play.keyReceiver == KeyReceiver::BonusRound && play.bonusPosition < state.deck.size && chance(90))
             return key(state.deck.cards[play.bonusPosition]);
         if (play.keyReceiver == KeyReceiver::Game && play.targetOpen && chance(97))
-            return key(play.target + keyOffset);
+            return key(play.target);
         if (play.keyReceiver == KeyReceiver::OwnKeySetEntry || play.keyReceiver == KeyReceiver::HighScoreList)
             return key(13);
         return timerEvent(running);
