@@ -2,7 +2,12 @@
 // pause when the keyboard goes to another program.
 #include "tests/game_test_support.h"
 
+#include "core/layout_choice.h"
+#include "core/own_key_set.h"
+#include "platform/system_layouts.h"
+
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <map>
 
@@ -225,6 +230,30 @@ TEST_F(ButtonKeysInAGame, TheWindowAndTheGameOnItMayGoInEitherOrder)
     EXPECT_FALSE(state.play.aborted);
     EXPECT_EQ(state.play.wrongCount, 0);
     EXPECT_TRUE(window->picture() == before);
+}
+
+// On a layout with dead keys the input method composes: the dead key's own press brings no text
+// and is no keystroke, and the letter it composes arrives as one character, judged as one.
+TEST_F(ButtonKeysInAGame, ALetterComposedWithADeadKeyIsOneKeystroke)
+{
+    SystemLayouts system;
+    const LayoutInForce german{system.layout(XkbLayoutName{"de", ""}), KeyboardShape::Iso};
+    ASSERT_TRUE(german.characters);
+    state.layouts = [german](const LayoutChoice&) { return german; };
+    game->runner().perform(chooseKeyboardLayout(state, {false, "de", std::nullopt}));
+    game->runner().perform(chooseOwnKeySet(state, clock.now));
+    game->runner().perform(typeOwnKey(state, U'é'));
+    game->runner().perform(typeOwnKey(state, U'\r'));
+    startGame();
+    tick();
+    ASSERT_EQ(state.play.target, U'é');
+    pressKey(*window, Qt::Key_Dead_Acute);
+    EXPECT_EQ(state.play.rightCount + state.play.wrongCount, 0) << "the dead key alone was judged";
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("é"));
+    QCoreApplication::sendEvent(window.get(), &composed);
+    EXPECT_EQ(state.play.rightCount, 1);
+    EXPECT_EQ(state.play.wrongCount, 0);
 }
 
 } // namespace
