@@ -36,9 +36,10 @@ void showNextTarget(GameState& state, uint32_t nowMs, std::vector<Effect>& effec
         effects.push_back(ShowPreview{play.target, colour, wellColour});
         if (const std::optional<QPoint> shown = keySpriteCorner(play.layout, play.shownTarget))
             effects.push_back(RestoreBackground{QRect(*shown, keySpriteSize)});
-        effects.push_back(ShowTarget{*corner, play.target, colour});
-        // The key pressed first decides: a dead key's own level before the letter's.
+        // The key pressed first decides: a dead key's own level before the letter's. The Shift
+        // keys come first: on the ISO keyboard the key left of Z lies where ANSI's left Shift is.
         effects.push_back(ShowShiftKeys{needsShift(keys->first().level)});
+        effects.push_back(ShowTarget{*corner, play.target, colour});
         play.shownTarget = play.target;
         state.recording.showTarget(int(play.target), nowMs);
     } else {

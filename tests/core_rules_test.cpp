@@ -716,17 +716,15 @@ TEST(TickRules, ATickShowsTheNextTargetAndTakesAStepOffTheGauge)
     const auto tick = [](GameState& s) { return tickTarget(s, nowMs); };
     expectRows({
         {"a target", [](GameState& s) { s.deck.size = s.deck.cardsLeft = 1; s.deck.cards[0] = 'j'; }, tick,
-         "time-out bar 6; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
-         "shift keys dark",
+         "time-out bar 6; restore preview; preview 'j' yellow; restore key 'f'; shift keys dark; target 'j' yellow on 'j'",
          "gauge 5, right 0, wrong 0, last typed ' ', target 'j' open, running"},
         {"a target typed with Shift, in the cycle's next colour",
          [](GameState& s) { s.deck.size = s.deck.cardsLeft = 1; s.deck.cards[0] = 'J'; s.play.colourPhase = 2; }, tick,
-         "time-out bar 6; restore preview; preview 'J' cyan; restore key 'f'; target 'J' cyan on 'j'; shift keys lit",
+         "time-out bar 6; restore preview; preview 'J' cyan; restore key 'f'; shift keys lit; target 'J' cyan on 'j'",
          "gauge 5, right 0, wrong 0, last typed ' ', target 'J' open, running"},
         {"the space: its well takes the colour after its character's",
          [](GameState& s) { s.deck.size = s.deck.cardsLeft = 1; s.deck.cards[0] = ' '; s.play.colourPhase = 3; }, tick,
-         "time-out bar 6; restore preview; preview well yellow; restore key 'f'; target ' ' green on ' '; "
-         "shift keys dark",
+         "time-out bar 6; restore preview; preview well yellow; restore key 'f'; shift keys dark; target ' ' green on ' '",
          "gauge 5, right 0, wrong 0, last typed ' ', target ' ' open, running"},
         {"an own key set without characters: the time runs, nothing can be typed",
          [](GameState& s) { s.deck.size = s.deck.cardsLeft = 0; }, tick,
@@ -750,8 +748,8 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
     };
     expectRows({
         {"a score below the table, no keystroke: nothing to keep", lastStep, tick,
-         "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
-         "shift keys dark; stop target timer; game-over panel, press any key; final accuracy 0%; level 1; score 0; "
+         "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; shift keys dark; target 'j' yellow on 'j'; "
+         "stop target timer; game-over panel, press any key; final accuracy 0%; level 1; score 0; "
          "best 100; buttons",
          "gauge -1, right 0, wrong 0, last typed ' ', target 'j' open, over"},
         {"a game with a keystroke is kept",
@@ -762,8 +760,8 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
              s.play.score = -5;
          },
          tick,
-         "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
-         "shift keys dark; stop target timer; keep game game over score -5 keys 0/1 4000 ms; "
+         "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; shift keys dark; target 'j' yellow on 'j'; "
+         "stop target timer; keep game game over score -5 keys 0/1 4000 ms; "
          "game-over panel, press any key; final accuracy 0%; level 1; score -5; best 100; buttons",
          "gauge -1, right 0, wrong 0, last typed ' ', target 'j' open, over"},
         {"a qualifying score is kept first, then the game with the clock read after it",
@@ -774,8 +772,8 @@ TEST(TickRules, TheGaugeRunningOutEndsTheGame)
              s.play.score = 105;
          },
          tick,
-         "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; target 'j' yellow on 'j'; "
-         "shift keys dark; stop target timer; write record; written; then; "
+         "time-out bar 0; restore preview; preview 'j' yellow; restore key 'f'; shift keys dark; target 'j' yellow on 'j'; "
+         "stop target timer; write record; written; then; "
          "keep game game over score 105 keys 1/0 5000 ms; game-over panel; wait 3000; final accuracy 0%; level 1; "
          "score 105; best 100; buttons; write record; written; high scores 105 100 Kelvoro 100 Kelvoro 100 Kelvoro "
          "100 Kelvoro 100 Kelvoro 100 Kelvoro 100 Kelvoro 100 Kelvoro 100 Kelvoro; start name cursor timer 500; "

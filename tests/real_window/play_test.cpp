@@ -403,12 +403,13 @@ TEST(ScoresInARealWindow, AScoreIsKeptWhenTheDisplayDiesDuringTheNameEntry)
 }
 
 // Key Sets, Keyboard Layout, and an item of it by its place in the submenu (0: US QWERTY).
-void chooseLayout(XSession& x, int item)
+void chooseLayout(XSession& x, LayoutId layout)
 {
     x.click(140, -10); // the Key Sets menu
     x.key(QStringLiteral("Up")); // its last item, Keyboard Layout
     x.key(QStringLiteral("Right"));
-    for (int i = 0; i < item; ++i)
+    // Follow the desktop comes first, then the layouts in their order.
+    for (int i = 0; i <= int(layout); ++i)
         x.key(QStringLiteral("Down"));
     x.key(QStringLiteral("Return"));
 }
@@ -424,7 +425,7 @@ TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForThe
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return us.showsKeyboard(s); }, 10000))
         << "the first start without a desktop layout does not show US QWERTY";
 
-    chooseLayout(x, 1);
+    chooseLayout(x, LayoutId::Dvorak);
     ASSERT_TRUE(x.waitFor([&](const QImage& s) { return dvorak.showsKeyboard(s); }, 5000))
         << "choosing Dvorak between games does not show its legends";
 
@@ -475,24 +476,91 @@ TEST(LayoutsInARealWindow, DvorakFromTheMenuTrainsTheIndexFingersAndIsKeptForThe
         << "Dvorak was not kept for the next start";
 }
 
-TEST(LayoutsInARealWindow, TheFirstStartTakesTheDesktopsLayoutAndKeepsItAfterwards)
+TEST(LayoutsInARealWindow, TheGameFollowsTheDesktopsLayoutUntilOneIsChosen)
 {
     XSession x;
     if (!x.failure().isEmpty())
         KELVORO_NO_REAL_ENVIRONMENT(x.failure().toStdString());
     ASSERT_TRUE(x.setDesktopKeyboard("us", "colemak"));
-    const Expected colemak(1, LayoutId::Colemak);
+    const Expected colemak(1, LayoutId::Colemak), workman(1, LayoutId::Workman), dvorak(1, LayoutId::Dvorak);
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
     ASSERT_TRUE(x.answerBox(QStringLiteral("Error")));
     EXPECT_TRUE(x.waitFor([&](const QImage& s) { return colemak.showsKeyboard(s); }, 10000))
         << "a Colemak desktop's first start does not show Colemak";
 
-    // Once chosen, the layout stays, whatever the desktop says later.
+    // Following the desktop, the next start takes what the desktop types with then.
     x.endGame();
     ASSERT_TRUE(x.setDesktopKeyboard("us", "workman"));
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
-    EXPECT_TRUE(x.waitFor([&](const QImage& s) { return colemak.showsKeyboard(s); }, 10000))
-        << "the remembered Colemak gave way to the desktop's layout";
+    EXPECT_TRUE(x.waitFor([&](const QImage& s) { return workman.showsKeyboard(s); }, 10000))
+        << "the game did not follow the desktop to Workman";
+
+    // A layout chosen by hand holds, whatever the desktop says later.
+    chooseLayout(x, LayoutId::Dvorak);
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return dvorak.showsKeyboard(s); }, 5000));
+    x.endGame();
+    ASSERT_TRUE(x.setDesktopKeyboard("us", "colemak"));
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    EXPECT_TRUE(x.waitFor([&](const QImage& s) { return dvorak.showsKeyboard(s); }, 10000))
+        << "the chosen Dvorak gave way to the desktop's layout";
+}
+
+// On a German desktop the first start plays German on its ISO keyboard: an own key set of "ö<"
+// brings each as a target on the key that types it (the one left of Z for "<"), and the
+// characters the X server types there are judged right.
+TEST(LayoutsInARealWindow, AGermanDesktopsLettersAreTargetsOnTheirKeysAndJudgedRight)
+{
+    XSession x;
+    if (!x.failure().isEmpty())
+        KELVORO_NO_REAL_ENVIRONMENT(x.failure().toStdString());
+    ASSERT_TRUE(x.setDesktopKeyboard("de", ""));
+    const Expected us(1);
+    ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
+    ASSERT_TRUE(x.answerBox(QStringLiteral("Error")));
+    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return us.showsKeyboard(s); }, 10000)) << "no game screen";
+
+    x.click(140, -10); // the Key Sets menu
+    x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("Return")); // its first item, User Key Set
+    x.key(QStringLiteral("odiaeresis"));
+    x.key(QStringLiteral("less"));
+    x.key(QStringLiteral("Return"));
+    x.click(25, -10); // the Speed menu
+    x.key(QStringLiteral("Down"));
+    x.key(QStringLiteral("Return")); // Very Slow
+    x.click(30, 313); // GO
+
+    const std::pair<char32_t, const char*> targets[] = {{U'ö', "AC10"}, {U'<', "LSGT"}};
+    const auto placeOf = [](const char* key) {
+        return QRect(spriteCorner(*shapeGeometry(KeyboardShape::Iso).keyPlaces[physicalKey(key)]), keySpriteSize);
+    };
+    int score = 0;
+    std::set<char32_t> judgedRight;
+    QElapsedTimer playing;
+    playing.start();
+    while (judgedRight.size() < 2 && playing.elapsed() < 60000) {
+        const QImage screen = x.shot();
+        const auto shown = std::find_if(std::begin(targets), std::end(targets), [&](const auto& target) {
+            return countColour(screen, placeOf(target.second), us.targetColour) > 400;
+        });
+        if (shown == std::end(targets)) {
+            QThread::msleep(XSession::pollPauseMs);
+            continue;
+        }
+        x.key(shown->first == U'ö' ? QStringLiteral("odiaeresis") : QStringLiteral("less"));
+        QImage judged;
+        ASSERT_TRUE(x.waitFor([&](const QImage& s) {
+            judged = s;
+            return us.showsScore(s, score + 5) || us.showsScore(s, score - 5);
+        }, 6000)) << "a keystroke was not judged";
+        if (us.showsScore(judged, score + 5)) {
+            score += 5;
+            judgedRight.insert(shown->first);
+        } else {
+            score -= 5;
+        }
+    }
+    EXPECT_EQ(judgedRight, (std::set<char32_t>{U'ö', U'<'})) << "score " << score;
 }
 
 // What the X server types with now, read from its live keymap: the layout set last, the group in
