@@ -88,7 +88,7 @@ void KeyGauges(benchmark::State& state)
 {
     const AdaptivePractice practice = practiceOfAllGames();
     for (auto _ : state)
-        benchmark::DoNotOptimize(keyGauges(practice, LayoutId::UsQwerty, 1000).keys.data());
+        benchmark::DoNotOptimize(keyGauges(practice, handWrittenLayout(LayoutId::UsQwerty), 1000).keys.data());
 }
 BENCHMARK(KeyGauges)->Unit(benchmark::kMicrosecond);
 

@@ -53,7 +53,8 @@ void KeyGaugesBetweenGames(benchmark::State& state)
     session.start().setUp();
     Canvas dc = window.surface();
     session.paintScreen(dc); // the title screen, once
-    const ShowKeyGauges gauges = keyGauges(AdaptivePractice(LayoutId::UsQwerty), LayoutId::UsQwerty, 1000);
+    const LayoutInForce us = handWrittenLayout(LayoutId::UsQwerty);
+    const ShowKeyGauges gauges = keyGauges(AdaptivePractice(us), us, 1000);
     for (auto _ : state) {
         session.runner().perform(Outcome{{gauges}, {}});
         benchmark::DoNotOptimize(window.picture().constBits());

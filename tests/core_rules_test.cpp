@@ -1075,11 +1075,11 @@ GameState adaptiveStateWithGauges()
     played.speed = 1000;
     played.perCharacter['r' - historyFirstCode] = {10, 0, 10, 0, 10, 5000};
     played.perCharacter['f' - historyFirstCode] = {8, 2, 8, 2, 8, 8000};
-    AdaptivePractice taught(LayoutId::UsQwerty);
+    AdaptivePractice taught(handWrittenLayout(LayoutId::UsQwerty));
     taught.addGame(played);
     GameState state;
     state.play.titlePending = false;
-    state.adaptive.practices[int(LayoutId::UsQwerty)] = taught;
+    state.adaptive.practices.insert_or_assign(xkbNameOf(LayoutId::UsQwerty), taught);
     return state;
 }
 

@@ -75,15 +75,14 @@ TEST_F(AdaptiveGame, PlaysTheKeysItsHistoryGaveUntilALevelIsChosen)
 TEST_F(AdaptiveGame, TheKeysShowTheirGaugesBetweenGamesOnly)
 {
     ASSERT_TRUE(artLoaded());
-    const KeyMap& map = keyMapOf(LayoutId::UsQwerty);
     const auto keysBare = [&] {
-        for (const KeyMapEntry& key : map)
-            if (region(wholeKeyCapAt(key.place())) != region(*window->art().background, wholeKeyCapAt(key.place())))
+        for (char32_t c = 32; c <= 126; ++c)
+            if (region(wholeKeyCapAt(usKeyPlace(c))) != region(*window->art().background, wholeKeyCapAt(usKeyPlace(c))))
                 return false;
         return true;
     };
-    const QRect toCome = wholeKeyCapAt(map['q' - keyOffset].place());
-    const QRect gauge = keyGaugeAt(wholeKeyCapAt(map['f' - keyOffset].place()));
+    const QRect toCome = wholeKeyCapAt(usKeyPlace('q'));
+    const QRect gauge = keyGaugeAt(wholeKeyCapAt(usKeyPlace('f')));
     const auto showsGauges = [&] {
         const qreal ratio = window->picture().devicePixelRatio();
         return region(toCome) != region(*window->art().background, toCome)

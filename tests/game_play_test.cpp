@@ -23,7 +23,8 @@ char32_t idx(char c)
 
 struct Snapshot {
     QImage screen;
-    int16_t timeGauge, target, shownTarget;
+    int16_t timeGauge;
+    char32_t target, shownTarget;
     bool targetOpen;
     int16_t cardsLeft, colourPhase;
     bool operator==(const Snapshot&) const = default;

@@ -76,7 +76,7 @@ TEST_F(Painters, EachKindDrawsItsOwnValues)
 // level in proportion to the confidence up to 1 and coloured by it, and a key to come veiled.
 class KeyGaugePainter : public Painters, public ::testing::WithParamInterface<qreal> {
 protected:
-    QRect capOf(char c) const { return wholeKeyCapAt(keyMapOf(LayoutId::UsQwerty)[c - keyOffset].place()); }
+    QRect capOf(char c) const { return wholeKeyCapAt(testing::usKeyPlace(char32_t(c))); }
     // The colour in the middle row of the gauge's inner part, `unitsIn` units from its left end.
     QRgb levelAt(char c, int unitsIn) const
     {

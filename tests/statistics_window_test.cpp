@@ -165,7 +165,7 @@ TEST_F(StatisticsWindowTest, ListsThePracticesKeysAndPinsOne)
     played.layout = QStringLiteral("us");
     played.speed = 1000;
     played.perCharacter['f' - historyFirstCode] = {8, 2, 8, 2, 8, 6400};
-    AdaptivePractice practice(LayoutId::UsQwerty);
+    AdaptivePractice practice(handWrittenLayout(LayoutId::UsQwerty));
     practice.addGame(played);
     std::vector<std::optional<int>> pins;
     StatisticsWindow window(view(), practise);
