@@ -35,8 +35,9 @@ TEST_F(LayoutMemory, AChoiceIsWrittenToTheSettingsFileAndReadBack)
         rememberLayoutChoice(choice);
         EXPECT_EQ(rememberedLayoutChoice(), choice);
         EXPECT_EQ(layoutChoiceForThisRun(), choice);
-        if (!choice.followDesktop)
+        if (!choice.followDesktop) {
             EXPECT_TRUE(settingsFile().contains("layout=" + QByteArray::fromStdString(choice.name))) << settingsFile().toStdString();
+        }
     }
     rememberLayoutChoice(LayoutChoice{});
     EXPECT_FALSE(rememberedLayoutChoice()) << "following the desktop again is the first start's choice";
