@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <span>
+#include <string>
 
 namespace kelvoro {
 
@@ -62,9 +63,9 @@ constexpr const char* iconName = "kelvoro";
 
 // The whole phrase is written at once, so the stream never waits for this program on a busy
 // machine; the target length only sets how far ahead the server mixes, and so how soon after
-// the call a note is heard. PipeWire's service rounds it to its own periods.
-constexpr pa_usec_t targetLatencyUsec = 20'000;
-constexpr pa_usec_t requestUsec = 5'000;
+// the call a note is heard.
+constexpr pa_usec_t targetLatencyUsec = 10'000;
+constexpr pa_usec_t requestUsec = pa_usec_t{PulseToneOutput::periodSamples} * 1'000'000 / PulseToneOutput::periodRate;
 // Twice the period PipeWire's service gives a stream with this request.
 constexpr pa_usec_t tailUsec = 2 * requestUsec;
 // How the end of a phrase is watched: from a little before it, asking every millisecond.
@@ -100,6 +101,11 @@ struct PulseToneOutput::Connection {
         pa_proplist* properties = pa.pa_proplist_new();
         pa.pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, applicationName);
         pa.pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, iconName);
+        // PipeWire's service takes its periods' lower bound from the client's properties;
+        // PulseAudio ignores them.
+        const std::string period = std::to_string(periodSamples) + "/" + std::to_string(periodRate);
+        pa.pa_proplist_sets(properties, "pulse.min.req", period.c_str());
+        pa.pa_proplist_sets(properties, "pulse.min.quantum", period.c_str());
         context = pa.pa_context_new_with_proplist(pa.pa_mainloop_get_api(loop), applicationName, properties);
         pa.pa_proplist_free(properties);
         // Never starts a server of its own: without one the game is silent.

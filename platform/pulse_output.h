@@ -24,6 +24,13 @@ public:
     void prepare() override;
 
     static constexpr int answerMarginMs = 200;
+    // PipeWire's service mixes each stream in periods of its graph, by default no shorter than
+    // 256 samples at 48 kHz (5.3 ms). A phrase starts at the first period after the call, so how
+    // soon it is heard, and how far the silence before it strays from the game's pause, are up to
+    // a period: the stream asks for periods of 128 samples (2.7 ms), which keeps that silence
+    // within 5 ms of the pause. PulseAudio ignores the request.
+    static constexpr int periodSamples = 128;
+    static constexpr int periodRate = 48000;
 
 private:
     bool write(const Phrase& phrase);

@@ -55,7 +55,7 @@ public:
 
 size_t samplesIn(double ms)
 {
-    return static_cast<size_t>(ms * synthRate / 1000);
+    return static_cast<size_t>(ms * testing::MonitorRecording::rate / 1000);
 }
 
 double median(std::vector<double> values)
@@ -216,7 +216,7 @@ TEST_P(RealSoundTest, PhrasesSoundAtTheirPitch)
             // the note is measured on its longest stretch without one.
             const auto stretch = longestSoundingStretch(std::span(pcm).subspan(first, count));
             ASSERT_GE(stretch.size(), count / 2) << "note " << t.note << " is broken up";
-            const double hz = testing::zeroCrossingHz(stretch, synthRate);
+            const double hz = testing::zeroCrossingHz(stretch, testing::MonitorRecording::rate);
             const double cents = testing::centsOff(hz, semitoneHz(t.note + c.phrase.accent.pitch));
             EXPECT_NEAR(cents, 0.0, 5.0) << "note " << t.note << " at " << startMs << " ms: " << hz << " Hz";
             worstCents = std::max(worstCents, std::abs(cents));
@@ -242,10 +242,10 @@ TEST_P(RealSoundTest, AGameSoundsWholeAndOnTime)
     const std::vector<testing::ScriptStep> script = testing::gameScript();
 
     // A phrase passes in the first take that measures it within the bounds, and the onsets in the
-    // first take whose onsets are all measured and within them. By when the recording had a first
-    // sample is late by up to a period of the sink's, which is what PipeWire's onset is short of
-    // 10 ms by.
-    constexpr double onsetMedianMs = 12.0, onsetPercentile95Ms = 20.0;
+    // first take whose onsets are all measured and within them. An onset is taken by when the
+    // recording had the phrase's first sample: PipeWire's sink hands its monitor on a period of its
+    // graph after it mixed it, so that is later than the sink had it by that period and more.
+    constexpr double onsetMedianMs = 10.0, onsetPercentile95Ms = 20.0;
     std::vector<std::string> off(script.size(), "not measured");
     std::string onsetsOff = "not measured";
     const auto pending = [&] { return !onsetsOff.empty() || std::ranges::any_of(off, [](auto& why) { return !why.empty(); }); };
@@ -341,11 +341,10 @@ TEST_P(RealSoundTest, ServerThatGoesAwayCostsOnlyTheNotesMeanwhile)
         const std::vector<int16_t> pcm = recorded(server, output, wrongKey);
         const auto loud = testing::findLoud(pcm, 150);
         ASSERT_TRUE(loud.has_value()) << "the note after the server came back did not sound";
-        // Nothing of the note may be lost. Its end may come up to one server period (5.3 ms on
-        // PipeWire) late on a fresh stream of a busy machine, as seen under the sanitizers.
-        const double soundedMs = static_cast<double>(loud->end - loud->begin) * 1000.0 / synthRate;
+        // The note sounds whole, no longer and no shorter than any other.
+        const double soundedMs = static_cast<double>(loud->end - loud->begin) * 1000.0 / testing::MonitorRecording::rate;
         EXPECT_GE(soundedMs, phraseMs(wrongKey) - 2.0);
-        EXPECT_LE(soundedMs, phraseMs(wrongKey) + 6.0);
+        EXPECT_LE(soundedMs, phraseMs(wrongKey) + 2.0);
     }
 }
 

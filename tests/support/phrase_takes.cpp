@@ -17,11 +17,11 @@ using Clock = MonitorRecording::Clock;
 constexpr int loudThreshold = 150;
 // Silence this long parts two phrases; anything shorter is a gap inside one.
 constexpr double partingMs = 25.0;
-// How far the silence after a phrase may differ from the game's pause: a phrase starts at a
+// How far the silence after a phrase may differ from the game's pause. A phrase starts at a
 // period of the sink's (5 ms blocks of PulseAudio's null sink, 5.3 ms periods of PipeWire's
-// graph), and its end is seen at one, so the two ends of a silence fall up to a period apart, and
-// the way to the sink adds about 3 ms.
-constexpr double silenceToleranceMs = 8.0;
+// graph) and its end falls anywhere in one, so the two ends of a silence fall up to a period
+// either way of the pause; in most takes they are within this of it.
+constexpr double silenceToleranceMs = 5.0;
 // What the monitor may still hold back of the last phrase's tail.
 constexpr double deliveryMs = 250.0;
 
@@ -32,7 +32,7 @@ double msBetween(Clock::time_point from, Clock::time_point to)
 
 double samplesMs(size_t samples)
 {
-    return static_cast<double>(samples) * 1000.0 / synthRate;
+    return static_cast<double>(samples) * 1000.0 / MonitorRecording::rate;
 }
 
 // The loud stretches of a recording, and within each the longest silence.
@@ -45,7 +45,7 @@ struct Stretch {
 
 std::vector<Stretch> loudStretches(std::span<const int16_t> pcm)
 {
-    const auto parting = static_cast<size_t>(partingMs * synthRate / 1000.0);
+    const auto parting = static_cast<size_t>(partingMs * MonitorRecording::rate / 1000.0);
     std::vector<Stretch> stretches;
     size_t quiet = 0;
     for (size_t i = 0; i < pcm.size(); ++i) {
@@ -96,7 +96,7 @@ ScriptTake playScript(const PrivatePulseServer& server, ToneOutput& output, std:
         std::this_thread::sleep_for(std::chrono::milliseconds(step.pauseAfterMs));
     }
     const double lastMs = phraseMs(script.back().phrase) + deliveryMs;
-    recording.waitForSamples(samplesAtLastCall + static_cast<size_t>(lastMs * synthRate / 1000.0), std::chrono::seconds(5));
+    recording.waitForSamples(samplesAtLastCall + static_cast<size_t>(lastMs * MonitorRecording::rate / 1000.0), std::chrono::seconds(5));
     const std::vector<int16_t> pcm = recording.stop();
 
     const std::vector<Stretch> stretches = loudStretches(pcm);
@@ -123,7 +123,7 @@ ScriptTake playScript(const PrivatePulseServer& server, ToneOutput& output, std:
             .pausedMs = last ? 0.0 : msBetween(returns[i], calls[i + 1]),
         });
     }
-    if (pcm.size() < stretches.back().end + static_cast<size_t>(synthRate / 200))
+    if (pcm.size() < stretches.back().end + static_cast<size_t>(MonitorRecording::rate / 200))
         take.failure = "the recording ended before the last phrase's tail";
     return take;
 }

@@ -1,5 +1,7 @@
 #include "tests/support/private_pulse.h"
 
+#include "platform/pulse_output.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,7 +20,7 @@ namespace kelvoro::testing {
 
 namespace {
 
-constexpr int rate = 44100;
+constexpr useconds_t settleUs = 200'000;
 
 bool onPath(const std::string& program)
 {
@@ -248,7 +250,7 @@ bool PrivatePulseServer::startPulseAudio()
 {
     // norewinds: otherwise the null sink renders up to two seconds ahead and short notes end late.
     pids.push_back(spawn({"pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
-                          "-L", "module-null-sink sink_name=test rate=44100 channels=1 norewinds=1",
+                          "-L", "module-null-sink sink_name=test rate=" + std::to_string(MonitorRecording::rate) + " channels=1 norewinds=1",
                           "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + dir + "/run/pulse/native"},
                          environment(), -1));
     return waitFor(dir + "/run/pulse/native");
@@ -274,7 +276,7 @@ bool PrivatePulseServer::startPipeWire()
     writeFile(pulseConfig, pulseServiceConfig(dir + "/run/pulse/native"));
     run({"pipewire", "-c", pulseConfig});
     if (!waitFor(dir + "/run/pulse/native")
-        || !succeeds({"pactl", "load-module", "module-null-sink", "sink_name=test", "rate=44100", "channels=1"},
+        || !succeeds({"pactl", "load-module", "module-null-sink", "sink_name=test", "rate=" + std::to_string(MonitorRecording::rate), "channels=1"},
                      environment()))
         return false;
     // The default sink is kept by the session manager, which may still be starting.
@@ -306,14 +308,23 @@ MonitorRecording::MonitorRecording(const PrivatePulseServer& server)
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         return;
-    pid = spawn({"parec", "-d", "test.monitor", "--rate=44100", "--channels=1", "--format=s16le", "--raw",
-                 "--latency-msec=5"},
-                server.environment(), ends[1]);
+    // Fragments of one of the output's periods (PipeWire's service sends no fewer than 256
+    // samples unless told), so each reaches the recording once the sink has played it.
+    std::vector<std::string> environment = server.environment();
+    environment.push_back("PULSE_PROP=pulse.min.frag=\"" + std::to_string(PulseToneOutput::periodSamples) + "/"
+                          + std::to_string(PulseToneOutput::periodRate) + "\"");
+    pid = spawn({"parec", "-d", "test.monitor", "--rate=" + std::to_string(rate), "--channels=1", "--format=s16le", "--raw",
+                 "--latency-msec=1"},
+                environment, ends[1]);
     close(ends[1]);
     fd = ends[0];
     reader = std::thread([this] { readAll(); });
     for (int tries = 0; tries < 300 && !running(); ++tries)
         usleep(10'000);
+    // A new recording joins PipeWire's graph, which then drops a period or two of what it plays
+    // while it settles: what is measured starts after that.
+    if (running())
+        usleep(settleUs);
 }
 
 MonitorRecording::~MonitorRecording()

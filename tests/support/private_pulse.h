@@ -70,6 +70,10 @@ private:
 class MonitorRecording {
 public:
     using Clock = std::chrono::steady_clock;
+    // The null sinks and their recordings run at the rate of PipeWire's graph (48 kHz, as a
+    // desktop's does): recorded at the phrases' own 44.1 kHz, the monitor reaches the recording in
+    // blocks that straddle the graph's periods and often a period late.
+    static constexpr int rate = 48000;
 
     explicit MonitorRecording(const PrivatePulseServer& server);
     ~MonitorRecording();
@@ -80,7 +84,7 @@ public:
     size_t samplesSoFar() const;
     // Waits until the recording holds `count` samples; false if they do not arrive within `limit`.
     bool waitForSamples(size_t count, std::chrono::milliseconds limit) const;
-    // Ends the recording and returns its samples, mono, 44100 Hz.
+    // Ends the recording and returns its samples, mono, at `rate`.
     std::vector<int16_t> stop();
     // By when the sink had played sample i, valid after stop(): every block parec delivers bounds
     // the time of each sample in it by the block's arrival less the samples that follow, and the
