@@ -39,11 +39,10 @@ if [ $tests -eq 1 ]; then
              lintian desktop-file-utils appstream dpkg-dev fakeroot man-db)
   # The real-sound tests run sound servers of their own. PulseAudio comes only where no sound
   # server is installed: on a PipeWire desktop it would conflict with pipewire-audio. A private
-  # PipeWire runs everywhere, with its PulseAudio service loaded from the pipewire package's own
-  # modules: pipewire-pulse is not installed, since on a PulseAudio desktop it would take the
-  # desktop's PulseAudio socket at the next login. Its session manager needs a bus of its own.
+  # PipeWire runs everywhere: the daemon, its session manager (with a bus of its own) and its
+  # PulseAudio service.
   installed pulseaudio || installed pipewire-pulse || installed pipewire-audio || packages+=(pulseaudio)
-  packages+=(pipewire wireplumber dbus-daemon)
+  packages+=(pipewire wireplumber pipewire-pulse dbus-daemon)
 fi
 
 if [ $list -eq 1 ]; then
@@ -75,4 +74,11 @@ if ! { "${as_root[@]}" apt-get update &&
   cat "$log" >&2
   echo "install-deps.sh: installing ${missing[*]} failed; apt's output is above and in $log" >&2
   exit 1
+fi
+# pipewire-pulse's package starts its service at every user's login, where on a PulseAudio desktop
+# it would fight PulseAudio for the desktop's socket; the tests start it by hand, so there it is
+# installed with its login units turned off (without systemd nothing starts them anyway).
+if [[ " ${missing[*]} " == *" pipewire-pulse "* ]] && installed pulseaudio && command -v systemctl >/dev/null; then
+  "${as_root[@]}" systemctl --global disable pipewire-pulse.service pipewire-pulse.socket >>"$log" 2>&1 \
+    || echo "install-deps.sh: could not turn off pipewire-pulse's login units; see $log" >&2
 fi

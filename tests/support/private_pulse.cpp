@@ -99,34 +99,6 @@ void writeFile(const std::filesystem::path& path, const std::string& text)
     std::ofstream(path) << text;
 }
 
-// PipeWire's PulseAudio service as the pipewire-pulse package runs it, from the modules the
-// pipewire package brings: the test needs no pipewire-pulse, which on a PulseAudio desktop would
-// take the desktop's own PulseAudio socket at the next login.
-std::string pulseServiceConfig(const std::string& socket)
-{
-    return "context.properties = { log.level = 0 }\n"
-           "context.spa-libs = { audio.convert.* = audioconvert/libspa-audioconvert support.* = support/libspa-support }\n"
-           "context.modules = [\n"
-           "  { name = libpipewire-module-rt args = { nice.level = -11 } flags = [ ifexists nofail ] }\n"
-           "  { name = libpipewire-module-protocol-native }\n"
-           "  { name = libpipewire-module-client-node }\n"
-           "  { name = libpipewire-module-adapter }\n"
-           "  { name = libpipewire-module-metadata }\n"
-           "  { name = libpipewire-module-protocol-pulse }\n"
-           "]\n"
-           "pulse.properties = { server.address = [ \"unix:" + socket + "\" ] }\n";
-}
-
-// PipeWire's PulseAudio service is a module of the pipewire package's (libpipewire-0.3-modules).
-bool pulseModuleInstalled()
-{
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/usr/lib", error))
-        if (std::filesystem::exists(entry.path() / "pipewire-0.3/libpipewire-module-protocol-pulse.so", error))
-            return true;
-    return false;
-}
-
 } // namespace
 
 const char* nameOf(SoundServer kind)
@@ -143,11 +115,9 @@ std::string whyNoPrivateServer(SoundServer kind)
     if (kind == SoundServer::PulseAudio && !onPath("pulseaudio"))
         missing.emplace_back("pulseaudio (package pulseaudio)");
     if (kind == SoundServer::PipeWire) {
-        for (const char* program : {"pipewire", "wireplumber", "dbus-daemon"})
+        for (const char* program : {"pipewire", "wireplumber", "pipewire-pulse", "dbus-daemon"})
             if (!onPath(program))
                 missing.emplace_back(program);
-        if (!pulseModuleInstalled())
-            missing.emplace_back("PipeWire's PulseAudio module (package libpipewire-0.3-modules)");
     }
     if (missing.empty())
         return {};
@@ -272,9 +242,8 @@ bool PrivatePulseServer::startPipeWire()
     if (!waitFor(dir + "/run/pipewire-0"))
         return false;
     run({"wireplumber"});
-    const std::string pulseConfig = dir + "/home/pipewire-pulse.conf";
-    writeFile(pulseConfig, pulseServiceConfig(dir + "/run/pulse/native"));
-    run({"pipewire", "-c", pulseConfig});
+    // PipeWire's PulseAudio service as its package sets it up, listening where PULSE_SERVER points.
+    run({"pipewire-pulse"});
     if (!waitFor(dir + "/run/pulse/native")
         || !succeeds({"pactl", "load-module", "module-null-sink", "sink_name=test", "rate=" + std::to_string(MonitorRecording::rate), "channels=1"},
                      environment()))
