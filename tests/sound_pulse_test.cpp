@@ -93,11 +93,12 @@ constexpr double deliveryMs = 250.0;
 // What a busy machine may add to a call that gave up on its server, beyond the stated margin.
 constexpr double schedulingMs = 100.0;
 
-// A take measured off the bounds is taken again, up to this many times: on a machine busy with
-// other builds the servers' own threads are sometimes late for a period of their graph, and a
-// take then shows a dropped period or a late note that the output cannot prevent. A fault of the
-// output's (a lost head, a late return, a drained period) shows in every take and fails.
-constexpr int takesAllowed = 5;
+// A take measured off the bounds is taken again, up to this many times. PipeWire's graph drops a
+// period now and then on a busy machine, whatever its length (2.7 or 5.3 ms), inside phrases the
+// server already holds whole and in the silences its recorder takes: about one phrase in ten
+// with stress-ng --cpu 2 beside, so that a take of the game's 19 phrases seldom has none. A fault
+// of the output's (a lost head, a late return, a drained period) shows in every take and fails.
+constexpr int takesAllowed = 8;
 
 // Plays where no server answers: each finds none within about 2 ms. On a busy machine one of five
 // may still lose its processor for longer; a player that waits for a server is slow in every one.
