@@ -227,10 +227,10 @@ struct ShowNameCursor {
     bool lit;
     int height;
 };
-// The character `index` of the key map in a name's cell, or the cell blanked (`index` < 0).
+// A character of a name in its cell, or the cell blanked (`character` 0).
 struct ShowNameCharacter {
     QPoint cell;
-    int index;
+    char32_t character;
 };
 // The name confirmed: the request gives way to the call to press a key.
 struct ShowNameConfirmed {};

@@ -5,12 +5,13 @@
 #include "core/game_timers.h"
 #include "core/geometry.h"
 #include "core/key_gauges.h"
-#include "core/key_map.h"
 #include "core/own_key_set.h"
+#include "core/player_name.h"
 #include "core/record_keeping.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace kelvoro {
 
@@ -18,7 +19,8 @@ namespace {
 
 constexpr int16_t nameLeft = 198, nameTop = 390; // centre and top of the first character cell
 constexpr int16_t cellWidth = 24;
-constexpr int16_t maxNameLength = nameSize - 1;
+// A name fills at most ten bytes, so at most ten characters: the line's ten cells.
+constexpr std::size_t maxNameBytes = nameSize - 1;
 constexpr int16_t blinkPeriodMs = 500;
 constexpr int cursorHeight = 23, blinkCursorHeight = 24;
 constexpr char32_t keyBackspace = 8, keyEnter = 13;
@@ -87,7 +89,8 @@ Outcome confirmName(GameState& state)
 {
     NameEntry& entry = state.nameEntry;
     Outcome outcome{{ShowNameCursor{cursorCell(entry), false, cursorHeight}}, {}};
-    state.table.typedNames[entry.place][entry.length] = 0;
+    char* typed = state.table.typedNames[entry.place];
+    typed[utf8Length(typed, entry.length)] = 0;
     append(outcome, keepConfirmedName(state, [](GameState& after, bool kept) {
                Outcome shown{{StopTimer{blinkTimer}}, {}};
                showList(after, shown.effects);
@@ -105,26 +108,31 @@ Outcome eraseCharacter(GameState& state)
     NameEntry& entry = state.nameEntry;
     if (entry.length == 0)
         return {};
-    Outcome outcome{{ShowNameCharacter{cursorCell(entry), -1}, ShowNameCursor{cursorCell(entry), false, cursorHeight}},
+    Outcome outcome{{ShowNameCharacter{cursorCell(entry), 0}, ShowNameCursor{cursorCell(entry), false, cursorHeight}},
                     {}};
-    state.table.typedNames[entry.place][entry.length] = 0;
     --entry.length;
+    char* typed = state.table.typedNames[entry.place];
+    typed[utf8Length(typed, entry.length)] = 0;
     entry.cursorX = static_cast<int16_t>(entry.cursorX - cellWidth);
     return outcome;
 }
 
-Outcome addCharacter(GameState& state, char32_t key)
+Outcome addCharacter(GameState& state, char32_t key, const std::function<bool(char32_t)>& draws)
 {
     NameEntry& entry = state.nameEntry;
-    // Only characters the game can draw make a name; other control codes are ignored.
-    const int index = keyIndex(key);
-    if (index < 0 || entry.length >= maxNameLength)
+    // A name holds only characters that are seen when drawn; control codes are ignored.
+    if (!isNameCharacter(key) || (draws && !draws(key)))
         return {};
-    Outcome outcome{{ShowNameCursor{cursorCell(entry), false, cursorHeight}, ShowNameCharacter{cursorCell(entry), index}},
-                    {}};
+    // The file keeps ten bytes of a name: a character that does not fit whole is refused, never split.
     char* typed = state.table.typedNames[entry.place];
-    typed[entry.length] = static_cast<char>(key);
-    typed[entry.length + 1] = 0;
+    const std::size_t used = utf8Length(typed, entry.length);
+    const std::string bytes = utf8Of(key);
+    if (used + bytes.size() > maxNameBytes)
+        return {};
+    Outcome outcome{{ShowNameCursor{cursorCell(entry), false, cursorHeight}, ShowNameCharacter{cursorCell(entry), key}},
+                    {}};
+    std::memcpy(typed + used, bytes.data(), bytes.size());
+    typed[used + bytes.size()] = 0;
     ++entry.length;
     entry.cursorX = static_cast<int16_t>(entry.cursorX + cellWidth);
     outcome.effects.push_back(ShowNameCursor{cursorCell(entry), true, cursorHeight});
@@ -164,7 +172,7 @@ Outcome enterQualifyingScore(GameState& state)
     });
 }
 
-Outcome typeInHighScores(GameState& state, char32_t key)
+Outcome typeInHighScores(GameState& state, char32_t key, const std::function<bool(char32_t)>& draws)
 {
     if (!state.play.awaitingName)
         return leaveList(state);
@@ -172,7 +180,7 @@ Outcome typeInHighScores(GameState& state, char32_t key)
         return eraseCharacter(state);
     if (key == keyEnter)
         return confirmName(state);
-    return addCharacter(state, key);
+    return addCharacter(state, key, draws);
 }
 
 Outcome blinkNameCursor(GameState& state)

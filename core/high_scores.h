@@ -5,6 +5,7 @@
 #include "core/effects.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace kelvoro {
 
@@ -19,8 +20,9 @@ Outcome showGameOver(GameState& state);
 Outcome enterQualifyingScore(GameState& state);
 
 // A key while the list has the keyboard: a character of the name, Backspace or Enter while a
-// name is typed; any key otherwise, which leaves the list for the game screen.
-Outcome typeInHighScores(GameState& state, char32_t key);
+// name is typed; any key otherwise, which leaves the list for the game screen. `draws` tells
+// whether the game's fonts have a character; a name takes only those (an empty one asks no font).
+Outcome typeInHighScores(GameState& state, char32_t key, const std::function<bool(char32_t)>& draws = {});
 
 // The name entry's blink: the cursor and the notice turn bright and dark in turn.
 Outcome blinkNameCursor(GameState& state);

@@ -10,13 +10,13 @@
 
 namespace kelvoro {
 
-Outcome typeKey(GameState& state, char32_t key, uint32_t nowMs)
+Outcome typeKey(GameState& state, char32_t key, uint32_t nowMs, const std::function<bool(char32_t)>& draws)
 {
     switch (state.play.keyReceiver) {
     case KeyReceiver::Game: return judgeKeystroke(state, key, nowMs);
     case KeyReceiver::OwnKeySetEntry: return typeOwnKey(state, key);
     case KeyReceiver::BonusRound: return typeBonusKey(state, key, nowMs);
-    case KeyReceiver::HighScoreList: return typeInHighScores(state, key);
+    case KeyReceiver::HighScoreList: return typeInHighScores(state, key, draws);
     }
     return {};
 }

@@ -14,6 +14,12 @@ GlyphCoverage::GlyphCoverage()
     faces.push_back(QRawFont::fromFont(QFont(QStringLiteral("Liberation Sans"))));
 }
 
+bool fontDraws(const QFont& font, char32_t character)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    return face.isValid() && face.supportsCharacter(uint(character));
+}
+
 bool GlyphCoverage::draws(char32_t character) const
 {
     for (const QRawFont& face : faces)

@@ -3,6 +3,8 @@
 
 #include <QRawFont>
 
+class QFont;
+
 #include <vector>
 
 namespace kelvoro {
@@ -17,5 +19,8 @@ public:
 private:
     std::vector<QRawFont> faces;
 };
+
+// True when the font's own face has a glyph for it (no fallback face).
+bool fontDraws(const QFont& font, char32_t character);
 
 } // namespace kelvoro

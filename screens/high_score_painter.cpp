@@ -2,7 +2,7 @@
 #include "screens/effect_painters.h"
 
 #include "core/geometry.h"
-#include "core/key_map.h"
+#include "core/player_name.h"
 #include "platform/canvas.h"
 #include "screens/screen_art.h"
 #include "screens/paint.h"
@@ -73,8 +73,7 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowHighScoreList& effect)
         const int y = firstRowY + rowHeight * i;
         const char* holder = effect.holders[i].data();
         dc.text(placeRight, y, QString::asprintf("%2d", i + 1), *art.textFont, cyan, Align::Right, black);
-        dc.text(holderLeft, y, QString::fromLatin1(holder, qsizetype(strnlen(holder, nameSize))), *art.textFont, cyan,
-                Align::Left, black);
+        dc.text(holderLeft, y, nameText(holder, strnlen(holder, nameSize)), *art.textFont, cyan, Align::Left, black);
         dc.text(scoreRight, y, QString::asprintf("%10ld", long(effect.scores[i])), *art.textFont, cyan, Align::Right,
                 black);
     }
@@ -101,10 +100,10 @@ void paint(const ScreenArt&, Canvas& dc, const ShowNameCursor& effect)
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowNameCharacter& effect)
 {
-    if (effect.index < 0)
+    if (effect.character == 0)
         dc.text(effect.cell.x(), effect.cell.y(), QStringLiteral(" "), *art.textFont, black, Align::Centre, black);
     else
-        dc.text(effect.cell.x(), effect.cell.y(), QString::fromLatin1(keyText[effect.index]), *art.textFont, cyan,
+        dc.text(effect.cell.x(), effect.cell.y(), QString::fromUcs4(&effect.character, 1), *art.textFont, cyan,
                 Align::Centre, black);
 }
 

@@ -6,6 +6,8 @@
 #include "core/game_start_up.h"
 #include "core/game_timers.h"
 #include "core/player_input.h"
+#include "platform/game_font.h"
+#include "platform/glyph_coverage.h"
 #include "screens/game_window.h"
 
 namespace kelvoro {
@@ -31,7 +33,14 @@ void GameSession::finishStart()
 
 void GameSession::typeKey(char32_t key)
 {
-    effects.decide([key](GameState& state, uint32_t nowMs) { return kelvoro::typeKey(state, key, nowMs); });
+    // The list draws names in the text font: a name takes only what that font draws.
+    const auto textFontDraws = [this](char32_t c) {
+        const ScreenArt& art = effects.window().art();
+        return art.textFont && fontDraws(art.textFont->font, c);
+    };
+    effects.decide([key, textFontDraws](GameState& state, uint32_t nowMs) {
+        return kelvoro::typeKey(state, key, nowMs, textFontDraws);
+    });
 }
 
 void GameSession::click(QPoint point)

@@ -25,6 +25,7 @@
 #include "core/menu_command.h"
 #include "core/own_key_set.h"
 #include "core/player_input.h"
+#include "core/player_name.h"
 #include "core/record_keeping.h"
 #include "core/record_image.h"
 #include "core/table_merge.h"
@@ -232,7 +233,8 @@ std::string describe(const Effect& effect)
                 return std::string("name cursor ") + (e.lit ? "lit" : "dark") + " at " + std::to_string(e.cell.x())
                        + (e.height > 23 ? " tall" : "");
             } else if constexpr (std::is_same_v<Kind, ShowNameCharacter>) {
-                return (e.index < 0 ? std::string("blank") : quoted(char32_t(e.index + keyOffset))) + " at " + std::to_string(e.cell.x());
+                return (e.character == 0 ? std::string("blank") : "'" + utf8Of(e.character) + "'") + " at "
+                       + std::to_string(e.cell.x());
             } else if constexpr (std::is_same_v<Kind, ShowNameConfirmed>) {
                 return "name confirmed";
             } else if constexpr (std::is_same_v<Kind, ReadRecord>) {
@@ -849,6 +851,64 @@ TEST(HighScoreRules, ANameIsTypedBlinkedConfirmedAndTheListLeft)
     EXPECT_EQ(tableIn(file.image)->holders[0], std::string("B")) << "the file has the name";
     EXPECT_EQ(key('x'), "keyboard; buttons; best 105; level 1; score 105");
     EXPECT_EQ(state.play.keyReceiver, KeyReceiver::Game);
+}
+
+// A name holds the player's letters, each in a cell of its own, in the record file's ten bytes
+// as UTF-8: a character that would not fit whole is refused, Backspace takes a whole character.
+TEST(HighScoreRules, ANameTakesThePlayersLettersWithinTenBytes)
+{
+    GameState state = overWithABestScore();
+    RecordFile file;
+    const auto step = [&](Outcome outcome) { return transcript(state, std::move(outcome), std::nullopt, file); };
+    const auto key = [&](char32_t code) { return step(typeInHighScores(state, code)); };
+    const auto typed = [&] { return std::string(state.table.typedNames[state.nameEntry.place]); };
+    step(enterQualifyingScore(state));
+
+    EXPECT_EQ(key(U'J'), "name cursor dark at 198; 'J' at 198; name cursor lit at 222");
+    EXPECT_EQ(key(U'ö'), "name cursor dark at 222; 'ö' at 222; name cursor lit at 246");
+    for (char32_t c : {U'r', U'g', U'Å', U'Å'})
+        key(c);
+    EXPECT_EQ(typed(), "JörgÅÅ") << "nine bytes";
+    EXPECT_EQ(key(U'ж'), "") << "two bytes do not fit in the one left";
+    EXPECT_EQ(key(U'x'), "name cursor dark at 342; 'x' at 342; name cursor lit at 366");
+    EXPECT_EQ(key(U'y'), "") << "ten bytes are full";
+    EXPECT_EQ(key(8), "blank at 366; name cursor dark at 366");
+    EXPECT_EQ(key(8), "blank at 342; name cursor dark at 342");
+    EXPECT_EQ(typed(), "JörgÅ") << "Backspace took the whole Å";
+    EXPECT_EQ(key(U'€'), "name cursor dark at 318; '€' at 318; name cursor lit at 342") << "three bytes fit in three";
+    EXPECT_EQ(key(U'a'), "") << "ten bytes are full";
+    key(13);
+    ASSERT_TRUE(file.image);
+    EXPECT_EQ(std::string(tableIn(file.image)->holders[0]), "JörgÅ€") << "the file has the name's bytes";
+}
+
+TEST(HighScoreRules, ANameRefusesWhatCannotBeSeenOrDrawn)
+{
+    struct Case {
+        const char* what;
+        char32_t key;
+        std::function<bool(char32_t)> draws;
+    };
+    const Case cases[] = {
+        {"a control code", 9, {}},
+        {"Escape", 27, {}},
+        {"a lone combining accent", 0x0301, {}},
+        {"a zero-width space", 0x200b, {}},
+        {"a private-use character", 0xe000, {}},
+        {"half of a surrogate pair", 0xd83d, {}},
+        {"no character at all", 0x110000, {}},
+        {"a letter the fonts do not draw", U'ф', [](char32_t c) { return c != U'ф'; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState state = overWithABestScore();
+        RecordFile file;
+        transcript(state, enterQualifyingScore(state), std::nullopt, file);
+        EXPECT_EQ(transcript(state, typeInHighScores(state, c.key, c.draws)), "");
+        EXPECT_EQ(state.nameEntry.length, 0);
+        EXPECT_EQ(transcript(state, typeInHighScores(state, U'ф')), "name cursor dark at 198; 'ф' at 198; name cursor lit at 222")
+            << "the fonts' answer is asked for each character";
+    }
 }
 
 // Each write of the record file as the rule that asked for it goes on when it fails: the table

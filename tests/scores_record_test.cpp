@@ -1,5 +1,6 @@
 // The record file: its byte layout, its check value, odd files, and writes that fail or are cut short.
 #include "core/high_score_table.h"
+#include "core/player_name.h"
 #include "core/record_image.h"
 #include "core/record_keeping.h"
 #include "screens/effect_runner.h"
@@ -188,6 +189,38 @@ TEST_F(RecordFile, NameFieldWithoutAZeroByteGivesTenCharactersAndIsWrittenWithOn
     EXPECT_STREQ(state.table.holders[0], "ABCDEFGHIJ");
     EXPECT_STREQ(state.table.holders[1], "Kelvoro");
     EXPECT_EQ(recordBytes().mid(94, 11), QByteArray("ABCDEFGHIJ\0", 11));
+}
+
+// Names are UTF-8. A table written by an older game or by hand may hold other bytes (Latin-1):
+// they are read and written back as they are, and the list shows them as letters all the same.
+TEST_F(RecordFile, NamesAreKeptByteForByteAndShownAsTheirLetters)
+{
+    const struct {
+        const char* what;
+        QByteArray stored;
+        QString shown;
+    } cases[] = {
+        {"ASCII", "Kelvoro", QStringLiteral("Kelvoro")},
+        {"UTF-8", "J\xc3\xb6rg", QStringLiteral("Jörg")},
+        {"UTF-8 of three bytes", "\xe2\x82\xac \xd0\x96", QStringLiteral("€ Ж")},
+        {"Latin-1", "J\xf6rg", QStringLiteral("Jörg")},
+        {"Latin-1 that ends like a UTF-8 lead byte", "Andr\xc3", QStringLiteral("AndrÃ")},
+        {"UTF-8 cut inside its last character", "\xc3\xb6\xe2\x82", QStringLiteral("Ã¶â?")},
+        {"control bytes", "a\x01" "b\x85", QStringLiteral("a?b?")},
+    };
+    QByteArray bytes = writeDefaults();
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        bytes.replace(94 + 11 * i, 11, cases[i].stored.leftJustified(11, '\0'));
+    putRecordBytes(bytes);
+    readFresh();
+    perform(writeTable(state));
+    EXPECT_TRUE(fake.dialogs.boxes.empty());
+    EXPECT_EQ(recordBytes().toHex(' '), bytes.toHex(' ')) << "written back as read";
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(QByteArray(state.table.holders[i]), cases[i].stored);
+        EXPECT_EQ(nameText(state.table.holders[i], std::strlen(state.table.holders[i])), cases[i].shown);
+    }
 }
 
 TEST_F(RecordFile, FirstStartInAnEmptyDirectoryReportsTheMissingFileOnceAndCreatesIt)

@@ -34,10 +34,11 @@ protected:
             std::strcpy(state.table.holders[i], std::string(1, char('A' + i)).c_str());
     }
 
+    // As the window hands them over, which asks the text font whether it draws each character.
     void type(const std::vector<uint16_t>& keys)
     {
         for (uint16_t key : keys)
-            perform(typeInHighScores(state, key));
+            game->typeKey(key);
     }
 
     static std::vector<uint16_t> keys(const char* text)
@@ -113,14 +114,17 @@ struct Typing {
     const char* stored;
 };
 
-TEST_F(HighScoreTable, NameEntryKeepsTenPrintableCharactersUntilEnter)
+TEST_F(HighScoreTable, NameEntryKeepsTenBytesOfDrawnCharactersUntilEnter)
 {
     const Typing cases[] = {
         {"eleven characters", {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K'}, "ABCDEFGHIJ"},
         {"Backspace replaces the last", {'A', 'B', 8, 'C'}, "AC"},
         {"Backspace with nothing typed", {8, 8, 'q'}, "q"},
         {"Enter right away", {}, ""},
-        {"codes outside 32..126", {9, 27, 10, 0, 127, 200, 0x263a, ' ', '~'}, " ~"},
+        {"control codes", {9, 27, 10, 0, 127, 0x85, ' ', '~'}, " ~"},
+        {"the player's letters", {'J', 0xf6, 'r', 'g', ' ', 0x416, 0x3a9}, "J\xc3\xb6rg \xd0\x96\xce\xa9"},
+        {"a letter the text font does not draw", {'A', 0x4e00, 'B'}, "AB"},
+        {"the last letter does not fit whole", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0xe5, 'j'}, "abcdefghij"},
         {"Backspace after ten", {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 8, 'x'}, "123456789x"},
     };
     for (const Typing& c : cases) {

@@ -1,7 +1,9 @@
 // Feeds arbitrary bytes to the record file's reader and to the merge of a copy's own entry into
 // the table read. Whatever the bytes, reading must stay inside them, every name must end within
 // its field, writing the table back must give a file that reads as the same table and passes the
-// check, and a merged entry must stand at the place the merge names.
+// check, a merged entry must stand at the place the merge names, and every name must show as
+// at most one character for each of its bytes.
+#include "core/player_name.h"
 #include "core/record_image.h"
 #include "core/table_merge.h"
 
@@ -19,8 +21,11 @@ void require(bool condition)
 void requireRoundTrip(const int32_t (&scores)[kelvoro::placeCount], const char (&names)[kelvoro::placeCount][kelvoro::nameSize])
 {
     using namespace kelvoro;
-    for (const char* name : names)
-        require(strnlen(name, nameSize) < nameSize);
+    for (const char* name : names) {
+        const size_t length = strnlen(name, nameSize);
+        require(length < nameSize);
+        require(nameText(name, length).size() <= qsizetype(length));
+    }
     int32_t scoresAgain[placeCount];
     char namesAgain[placeCount][nameSize];
     require(unpackRecord(packRecord(scores, names), scoresAgain, namesAgain));
