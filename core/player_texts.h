@@ -69,6 +69,8 @@ public:
     //: %1 is the level's number, 1 to 18, padded to two places.
     static QString level(int number) { return tr("LEVEL %1").arg(number, 2); }
     static QString keyboardLayout() { return tr("Keyboard Layout"); }
+    //: Keyboard Layout menu: opens the window that lists every layout.
+    static QString otherLayout() { return tr("Other layout…"); }
     static QString highScores() { return tr("High Scores"); }
     //: Shows the high-score list.
     static QString listHighScores() { return tr("List"); }
@@ -80,6 +82,18 @@ public:
     static QString language() { return tr("Language"); }
     //: The language item that takes the desktop's language, whichever the game then speaks.
     static QString followDesktop() { return tr("Follow the desktop"); }
+};
+
+// The window that lists every keyboard layout for the player to choose one.
+class LayoutChooserTexts {
+    Q_DECLARE_TR_FUNCTIONS(LayoutChooser)
+
+public:
+    //: Shown in the empty filter field above the list of layouts.
+    static QString filterHint() { return tr("Type a part of the layout's name"); }
+    //: Under the list while the system's layouts are listed (it takes a second or two).
+    static QString reading() { return tr("Reading the keyboard layouts…"); }
+    static QString noMatch() { return tr("No layout has that name."); }
 };
 
 // The User Define box, where the player types the time between two targets.

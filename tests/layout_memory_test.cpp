@@ -1,5 +1,8 @@
 #include "platform/layout_memory.h"
 
+#include "core/recent_layouts.h"
+#include "platform/recent_layouts.h"
+
 #include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -59,6 +62,33 @@ TEST_F(LayoutMemory, TextThatNamesNoLayoutCountsAsNone)
     QSettings(QStringLiteral("kelvoro"), QStringLiteral("kelvoro")).setValue(QStringLiteral("keyboard/layout"), QStringLiteral("de(x"));
     EXPECT_FALSE(rememberedLayoutChoice());
     EXPECT_EQ(layoutChoiceForThisRun(), LayoutChoice{});
+}
+
+std::vector<std::string> texts(const std::vector<XkbLayoutName>& names)
+{
+    std::vector<std::string> out;
+    for (const XkbLayoutName& name : names)
+        out.push_back(name.text());
+    return out;
+}
+
+TEST_F(LayoutMemory, TheLastFourLayoutsChosenAreKeptNewestFirstEachOnce)
+{
+    EXPECT_TRUE(recentLayouts().empty());
+    for (const char* chosen : {"de", "fr(bepo)", "ru", "de", "us(dvorak)", "gr"})
+        rememberRecentLayout(*XkbLayoutName::fromText(chosen));
+    EXPECT_EQ(texts(recentLayouts()), (std::vector<std::string>{"gr", "us(dvorak)", "de", "ru"}));
+    EXPECT_TRUE(settingsFile().contains("recent=gr, us(dvorak), de, ru")) << settingsFile().toStdString();
+}
+
+TEST_F(LayoutMemory, RecentLayoutsEditedByHandKeepOnlyLayoutNames)
+{
+    QSettings(QStringLiteral("kelvoro"), QStringLiteral("kelvoro"))
+        .setValue(QStringLiteral("keyboard/recent"),
+                  QStringList{"de", "../../etc/passwd", "de", "", "fr(", "ru", "us", "gr", "it"});
+    EXPECT_EQ(texts(recentLayouts()), (std::vector<std::string>{"de", "ru", "us", "gr"}));
+    rememberRecentLayout(*XkbLayoutName::fromText("ru"));
+    EXPECT_EQ(texts(recentLayouts()), (std::vector<std::string>{"ru", "de", "us", "gr"}));
 }
 
 } // namespace

@@ -247,6 +247,23 @@ el lanzador del escritorio inicia el juego con --data-home.</translation>
     </message>
 </context>
 <context>
+    <name>LayoutChooser</name>
+    <message>
+        <source>Type a part of the layout&apos;s name</source>
+        <extracomment>Shown in the empty filter field above the list of layouts.</extracomment>
+        <translation>Escriba una parte del nombre de la distribución</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard layouts…</source>
+        <extracomment>Under the list while the system&apos;s layouts are listed (it takes a second or two).</extracomment>
+        <translation>Leyendo las distribuciones de teclado…</translation>
+    </message>
+    <message>
+        <source>No layout has that name.</source>
+        <translation>Ninguna distribución tiene ese nombre.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Speed</source>
@@ -351,6 +368,11 @@ el lanzador del escritorio inicia el juego con --data-home.</translation>
         <source>Adaptive</source>
         <extracomment>Key Sets menu: each game brings the keys the player needs most</extracomment>
         <translation>Adaptativo</translation>
+    </message>
+    <message>
+        <source>Other layout…</source>
+        <extracomment>Keyboard Layout menu: opens the window that lists every layout.</extracomment>
+        <translation>Otra distribución…</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,23 @@ le lanceur du bureau démarre le jeu avec --data-home.</translation>
     </message>
 </context>
 <context>
+    <name>LayoutChooser</name>
+    <message>
+        <source>Type a part of the layout&apos;s name</source>
+        <extracomment>Shown in the empty filter field above the list of layouts.</extracomment>
+        <translation>Tapez une partie du nom de la disposition</translation>
+    </message>
+    <message>
+        <source>Reading the keyboard layouts…</source>
+        <extracomment>Under the list while the system&apos;s layouts are listed (it takes a second or two).</extracomment>
+        <translation>Lecture des dispositions de clavier…</translation>
+    </message>
+    <message>
+        <source>No layout has that name.</source>
+        <translation>Aucune disposition ne porte ce nom.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Speed</source>
@@ -351,6 +368,11 @@ le lanceur du bureau démarre le jeu avec --data-home.</translation>
         <source>Adaptive</source>
         <extracomment>Key Sets menu: each game brings the keys the player needs most</extracomment>
         <translation>Adaptatif</translation>
+    </message>
+    <message>
+        <source>Other layout…</source>
+        <extracomment>Keyboard Layout menu: opens the window that lists every layout.</extracomment>
+        <translation>Autre disposition…</translation>
     </message>
 </context>
 <context>

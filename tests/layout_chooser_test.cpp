@@ -1,0 +1,164 @@
+// The window that lists every keyboard layout, used with the keyboard alone, and the list it
+// shows, made once on a thread of its own.
+#include "platform/layout_chooser.h"
+#include "platform/layout_list.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <atomic>
+#include <thread>
+#include <gtest/gtest.h>
+
+namespace kelvoro {
+namespace {
+
+std::vector<ListedLayout> someLayouts()
+{
+    const auto listed = [](const char* name, const char* description) {
+        return ListedLayout{*XkbLayoutName::fromText(name), description};
+    };
+    return {listed("de", "German"), listed("de(nodeadkeys)", "German (no dead keys)"), listed("fr", "French"),
+            listed("ru", "Russian"), listed("us", "English (US)")};
+}
+
+QStringList shownRows(const LayoutChooser& chooser)
+{
+    QStringList rows;
+    for (int row = 0; row < chooser.layoutList()->count(); ++row)
+        if (!chooser.layoutList()->item(row)->isHidden())
+            rows.append(chooser.layoutList()->item(row)->text());
+    return rows;
+}
+
+// A key press and its release, with the text it types.
+void press(QWidget* widget, Qt::Key key, const QString& text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &up);
+}
+
+// Every key goes to the widget that has the focus, as the player's would.
+void press(Qt::Key key)
+{
+    press(QApplication::focusWidget(), key);
+}
+
+void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        press(widget, Qt::Key(c.toUpper().unicode()), c); // Qt's key codes of letters are their capitals
+
+}
+
+TEST(LayoutChooser, TheKeyboardAloneFiltersMovesAndChooses)
+{
+    struct Case {
+        const char* what;
+        const char* typed;
+        std::vector<Qt::Key> keys;
+        QStringList shown;
+        std::optional<std::string> chosen;
+    };
+    const Case cases[] = {
+        {"Enter takes the first match", "germ", {Qt::Key_Return}, {"German", "German (no dead keys)"}, "de"},
+        {"Down moves to the next", "germ", {Qt::Key_Down, Qt::Key_Enter}, {"German", "German (no dead keys)"},
+         "de(nodeadkeys)"},
+        {"any case, any part", "DEAD", {Qt::Key_Return}, {"German (no dead keys)"}, "de(nodeadkeys)"},
+        {"the name matches too", "fr", {Qt::Key_Return}, {"French"}, "fr"},
+        {"nothing typed: the first layout",
+         "",
+         {Qt::Key_Return},
+         {"German", "German (no dead keys)", "French", "Russian", "English (US)"},
+         "de"},
+        {"Escape chooses nothing", "fr", {Qt::Key_Escape}, {"French"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayoutChooser chooser(nullptr);
+        chooser.showLayouts(someLayouts());
+        chooser.show();
+        chooser.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), chooser.filterField()) << "the filter field has the focus";
+        type(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(shownRows(chooser), c.shown);
+        for (Qt::Key key : c.keys)
+            press(key);
+        EXPECT_FALSE(chooser.isVisible()) << "the window closed";
+        EXPECT_EQ(chooser.result(), c.chosen ? QDialog::Accepted : QDialog::Rejected);
+        const std::optional<XkbLayoutName> chosen = chooser.chosen();
+        EXPECT_EQ(chosen ? std::optional(chosen->text()) : std::nullopt, c.chosen);
+    }
+}
+
+TEST(LayoutChooser, EnterWithNothingToChooseKeepsTheWindowOpen)
+{
+    LayoutChooser chooser(nullptr);
+    const QLabel* status = chooser.findChild<QLabel*>();
+    ASSERT_TRUE(status);
+    chooser.show();
+    chooser.activateWindow();
+    QApplication::processEvents();
+    type(chooser.filterField(), QStringLiteral("ger"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(chooser.isVisible()) << "no list yet";
+    EXPECT_EQ(status->text(), QStringLiteral("Reading the keyboard layouts…"));
+
+    chooser.showLayouts(someLayouts());
+    EXPECT_EQ(shownRows(chooser), QStringList({"German", "German (no dead keys)"})) << "what was typed meanwhile filters";
+    EXPECT_TRUE(status->isHidden());
+    type(chooser.filterField(), QStringLiteral("xx"));
+    EXPECT_EQ(status->text(), QStringLiteral("No layout has that name."));
+    EXPECT_TRUE(status->isVisible());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(chooser.isVisible()) << "no match";
+    EXPECT_FALSE(chooser.chosen());
+}
+
+TEST(LayoutList, ListsOnceOffTheCallersThreadAndHandsTheListToEachWaiter)
+{
+    std::atomic<int> listings = 0;
+    std::thread::id listedOn;
+    LayoutList list([&] {
+        ++listings;
+        listedOn = std::this_thread::get_id();
+        return someLayouts();
+    });
+    std::vector<std::size_t> sizes;
+    list.whenListed([&](const std::vector<ListedLayout>& layouts) { sizes.push_back(layouts.size()); });
+    list.start();
+    list.whenListed([&](const std::vector<ListedLayout>& layouts) { sizes.push_back(layouts.size()); });
+    EXPECT_TRUE(sizes.empty()) << "the waiters hear of the list on their own thread, from its event loop";
+    // The listing above returns at once; this only waits for its thread to hand it over.
+    for (QDeadlineTimer deadline(5000); sizes.size() < 2 && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{5, 5}));
+    EXPECT_NE(listedOn, std::this_thread::get_id());
+    ASSERT_TRUE(list.layouts());
+    EXPECT_EQ(list.layouts()->at(3).description, "Russian");
+
+    list.whenListed([&](const std::vector<ListedLayout>& layouts) { sizes.push_back(layouts.size()); });
+    EXPECT_EQ(sizes.size(), 3u) << "once listed, at once";
+    list.start();
+    EXPECT_EQ(listings, 1);
+}
+
+TEST(LayoutList, GoneBeforeTheListIsThereWaitsForItsThreadAndCallsNoOne)
+{
+    bool called = false;
+    {
+        LayoutList list([] { return someLayouts(); });
+        list.whenListed([&](const std::vector<ListedLayout>&) { called = true; });
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(called);
+}
+
+} // namespace
+} // namespace kelvoro
