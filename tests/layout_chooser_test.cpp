@@ -2,11 +2,14 @@
 // shows, made once on a thread of its own.
 #include "platform/layout_chooser.h"
 #include "platform/layout_list.h"
+#include "platform/recent_layouts.h"
+#include "shell/recent_layout_items.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <atomic>
@@ -158,6 +161,40 @@ TEST(LayoutList, GoneBeforeTheListIsThereWaitsForItsThreadAndCallsNoOne)
     }
     QApplication::processEvents();
     EXPECT_FALSE(called);
+}
+
+QStringList itemTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* item : menu.actions())
+        texts.append(item->text());
+    return texts;
+}
+
+// The test runner gives each test its own empty settings.
+TEST(RecentLayoutItems, ShowTheLayoutsChosenLastAboveOtherLayoutAndChooseThem)
+{
+    for (const char* layout : {"de", "ru"})
+        rememberRecentLayout(*XkbLayoutName::fromText(layout));
+    QWidget owner;
+    QMenu menu;
+    std::vector<std::string> chosen;
+    RecentLayoutItems items(menu, owner, [&](const XkbLayoutName& layout) { chosen.push_back(layout.text()); },
+                            someLayouts);
+    EXPECT_EQ(itemTexts(menu), QStringList({"ru", "de", "Other layout…"})) << "by their names until the list is there";
+
+    emit menu.aboutToShow();
+    for (QDeadlineTimer deadline(5000); !items.layoutList().layouts() && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(items.layoutList().layouts()) << "opening the menu lists the layouts";
+    emit menu.aboutToShow();
+    EXPECT_EQ(itemTexts(menu), QStringList({"Russian", "German", "Other layout…"}));
+
+    menu.actions().at(1)->trigger();
+    EXPECT_EQ(chosen, std::vector<std::string>{"de"});
+    EXPECT_EQ(recentLayouts().front().text(), "de") << "the layout taken comes first";
+    emit menu.aboutToShow();
+    EXPECT_EQ(itemTexts(menu), QStringList({"German", "Russian", "Other layout…"}));
 }
 
 } // namespace
