@@ -10,12 +10,38 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kelvoro {
 
 namespace {
 constexpr int nameRole = Qt::UserRole;
+
+// How well a layout matches what was typed, best first; nothing when it does not match at all.
+// The name typed whole wins ("de" is German), then a description that begins with the text
+// ("ru": Russian before Belarusian), then one with a word that does ("phon": the phonetic
+// variants), then a name that begins with it, then the text anywhere.
+std::optional<int> matchRank(const QString& typed, const QString& description, const QString& name)
+{
+    if (typed.isEmpty())
+        return 0;
+    if (name.compare(typed, Qt::CaseInsensitive) == 0)
+        return 0;
+    if (description.startsWith(typed, Qt::CaseInsensitive))
+        return 1;
+    static const QRegularExpression wordBreaks(QStringLiteral("\\W+"));
+    for (const QString& word : description.split(wordBreaks, Qt::SkipEmptyParts))
+        if (word.startsWith(typed, Qt::CaseInsensitive))
+            return 2;
+    if (name.startsWith(typed, Qt::CaseInsensitive))
+        return 3;
+    if (description.contains(typed, Qt::CaseInsensitive) || name.contains(typed, Qt::CaseInsensitive))
+        return 4;
+    return std::nullopt;
+}
 } // namespace
 
 LayoutChooser::LayoutChooser(QWidget* owner) : QDialog(owner)
@@ -49,8 +75,17 @@ LayoutChooser::LayoutChooser(QWidget* owner) : QDialog(owner)
 
 void LayoutChooser::showLayouts(const std::vector<ListedLayout>& layouts)
 {
+    // In the order of their descriptions, as a player looks for a name in a long list; the
+    // registry's own order puts every variant of "us" first.
+    std::vector<const ListedLayout*> sorted;
+    for (const ListedLayout& layout : layouts)
+        sorted.push_back(&layout);
+    std::ranges::stable_sort(sorted, [](const ListedLayout* a, const ListedLayout* b) {
+        return QString::fromStdString(a->description).localeAwareCompare(QString::fromStdString(b->description)) < 0;
+    });
     list->clear();
-    for (const ListedLayout& layout : layouts) {
+    for (const ListedLayout* listed : sorted) {
+        const ListedLayout& layout = *listed;
         const QString name = QString::fromStdString(layout.name.text());
         auto* item = new QListWidgetItem(QString::fromStdString(layout.description), list);
         item->setData(nameRole, name);
@@ -88,22 +123,25 @@ bool LayoutChooser::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// A layout matches when its description or its name holds the typed text, in any case.
+// The list keeps the layouts that match what was typed, in their order, and marks the best match.
 void LayoutChooser::applyFilter()
 {
     const QString typed = filter->text().trimmed();
-    int first = -1;
+    int best = -1, bestRank = 0;
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
-        const bool matches = item->text().contains(typed, Qt::CaseInsensitive)
-                             || item->data(nameRole).toString().contains(typed, Qt::CaseInsensitive);
-        item->setHidden(!matches);
-        if (matches && first < 0)
-            first = row;
+        const std::optional<int> rank = matchRank(typed, item->text(), item->data(nameRole).toString());
+        item->setHidden(!rank);
+        if (rank && (best < 0 || *rank < bestRank)) {
+            best = row;
+            bestRank = *rank;
+        }
     }
-    list->setCurrentRow(first);
+    list->setCurrentRow(best);
+    if (best >= 0)
+        list->scrollToItem(list->item(best));
     status->setText(list->count() == 0 ? LayoutChooserTexts::reading() : LayoutChooserTexts::noMatch());
-    status->setVisible(first < 0);
+    status->setVisible(best < 0);
 }
 
 void LayoutChooser::take()

@@ -1,6 +1,6 @@
 // The window that lists every usable keyboard layout by its description, with a filter field.
 // It is made for the keyboard: the field has the focus, Up and Down move through the matches,
-// Enter takes the one marked (the first match unless moved), Escape closes without a choice.
+// Enter takes the one marked (the best match unless moved), Escape closes without a choice.
 #pragma once
 
 #include "core/layout_name.h"

@@ -19,13 +19,15 @@
 namespace kelvoro {
 namespace {
 
+// In the registry's order: every variant of "us" first.
 std::vector<ListedLayout> someLayouts()
 {
     const auto listed = [](const char* name, const char* description) {
         return ListedLayout{*XkbLayoutName::fromText(name), description};
     };
-    return {listed("de", "German"), listed("de(nodeadkeys)", "German (no dead keys)"), listed("fr", "French"),
-            listed("ru", "Russian"), listed("us", "English (US)")};
+    return {listed("us", "English (US)"), listed("us(rus)", "Russian (US, phonetic)"), listed("by", "Belarusian"),
+            listed("de", "German"), listed("de(nodeadkeys)", "German (no dead keys)"), listed("fr", "French"),
+            listed("ru", "Russian")};
 }
 
 QStringList shownRows(const LayoutChooser& chooser)
@@ -68,17 +70,23 @@ TEST(LayoutChooser, TheKeyboardAloneFiltersMovesAndChooses)
         QStringList shown;
         std::optional<std::string> chosen;
     };
+    const QStringList russian{"Belarusian", "Russian", "Russian (US, phonetic)"};
     const Case cases[] = {
-        {"Enter takes the first match", "germ", {Qt::Key_Return}, {"German", "German (no dead keys)"}, "de"},
-        {"Down moves to the next", "germ", {Qt::Key_Down, Qt::Key_Enter}, {"German", "German (no dead keys)"},
-         "de(nodeadkeys)"},
-        {"any case, any part", "DEAD", {Qt::Key_Return}, {"German (no dead keys)"}, "de(nodeadkeys)"},
-        {"the name matches too", "fr", {Qt::Key_Return}, {"French"}, "fr"},
-        {"nothing typed: the first layout",
+        {"nothing typed: every layout by its description, Enter takes the first",
          "",
          {Qt::Key_Return},
-         {"German", "German (no dead keys)", "French", "Russian", "English (US)"},
-         "de"},
+         {"Belarusian", "English (US)", "French", "German", "German (no dead keys)", "Russian", "Russian (US, phonetic)"},
+         "by"},
+        {"Enter takes the best match", "germ", {Qt::Key_Return}, {"German", "German (no dead keys)"}, "de"},
+        {"Down moves to the next", "germ", {Qt::Key_Down, Qt::Key_Enter}, {"German", "German (no dead keys)"},
+         "de(nodeadkeys)"},
+        {"Up and Down skip the layouts left out", "germ", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return},
+         {"German", "German (no dead keys)"}, "de"},
+        {"any case, any part", "DEAD", {Qt::Key_Return}, {"German (no dead keys)"}, "de(nodeadkeys)"},
+        {"the name typed whole comes first", "ru", {Qt::Key_Return}, russian, "ru"},
+        {"then a description that begins with the text", "rus", {Qt::Key_Return}, russian, "ru"},
+        {"then a word that begins with it", "phon", {Qt::Key_Return}, {"Russian (US, phonetic)"}, "us(rus)"},
+        {"a name is found by its name", "by", {Qt::Key_Return}, {"Belarusian"}, "by"},
         {"Escape chooses nothing", "fr", {Qt::Key_Escape}, {"French"}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -115,6 +123,7 @@ TEST(LayoutChooser, EnterWithNothingToChooseKeepsTheWindowOpen)
 
     chooser.showLayouts(someLayouts());
     EXPECT_EQ(shownRows(chooser), QStringList({"German", "German (no dead keys)"})) << "what was typed meanwhile filters";
+    EXPECT_EQ(chooser.layoutList()->currentItem()->text(), QStringLiteral("German"));
     EXPECT_TRUE(status->isHidden());
     type(chooser.filterField(), QStringLiteral("xx"));
     EXPECT_EQ(status->text(), QStringLiteral("No layout has that name."));
@@ -141,10 +150,10 @@ TEST(LayoutList, ListsOnceOffTheCallersThreadAndHandsTheListToEachWaiter)
     // The listing above returns at once; this only waits for its thread to hand it over.
     for (QDeadlineTimer deadline(5000); sizes.size() < 2 && !deadline.hasExpired();)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_EQ(sizes, (std::vector<std::size_t>{5, 5}));
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{7, 7}));
     EXPECT_NE(listedOn, std::this_thread::get_id());
     ASSERT_TRUE(list.layouts());
-    EXPECT_EQ(list.layouts()->at(3).description, "Russian");
+    EXPECT_EQ(list.layouts()->at(6).description, "Russian");
 
     list.whenListed([&](const std::vector<ListedLayout>& layouts) { sizes.push_back(layouts.size()); });
     EXPECT_EQ(sizes.size(), 3u) << "once listed, at once";
