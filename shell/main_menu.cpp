@@ -11,6 +11,7 @@
 #include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "shell/command_routing.h"
+#include "shell/recent_layout_items.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -153,6 +154,16 @@ void fillMenus(const TopMenus& menus, GameSession& game, QtMenuChecks& checks, M
     for (const KeyboardLayout& layout : keyboardLayouts)
         build.checkable(layouts, [name = layout.name] { return QString::fromLatin1(name); }, layoutCommand(layout.id),
                         settings.checkedLayoutItem == layoutCommand(layout.id));
+    layouts->addSeparator();
+    // The system's other layouts: the few chosen last and the window that lists them all. A
+    // child of the menu, it lives as long as the menu does.
+    const auto* recent = new RecentLayoutItems(*layouts, game.window(), [&game](const XkbLayoutName& layout) {
+        game.finishStart();
+        game.runner().decide([name = layout.text()](GameState& state, uint32_t) {
+            return chooseKeyboardLayout(state, {false, name, state.settings.layoutChoice.shape});
+        });
+    });
+    translator.add(recent->otherLayoutItem(), MenuTexts::otherLayout);
     layouts->addSeparator();
     for (KeyboardShape shape : {KeyboardShape::Ansi, KeyboardShape::Iso})
         build.checkable(layouts, [name = shapeName(shape)] { return QString::fromLatin1(name); }, shapeItemOf(shape),

@@ -31,7 +31,6 @@ void RecentLayoutItems::refresh()
     for (QAction* item : recentItems)
         delete item;
     recentItems.clear();
-    other->setText(MenuTexts::otherLayout());
     const auto& listed = list.layouts();
     for (const XkbLayoutName& layout : recentLayouts()) {
         QString label = QString::fromStdString(layout.text());

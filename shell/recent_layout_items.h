@@ -27,6 +27,8 @@ public:
                       LayoutList::Listing listing = LayoutList::listUsableLayouts);
 
     const LayoutList& layoutList() const { return list; }
+    // "Other layout…", for the menu's translator to give it its text in the language in force.
+    QAction* otherLayoutItem() const { return other; }
 
 private:
     // The recent layouts again, each by its description once the list has it.

@@ -117,7 +117,7 @@ TEST_F(MainWindow, MenuBarCarriesEveryCommandWithItsStartingCheckMarks)
     for (int n = 1; n <= 18; ++n)
         expected << QStringLiteral("LEVEL %1 (%2)%3").arg(n, 2).arg(108 + n).arg(n == 1 ? " *" : "");
     expected << "-" << "Keyboard Layout >" << "Follow the desktop (300) *" << "-" << "US QWERTY (132)" << "Dvorak (133)"
-             << "Colemak (134)" << "Workman (135)" << "-" << "ANSI (301) *" << "ISO (302)";
+             << "Colemak (134)" << "Workman (135)" << "-" << "Other layout… (0)" << "-" << "ANSI (301) *" << "ISO (302)";
     expected << "List (130)" << "Reset (131)" << "Statistics (136)" << "About this software (102)" << "-" << "Kelvoro's Help (127)";
     // The languages are no commands of the game: their items carry no id.
     expected << "-" << "Language >" << "Follow the desktop (0) *" << "-" << "English (0)" << "Deutsch (0)" << "Español (0)"
