@@ -201,6 +201,13 @@ inline constexpr QRect levelBox{128, 408, 143, 29};
 // The bonus round blacks out exactly this box and writes its clock into it.
 inline constexpr QRect accuracyBox{430, 408, 165, 29};
 
+// Each field's caption stands in this room, left of the figure's widest cell, centred on the
+// field's height: a longer caption is drawn smaller to fit it.
+inline constexpr QRect scoreCaption{scoreBox.left() + 8, scoreBox.top(), 120, scoreBox.height()};
+inline constexpr QRect highScoreCaption{highScoreBox.left() + 8, highScoreBox.top(), 118, highScoreBox.height()};
+inline constexpr QRect levelCaption{levelBox.left() + 8, levelBox.top(), 70, levelBox.height()};
+inline constexpr QRect accuracyCaption{accuracyBox.left() + 8, accuracyBox.top(), 96, accuracyBox.height()};
+
 inline constexpr QRect keyboardSlab{2, 112, 636, 336};
 
 } // namespace kelvoro

@@ -126,6 +126,118 @@ public:
     static QString title() { return tr("Kelvoro's Help"); }
 };
 
+// The captions in the number fields of the game screen, left of their figures.
+class FieldTexts {
+    Q_DECLARE_TR_FUNCTIONS(Fields)
+
+public:
+    //: Capitals, as on a scoreboard; the caption may have to be drawn smaller when it is long.
+    static QString score() { return tr("SCORE"); }
+    static QString highScore() { return tr("HIGH SCORE"); }
+    //: The level of the key sets, 1 to 18.
+    static QString level() { return tr("LEVEL"); }
+    //: The share of keystrokes typed right.
+    static QString accuracy() { return tr("ACCURACY"); }
+};
+
+// The words on the control panel's buttons, in capitals; a long word is drawn smaller on its
+// button.
+class ButtonTexts {
+    Q_DECLARE_TR_FUNCTIONS(Buttons)
+
+public:
+    //: Starts a game.
+    static QString go() { return tr("GO"); }
+    //: Stops the game in progress.
+    static QString abort() { return tr("ABORT"); }
+    //: Holds the game in progress until pressed again.
+    static QString pause() { return tr("PAUSE"); }
+    //: Ends the program.
+    static QString exit() { return tr("EXIT"); }
+};
+
+// The panel of the countdown before a game: two lines over three lamps.
+class CountdownTexts {
+    Q_DECLARE_TR_FUNCTIONS(Countdown)
+
+public:
+    //: The first of two lines, in capitals; the second says where.
+    static QString placeFingers() { return tr("PLACE YOUR FINGERS"); }
+    static QString onKeyboard() { return tr("ON THE KEYBOARD"); }
+};
+
+// The panel at a game's end.
+class GameOverTexts {
+    Q_DECLARE_TR_FUNCTIONS(GameOver)
+
+public:
+    //: A motto of encouragement over "Game Over".
+    static QString motto() { return tr("Practice Makes Perfect !"); }
+    static QString gameOver() { return tr("Game Over"); }
+    //: Also under the high-score list.
+    static QString pressAnyKey() { return tr("Press any key to continue"); }
+};
+
+// The high-score list and its name entry.
+class HighScoreListTexts {
+    Q_DECLARE_TR_FUNCTIONS(HighScores)
+
+public:
+    static QString title() { return tr("High Scores"); }
+    //: Blinks while the player types a name for a score that made the list.
+    static QString newHighScore() { return tr("New High Score"); }
+    //: The spaces on both sides widen its black cell over the text before it.
+    static QString enterName() { return tr("  Please enter your name  "); }
+};
+
+// The bonus round's call and its clock's caption.
+class BonusRoundTexts {
+    Q_DECLARE_TR_FUNCTIONS(BonusRound)
+
+public:
+    //: Under a line of characters to type.
+    static QString call() { return tr("Key in the above characters as fast as you can!"); }
+    //: The caption of the seconds left, drawn in the accuracy's field.
+    static QString time() { return tr("Time:"); }
+};
+
+// The own key set's entry.
+class OwnKeySetTexts {
+    Q_DECLARE_TR_FUNCTIONS(OwnKeySet)
+
+public:
+    static QString prompt() { return tr("Key in the characters you want to practice. Press <Enter> when ready"); }
+};
+
+// The Statistics window; its title is the menu item's.
+class StatisticsTexts {
+    Q_DECLARE_TR_FUNCTIONS(Statistics)
+
+public:
+    static QString oneGameRecorded() { return tr("1 game recorded."); }
+    //: %1 is the number of games, 0 or more than 1, written as the language writes numbers.
+    static QString gamesRecorded(const QString& count) { return tr("%1 games recorded.").arg(count); }
+    //: Over a keyboard whose keys are tinted by how often they were missed; %1 is a number of games.
+    static QString missedKeysTitle(int games) { return tr("How often each key was missed in your last %1 games:").arg(games); }
+    static QString untintedKeys() { return tr("Keys without a tint were not among the targets."); }
+    //: %1 is a number of games.
+    static QString noKeyMissed(int games) { return tr("No key was missed in your last %1 games.").arg(games); }
+    //: %1 is the keys, most missed first, three spaces between two.
+    static QString weakestKeys(const QString& keys) { return tr("Your weakest keys:   %1").arg(keys); }
+    static QString practiseWeakKeys() { return tr("Practise my weak keys"); }
+    //: %1 is the keys now in the own key set, %2 the word on the button that starts a game.
+    static QString ownKeySetNow(const QString& keys)
+    {
+        return tr("Your own key set is now:   %1   Click %2 to practise it.").arg(keys, ButtonTexts::go());
+    }
+    //: The name of the space bar among the weakest keys.
+    static QString spaceKey() { return tr("Space"); }
+    //: Under the tint's scale: a share of the keystrokes of a key that were missed; %1 is a number.
+    static QString missedShare(int percent) { return tr("%1 %").arg(percent); }
+    //: The scale's last mark, the darkest tint; %1 is a number.
+    static QString missedShareOrMore(int percent) { return tr("%1 % or more").arg(percent); }
+};
+
 // The boxes that say the history of games cannot be kept.
 class HistoryTexts {
     Q_DECLARE_TR_FUNCTIONS(GameHistory)

@@ -3,6 +3,7 @@
 
 #include "core/geometry.h"
 #include "platform/canvas.h"
+#include "screens/drawn_texts.h"
 #include "screens/screen_art.h"
 #include "screens/screen_blocks.h"
 
@@ -31,9 +32,8 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowBonusLine& effect)
     for (int i = 0; i < bonusLineLength; ++i)
         dc.text(charCentre(i), lineTop, characterText(effect.characters[i]), *art.textFont, cyan, Align::Centre);
     dc.text(charCentre(0), markerTop, QStringLiteral("-"), *art.textFont, red, Align::Centre);
-    dc.text(callPlace.x(), callPlace.y(), QStringLiteral("Key in the above characters as fast as you can!"),
-            *art.textFont, red, Align::Left);
-    dc.text(timeCaption.x(), timeCaption.y(), QStringLiteral("Time:"), *art.textFont, green, Align::Left);
+    dc.text(callPlace.x(), callPlace.y(), bonusCallText.text(), bonusCallText.font(art), red, Align::Left);
+    dc.text(timeCaption.x(), timeCaption.y(), bonusTimeText.text(), bonusTimeText.font(art), green, Align::Left);
     dc.text(accuracyAnchor.x(), accuracyAnchor.y(), QStringLiteral("30.0"), *art.textFont, green, Align::Right);
 }
 

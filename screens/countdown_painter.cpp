@@ -2,6 +2,7 @@
 #include "screens/effect_painters.h"
 
 #include "platform/canvas.h"
+#include "screens/drawn_texts.h"
 #include "screens/screen_art.h"
 
 namespace kelvoro {
@@ -33,8 +34,8 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowCountdownPanel&)
         dc.ellipse(216 + lampSpacing * i, 246, 264 + lampSpacing * i, 294, lightGray);
     for (int i = 0; i < lampCount; ++i)
         drawLamp(dc, i, lampRed);
-    dc.text(320, 150, QStringLiteral("PLACE YOUR FINGERS"), *art.textFont, promptBlue, Align::Centre);
-    dc.text(320, 200, QStringLiteral("ON THE KEYBOARD"), *art.textFont, promptBlue, Align::Centre);
+    dc.text(320, 150, placeFingersText.text(), placeFingersText.font(art), promptBlue, Align::Centre);
+    dc.text(320, 200, onKeyboardText.text(), onKeyboardText.font(art), promptBlue, Align::Centre);
 }
 
 void paint(const ScreenArt&, Canvas& dc, const LightLamp& effect)

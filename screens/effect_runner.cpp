@@ -54,8 +54,10 @@ void EffectRunner::performOne(Canvas& dc, const Effect& effect)
                 rememberLayoutChoice(e.choice);
             else if constexpr (std::is_same_v<Kind, RememberPinnedKey>)
                 rememberPinnedKey(e.code);
-            else if constexpr (std::is_same_v<Kind, UseLanguage>)
+            else if constexpr (std::is_same_v<Kind, UseLanguage>) {
                 useLanguage(e.language);
+                gameWindow.showWordsInLanguage();
+            }
             else if constexpr (std::is_same_v<Kind, RequestRepaint>)
                 gameWindow.requestRepaint();
             else if constexpr (std::is_same_v<Kind, KeepFinishedGame>) {

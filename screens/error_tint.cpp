@@ -1,5 +1,7 @@
 #include "screens/error_tint.h"
 
+#include "core/player_texts.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -72,7 +74,8 @@ QImage errorLegend(int width)
 
     QPainter painter(&legend);
     painter.setFont(font);
-    const int margin = metrics.horizontalAdvance(QStringLiteral("25 % or more")) / 2 + 2;
+    const QString worst = StatisticsTexts::missedShareOrMore(qRound(100 * worstTintedRate));
+    const int margin = metrics.horizontalAdvance(worst) / 2 + 2;
     const QRect bar(margin, 0, width - 2 * margin, barHeight);
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
     for (double rate : {0.0, someErrorsRate, worstTintedRate})
@@ -81,9 +84,9 @@ QImage errorLegend(int width)
 
     painter.setPen(Qt::black);
     const std::pair<double, QString> labels[] = {
-        {0.0, QStringLiteral("0 %")},
-        {someErrorsRate, QStringLiteral("10 %")},
-        {worstTintedRate, QStringLiteral("25 % or more")},
+        {0.0, StatisticsTexts::missedShare(0)},
+        {someErrorsRate, StatisticsTexts::missedShare(qRound(100 * someErrorsRate))},
+        {worstTintedRate, worst},
     };
     for (const auto& [rate, text] : labels) {
         const int x = bar.left() + int(bar.width() * rate / worstTintedRate);

@@ -55,6 +55,9 @@ public:
     // Once the title has gone: the live target and right-key figures are cut out of the
     // background into their sprites, and patched over there.
     void cutLiveSprites();
+    // The fields' captions and the buttons drawn again in the language now in force, and shown
+    // unless a panel lies over them.
+    void showWordsInLanguage();
     // Draws the picture again at another device pixel ratio, from the game as it stands.
     void rebuildPicture(qreal ratio);
 
@@ -70,6 +73,9 @@ protected:
 private:
     // Each character of a text the keyboard or the input method delivered, as a keystroke.
     void typeText(const QString& text);
+    // The captions and the buttons in the language in force, into the background and the
+    // buttons' pictures.
+    void writeWords();
     void followDevicePixelRatio();
     void postRepaint();
 

@@ -4,6 +4,7 @@
 #include "core/geometry.h"
 #include "core/player_name.h"
 #include "platform/canvas.h"
+#include "screens/drawn_texts.h"
 #include "screens/screen_art.h"
 #include "screens/paint.h"
 
@@ -33,16 +34,19 @@ constexpr int noticeY = 335; // "New High Score"
 constexpr int promptY = 360; // "Press any key to continue" or the request for the name
 constexpr int cursorHalfWidth = 12;
 
-const QString pressAnyKey = QStringLiteral("Press any key to continue");
-
 void box(Canvas& dc, const QRect& area, QColor colour)
 {
     dc.box(area.x(), area.y(), area.x() + area.width(), area.y() + area.height(), colour);
 }
 
-void drawNotice(Canvas& dc, const GameFont& font, QColor colour)
+void drawNotice(const ScreenArt& art, Canvas& dc, QColor colour)
 {
-    dc.text(centre, noticeY, QStringLiteral("New High Score"), font, colour, Align::Centre, black);
+    dc.text(centre, noticeY, newHighScoreText.text(), newHighScoreText.font(art), colour, Align::Centre, black);
+}
+
+void drawPressAnyKey(const ScreenArt& art, Canvas& dc, QColor colour, std::optional<QColor> opaque)
+{
+    dc.text(centre, promptY, pressAnyKeyText.text(), pressAnyKeyText.font(art), colour, Align::Centre, opaque);
 }
 
 } // namespace
@@ -52,10 +56,10 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowGameOver& effect)
     box(dc, QRect(40, 117, 570, 70), black);
     box(dc, QRect(120, 100, 400, 250), blue);
     box(dc, QRect(125, 105, 390, 240), black);
-    dc.text(centre, mottoY, QStringLiteral("Practice Makes Perfect !"), *art.mottoFont, green, Align::Centre);
-    dc.text(centre, headlineY, QStringLiteral("Game Over"), *art.headlineFont, red, Align::Centre);
+    dc.text(centre, mottoY, mottoText.text(), mottoText.font(art), green, Align::Centre);
+    dc.text(centre, headlineY, gameOverText.text(), gameOverText.font(art), red, Align::Centre);
     if (effect.pressAnyKey)
-        dc.text(centre, continueY, pressAnyKey, *art.textFont, yellow, Align::Centre);
+        dc.text(centre, continueY, pressAnyKeyText.text(), pressAnyKeyText.font(art), yellow, Align::Centre);
 }
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowFinalAccuracy& effect)
@@ -68,7 +72,7 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowHighScoreList& effect)
 {
     box(dc, QRect(180, 20, 279, 399), red);
     box(dc, QRect(183, 23, 273, 393), black);
-    dc.text(centre, titleY, QStringLiteral("High Scores"), *art.listTitleFont, white, Align::Centre, black);
+    dc.text(centre, titleY, listTitleText.text(), listTitleText.font(art), white, Align::Centre, black);
     for (int i = 0; i < placeCount; ++i) {
         const int y = firstRowY + rowHeight * i;
         const char* holder = effect.holders[i].data();
@@ -77,18 +81,18 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowHighScoreList& effect)
         dc.text(scoreRight, y, QString::asprintf("%10ld", long(effect.scores[i])), *art.textFont, cyan, Align::Right,
                 black);
     }
-    dc.text(centre, promptY, pressAnyKey, *art.textFont, green, Align::Centre, black);
+    drawPressAnyKey(art, dc, green, black);
 }
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowNameRequest&)
 {
-    drawNotice(dc, *art.textFont, yellow);
-    dc.text(centre, promptY, QStringLiteral("  Please enter your name  "), *art.textFont, green, Align::Centre, black);
+    drawNotice(art, dc, yellow);
+    dc.text(centre, promptY, enterNameText.text(), enterNameText.font(art), green, Align::Centre, black);
 }
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowNewScoreNotice& effect)
 {
-    drawNotice(dc, *art.textFont, effect.lit ? yellow : magenta);
+    drawNotice(art, dc, effect.lit ? yellow : magenta);
 }
 
 void paint(const ScreenArt&, Canvas& dc, const ShowNameCursor& effect)
@@ -110,7 +114,7 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowNameCharacter& effect)
 void paint(const ScreenArt& art, Canvas& dc, const ShowNameConfirmed&)
 {
     dc.fill(190, 330, 450, 385, black);
-    dc.text(centre, promptY, pressAnyKey, *art.textFont, yellow, Align::Centre, black);
+    drawPressAnyKey(art, dc, yellow, black);
 }
 
 } // namespace kelvoro

@@ -3,6 +3,7 @@
 
 #include "screens/screen_blocks.h"
 #include "platform/canvas.h"
+#include "screens/drawn_texts.h"
 #include "screens/screen_art.h"
 
 namespace kelvoro {
@@ -16,9 +17,8 @@ const QColor echoColour{255, 255, 0};
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowOwnKeySetPrompt&)
 {
-    dc.text(promptPlace.x(), promptPlace.y(),
-            QStringLiteral("Key in the characters you want to practice. Press <Enter> when ready"), *art.keyFont,
-            promptColour, Align::Centre);
+    dc.text(promptPlace.x(), promptPlace.y(), ownKeySetPromptText.text(), ownKeySetPromptText.font(art), promptColour,
+            Align::Centre);
 }
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowOwnKey& effect)

@@ -1,5 +1,7 @@
 #include "screens/statistics_window.h"
 
+#include "core/player_texts.h"
+
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -29,22 +31,22 @@ QLabel* addLabel(QVBoxLayout* layout, const QString& name, const QString& text)
 
 QString keyName(int code)
 {
-    return code == ' ' ? QStringLiteral("Space") : QString(QChar(code));
+    return code == ' ' ? StatisticsTexts::spaceKey() : QString(QChar(code));
 }
 
 StatisticsWindow::StatisticsWindow(const StatisticsView& view, std::function<void(const std::vector<int>&)> practise,
                                    QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(MenuTexts::statistics());
     auto* layout = new QVBoxLayout(this);
     const HistoryStatistics& history = view.history;
 
     if (!history.problem.isEmpty())
         addLabel(layout, QStringLiteral("problem"), history.problem);
     addLabel(layout, QStringLiteral("summary"),
-             history.gamesRecorded == 1 ? QStringLiteral("1 game recorded.")
-                                        : QStringLiteral("%1 games recorded.").arg(QLocale().toString(history.gamesRecorded)));
+             history.gamesRecorded == 1 ? StatisticsTexts::oneGameRecorded()
+                                        : StatisticsTexts::gamesRecorded(QLocale().toString(history.gamesRecorded)));
 
     if (view.chart.make) {
         QWidget* chart = view.chart.make(history.recentGames.data(), int(history.recentGames.size()), this);
@@ -56,19 +58,19 @@ StatisticsWindow::StatisticsWindow(const StatisticsView& view, std::function<voi
     }
 
     addLabel(layout, QStringLiteral("keyboardTitle"),
-             QStringLiteral("How often each key was missed in your last %1 games:").arg(errorRateGames));
+             StatisticsTexts::missedKeysTitle(errorRateGames));
     QLabel* keyboard = addLabel(layout, QStringLiteral("keyboard"), QString());
     keyboard->setPixmap(QPixmap::fromImage(tintedKeyboard(view.keyboard, view.keys)));
     QLabel* legend = addLabel(layout, QStringLiteral("legend"), QString());
     legend->setPixmap(QPixmap::fromImage(errorLegend(std::max(int(view.keyboard.deviceIndependentSize().width()), 320))));
-    addLabel(layout, QStringLiteral("legendNote"), QStringLiteral("Keys without a tint were not among the targets."));
+    addLabel(layout, QStringLiteral("legendNote"), StatisticsTexts::untintedKeys());
 
     const std::vector<int> named = weakestCharacters(history.recentErrors, namedWeakKeys);
     addLabel(layout, QStringLiteral("weakKeys"),
-             named.empty() ? QStringLiteral("No key was missed in your last %1 games.").arg(errorRateGames)
-                           : QStringLiteral("Your weakest keys:   %1").arg(namesOf(named)));
+             named.empty() ? StatisticsTexts::noKeyMissed(errorRateGames)
+                           : StatisticsTexts::weakestKeys(namesOf(named)));
 
-    auto* button = new QPushButton(QStringLiteral("Practise my weak keys"));
+    auto* button = new QPushButton(StatisticsTexts::practiseWeakKeys());
     button->setObjectName(QStringLiteral("practise"));
     const std::vector<int> weakest = weakestCharacters(history.recentErrors, practisedWeakKeys);
     button->setEnabled(!weakest.empty());
@@ -76,7 +78,7 @@ StatisticsWindow::StatisticsWindow(const StatisticsView& view, std::function<voi
     practised = addLabel(layout, QStringLiteral("practised"), QString());
     connect(button, &QPushButton::clicked, this, [this, weakest, practise = std::move(practise)] {
         practise(weakest);
-        practised->setText(QStringLiteral("Your own key set is now:   %1   Click GO to practise it.").arg(namesOf(weakest)));
+        practised->setText(StatisticsTexts::ownKeySetNow(namesOf(weakest)));
     });
 }
 

@@ -54,13 +54,7 @@ void GameWindow::loadArt()
     pictures.target = loadPicture(QStringLiteral("target"), ratio);
     pictures.targetMask = loadMask(QStringLiteral("target_mk"), ratio);
     pictures.shiftSprite = loadPicture(QStringLiteral("shift"), ratio);
-    pictures.go[0] = loadPicture(QStringLiteral("go"), ratio);
-    pictures.go[1] = loadPicture(QStringLiteral("go_down"), ratio);
     pictures.earDown = loadPicture(QStringLiteral("ear_down"), ratio);
-    pictures.abort[0] = loadPicture(QStringLiteral("abort"), ratio);
-    pictures.abort[1] = loadPicture(QStringLiteral("abort_down"), ratio);
-    pictures.pause[0] = loadPicture(QStringLiteral("pause"), ratio);
-    pictures.pause[1] = loadPicture(QStringLiteral("pause_down"), ratio);
 
     pictures.keyFont = newFont(20, 8, false, ratio);
     pictures.textFont = newFont(24, 8, false, ratio);
@@ -78,6 +72,7 @@ void GameWindow::loadArt()
         loadStoredPicture(QString::fromLatin1(keyboardPictureOf(state.play.layout)), ratio);
     pictures.backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
     pictures.background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
+    writeWords();
 }
 
 void GameWindow::cutLiveSprites()

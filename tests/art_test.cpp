@@ -1,6 +1,7 @@
 // Checks the embedded pictures on their real pixels against the places the game draws at, in
 // every stored set: at scale s each game unit is s x s pixels.
 #include "core/keyboard_layouts.h"
+#include "platform/control_buttons.h"
 #include "platform/pictures.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +51,7 @@ TEST_P(ArtPictures, HaveTheirSizeAndColourDepth)
         {"target", 40, 50, Depth::Indexed8},        {"target_mk", 40, 50, Depth::Indexed8},
         {"key_right", 40, 50, Depth::Indexed8},     {"key_right_mk", 40, 50, Depth::Indexed8},
         {"key_wrong", 40, 40, Depth::Indexed8},     {"key_wrong_mk", 40, 40, Depth::Mono},
-        {"shift", 40, 40, Depth::Indexed8},         {"go", 60, 30, Depth::Indexed8},
-        {"go_down", 60, 30, Depth::Indexed8},       {"abort", 60, 30, Depth::Indexed8},
-        {"abort_down", 60, 30, Depth::Indexed8},    {"pause", 60, 30, Depth::Indexed8},
-        {"pause_down", 60, 30, Depth::Indexed8},    {"ear_down", 70, 40, Depth::Indexed8},
+        {"shift", 40, 40, Depth::Indexed8},         {"ear_down", 70, 40, Depth::Indexed8},
         {"testcur_left", 32, 32, Depth::Argb},      {"testicon", 64, 64, Depth::Argb},
     };
     for (const Expected &e : all) {
@@ -214,23 +212,36 @@ TEST_P(ArtBackground, FieldsTheGameWritesIntoAreBlack)
     }
 }
 
-// Pictures the game copies opaque onto the background: the idle buttons must be the
-// background's own, and every other look must meet the background at its corners.
+// Pictures the game copies opaque onto the background: the idle buttons the game draws must be
+// the ones it writes into the background, and every other look must meet the background at its
+// corners.
 TEST_P(ArtBackground, OpaquePicturesMatchTheirPlaces)
 {
-    const QImage back = picture("back_bitmap");
+    using kelvoro::ControlButton;
+    QImage back = picture("back_bitmap");
+    kelvoro::writeControlButtons(back);
+    const auto button = [&back, this](ControlButton which, bool pressed) {
+        return kelvoro::controlButtonPicture(which, pressed, s, back.colorTable());
+    };
     const struct {
         const char *name;
+        QImage image;
         QPoint place;
         bool whole;
     } overlays[] = {
-        {"go", {8, 303}, true},        {"abort", {7, 335}, true},        {"pause", {8, 367}, true},
-        {"go_down", {8, 303}, false},  {"abort_down", {7, 335}, false},  {"pause_down", {8, 367}, false},
-        {"shift", {75, 360}, false},   {"shift", {575, 360}, false},     {"ear_down", {280, 0}, false},
+        {"go", button(ControlButton::Go, false), {8, 303}, true},
+        {"abort", button(ControlButton::Abort, false), {7, 335}, true},
+        {"pause", button(ControlButton::Pause, false), {8, 367}, true},
+        {"go_down", button(ControlButton::Go, true), {8, 303}, false},
+        {"abort_down", button(ControlButton::Abort, true), {7, 335}, false},
+        {"pause_down", button(ControlButton::Pause, true), {8, 367}, false},
+        {"shift", picture("shift"), {75, 360}, false},
+        {"shift", picture("shift"), {575, 360}, false},
+        {"ear_down", picture("ear_down"), {280, 0}, false},
     };
     for (const auto &overlay : overlays) {
         SCOPED_TRACE(overlay.name);
-        const QImage image = picture(overlay.name);
+        const QImage &image = overlay.image;
         const int w = image.width(), h = image.height();
         int differing = 0;
         for (int y = 0; y < h; ++y)
@@ -348,8 +359,8 @@ TEST(ArtSets, EachRatioUsesTheNextLargerSetScaledOnce)
             ASSERT_TRUE(m == black || m == white) << x << "," << y;
         }
     // At a whole ratio the stored set is used as it is.
-    EXPECT_EQ(kelvoro::loadPicture(QStringLiteral("go"), 2)->convertToFormat(QImage::Format_RGB32),
-              picture("go", 2).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(kelvoro::loadPicture(QStringLiteral("shift"), 2)->convertToFormat(QImage::Format_RGB32),
+              picture("shift", 2).convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace

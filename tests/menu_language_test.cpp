@@ -2,6 +2,8 @@
 // builds it.
 #include "core/game_state.h"
 #include "core/geometry.h"
+#include "platform/control_buttons.h"
+#include "platform/field_captions.h"
 #include "platform/language_memory.h"
 #include "platform/translations.h"
 #include "screens/game_session.h"
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace kelvoro {
 namespace {
@@ -141,6 +144,44 @@ TEST_F(MenuLanguage, AChoiceDuringAGameWaitsForTheNextGo)
     app.game()->click(goPress);
     EXPECT_EQ(languageInUse(), "de");
     EXPECT_EQ(menuTitles().constFirst(), "Tempo");
+}
+
+// The captions and the buttons' words are drawn into the picture in the language in force.
+TEST_F(MenuLanguage, ThePicturesWordsFollowTheChoiceBetweenGamesAndAtTheNextGoDuringOne)
+{
+    const GameWindow& window = *app.gameWindow();
+    GameSession& game = *app.game();
+    const auto shown = [&window](const QRect& area) {
+        return window.picture().copy(QRect(area.topLeft() * window.picture().devicePixelRatio(),
+                                           area.size() * window.picture().devicePixelRatio()));
+    };
+    const QRect places[] = {captionBlock(fieldCaptions().constFirst()), controlButtonPlace(ControlButton::Exit),
+                            controlButtonPlace(ControlButton::Go)};
+    Canvas dc = app.gameWindow()->surface();
+    game.paintScreen(dc); // the title, and the game screen after it
+    ASSERT_FALSE(state.play.titlePending);
+    game.click(goPress);
+    game.click(abortPress);
+    std::vector<QImage> english;
+    for (const QRect& place : places)
+        english.push_back(shown(place));
+
+    languageItem(2)->trigger();
+    for (size_t i = 0; i < english.size(); ++i)
+        EXPECT_NE(shown(places[i]), english[i]) << i;
+    languageItem(1)->trigger();
+    for (size_t i = 0; i < english.size(); ++i)
+        EXPECT_EQ(shown(places[i]), english[i]) << i;
+
+    game.click(goPress);
+    languageItem(3)->trigger();
+    game.click(abortPress);
+    for (size_t i = 0; i < english.size(); ++i)
+        EXPECT_EQ(shown(places[i]), english[i]) << i;
+    game.click(goPress);
+    // GO shows pressed now, whatever the language: the caption and EXIT tell.
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_NE(shown(places[i]), english[i]) << i;
 }
 
 TEST_F(MenuLanguage, FollowingTheDesktopForgetsTheChoice)

@@ -87,6 +87,19 @@
     </message>
 </context>
 <context>
+    <name>BonusRound</name>
+    <message>
+        <source>Key in the above characters as fast as you can!</source>
+        <extracomment>Under a line of characters to type.</extracomment>
+        <translation>Tippe die Zeichen oben so schnell du kannst!</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <extracomment>The caption of the seconds left, drawn in the accuracy&apos;s field.</extracomment>
+        <translation>Zeit:</translation>
+    </message>
+</context>
+<context>
     <name>Boxes</name>
     <message>
         <source>Error</source>
@@ -144,6 +157,29 @@
     </message>
 </context>
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>GO</source>
+        <extracomment>Starts a game.</extracomment>
+        <translation>LOS</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <extracomment>Stops the game in progress.</extracomment>
+        <translation>STOPP</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <extracomment>Holds the game in progress until pressed again.</extracomment>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Ends the program.</extracomment>
+        <translation>ENDE</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Kelvoro&apos;s Typing Class: type the lit keys before the time-out bar runs out.
@@ -181,6 +217,40 @@ der Starter der Arbeitsumgebung startet das Spiel mit --data-home.</translation>
         <source>%1; the high scores stay in the current directory</source>
         <extracomment>%1 says why the folder cannot be used (cannot create or cannot enter it).</extracomment>
         <translation>%1; die Bestenliste bleibt im aktuellen Verzeichnis</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>PLACE YOUR FINGERS</source>
+        <extracomment>The first of two lines, in capitals; the second says where.</extracomment>
+        <translation>LEG DEINE FINGER</translation>
+    </message>
+    <message>
+        <source>ON THE KEYBOARD</source>
+        <translation>AUF DIE TASTATUR</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Capitals, as on a scoreboard; the caption may have to be drawn smaller when it is long.</extracomment>
+        <translation>PUNKTE</translation>
+    </message>
+    <message>
+        <source>HIGH SCORE</source>
+        <translation>REKORD</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>The level of the key sets, 1 to 18.</extracomment>
+        <translation>STUFE</translation>
+    </message>
+    <message>
+        <source>ACCURACY</source>
+        <extracomment>The share of keystrokes typed right.</extracomment>
+        <translation>GENAUIGKEIT</translation>
     </message>
 </context>
 <context>
@@ -232,10 +302,44 @@ der Starter der Arbeitsumgebung startet das Spiel mit --data-home.</translation>
     </message>
 </context>
 <context>
+    <name>GameOver</name>
+    <message>
+        <source>Practice Makes Perfect !</source>
+        <extracomment>A motto of encouragement over &quot;Game Over&quot;.</extracomment>
+        <translation>Übung macht den Meister!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <extracomment>Also under the high-score list.</extracomment>
+        <translation>Weiter mit beliebiger Taste</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Kelvoro&apos;s Help</source>
         <translation>Kelvoros Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <extracomment>Blinks while the player types a name for a score that made the list.</extracomment>
+        <translation>Neuer Rekord</translation>
+    </message>
+    <message>
+        <source>  Please enter your name  </source>
+        <extracomment>The spaces on both sides widen its black cell over the text before it.</extracomment>
+        <translation>  Gib deinen Namen ein  </translation>
     </message>
 </context>
 <context>
@@ -376,6 +480,13 @@ der Starter der Arbeitsumgebung startet das Spiel mit --data-home.</translation>
     </message>
 </context>
 <context>
+    <name>OwnKeySet</name>
+    <message>
+        <source>Key in the characters you want to practice. Press &lt;Enter&gt; when ready</source>
+        <translation>Tippe die Zeichen, die du üben willst. Drücke &lt;Eingabe&gt;, wenn du fertig bist</translation>
+    </message>
+</context>
+<context>
     <name>SpeedDialog</name>
     <message>
         <source>Please enter the desired time delay between two key events.</source>
@@ -392,6 +503,61 @@ der Starter der Arbeitsumgebung startet das Spiel mit --data-home.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>1 game recorded.</source>
+        <translation>1 Spiel gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 games recorded.</source>
+        <extracomment>%1 is the number of games, 0 or more than 1, written as the language writes numbers.</extracomment>
+        <translation>%1 Spiele gespeichert.</translation>
+    </message>
+    <message>
+        <source>How often each key was missed in your last %1 games:</source>
+        <extracomment>Over a keyboard whose keys are tinted by how often they were missed; %1 is a number of games.</extracomment>
+        <translation>Wie oft jede Taste in deinen letzten %1 Spielen verfehlt wurde:</translation>
+    </message>
+    <message>
+        <source>Keys without a tint were not among the targets.</source>
+        <translation>Tasten ohne Färbung waren nicht unter den Zielen.</translation>
+    </message>
+    <message>
+        <source>No key was missed in your last %1 games.</source>
+        <extracomment>%1 is a number of games.</extracomment>
+        <translation>In deinen letzten %1 Spielen hast du keine Taste verfehlt.</translation>
+    </message>
+    <message>
+        <source>Your weakest keys:   %1</source>
+        <extracomment>%1 is the keys, most missed first, three spaces between two.</extracomment>
+        <translation>Deine schwächsten Tasten:   %1</translation>
+    </message>
+    <message>
+        <source>Practise my weak keys</source>
+        <translation>Meine schwachen Tasten üben</translation>
+    </message>
+    <message>
+        <source>Your own key set is now:   %1   Click %2 to practise it.</source>
+        <extracomment>%1 is the keys now in the own key set, %2 the word on the button that starts a game.</extracomment>
+        <translation>Deine eigene Tastengruppe ist jetzt:   %1   Klicke auf %2, um sie zu üben.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The name of the space bar among the weakest keys.</extracomment>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>Under the tint&apos;s scale: a share of the keystrokes of a key that were missed; %1 is a number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 % or more</source>
+        <extracomment>The scale&apos;s last mark, the darkest tint; %1 is a number.</extracomment>
+        <translation>%1 % und mehr</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,19 @@
     </message>
 </context>
 <context>
+    <name>BonusRound</name>
+    <message>
+        <source>Key in the above characters as fast as you can!</source>
+        <extracomment>Under a line of characters to type.</extracomment>
+        <translation>¡Teclea los caracteres de arriba lo más rápido que puedas!</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <extracomment>The caption of the seconds left, drawn in the accuracy&apos;s field.</extracomment>
+        <translation>Tiempo:</translation>
+    </message>
+</context>
+<context>
     <name>Boxes</name>
     <message>
         <source>Error</source>
@@ -144,6 +157,29 @@
     </message>
 </context>
 <context>
+    <name>Buttons</name>
+    <message>
+        <source>GO</source>
+        <extracomment>Starts a game.</extracomment>
+        <translation>JUGAR</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <extracomment>Stops the game in progress.</extracomment>
+        <translation>PARAR</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <extracomment>Holds the game in progress until pressed again.</extracomment>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Ends the program.</extracomment>
+        <translation>SALIR</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Kelvoro&apos;s Typing Class: type the lit keys before the time-out bar runs out.
@@ -181,6 +217,40 @@ el lanzador del escritorio inicia el juego con --data-home.</translation>
         <source>%1; the high scores stay in the current directory</source>
         <extracomment>%1 says why the folder cannot be used (cannot create or cannot enter it).</extracomment>
         <translation>%1; las mejores puntuaciones se quedan en el directorio actual</translation>
+    </message>
+</context>
+<context>
+    <name>Countdown</name>
+    <message>
+        <source>PLACE YOUR FINGERS</source>
+        <extracomment>The first of two lines, in capitals; the second says where.</extracomment>
+        <translation>COLOCA LOS DEDOS</translation>
+    </message>
+    <message>
+        <source>ON THE KEYBOARD</source>
+        <translation>SOBRE EL TECLADO</translation>
+    </message>
+</context>
+<context>
+    <name>Fields</name>
+    <message>
+        <source>SCORE</source>
+        <extracomment>Capitals, as on a scoreboard; the caption may have to be drawn smaller when it is long.</extracomment>
+        <translation>PUNTOS</translation>
+    </message>
+    <message>
+        <source>HIGH SCORE</source>
+        <translation>RÉCORD</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>The level of the key sets, 1 to 18.</extracomment>
+        <translation>NIVEL</translation>
+    </message>
+    <message>
+        <source>ACCURACY</source>
+        <extracomment>The share of keystrokes typed right.</extracomment>
+        <translation>PRECISIÓN</translation>
     </message>
 </context>
 <context>
@@ -232,10 +302,44 @@ el lanzador del escritorio inicia el juego con --data-home.</translation>
     </message>
 </context>
 <context>
+    <name>GameOver</name>
+    <message>
+        <source>Practice Makes Perfect !</source>
+        <extracomment>A motto of encouragement over &quot;Game Over&quot;.</extracomment>
+        <translation>¡La práctica hace al maestro!</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>Press any key to continue</source>
+        <extracomment>Also under the high-score list.</extracomment>
+        <translation>Pulsa una tecla para seguir</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Kelvoro&apos;s Help</source>
         <translation>Ayuda de Kelvoro</translation>
+    </message>
+</context>
+<context>
+    <name>HighScores</name>
+    <message>
+        <source>High Scores</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>New High Score</source>
+        <extracomment>Blinks while the player types a name for a score that made the list.</extracomment>
+        <translation>Nuevo récord</translation>
+    </message>
+    <message>
+        <source>  Please enter your name  </source>
+        <extracomment>The spaces on both sides widen its black cell over the text before it.</extracomment>
+        <translation>  Escribe tu nombre  </translation>
     </message>
 </context>
 <context>
@@ -376,6 +480,13 @@ el lanzador del escritorio inicia el juego con --data-home.</translation>
     </message>
 </context>
 <context>
+    <name>OwnKeySet</name>
+    <message>
+        <source>Key in the characters you want to practice. Press &lt;Enter&gt; when ready</source>
+        <translation>Teclea los caracteres que quieres practicar. Pulsa &lt;Intro&gt; cuando termines</translation>
+    </message>
+</context>
+<context>
     <name>SpeedDialog</name>
     <message>
         <source>Please enter the desired time delay between two key events.</source>
@@ -392,6 +503,61 @@ el lanzador del escritorio inicia el juego con --data-home.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>1 game recorded.</source>
+        <translation>1 partida registrada.</translation>
+    </message>
+    <message>
+        <source>%1 games recorded.</source>
+        <extracomment>%1 is the number of games, 0 or more than 1, written as the language writes numbers.</extracomment>
+        <translation>%1 partidas registradas.</translation>
+    </message>
+    <message>
+        <source>How often each key was missed in your last %1 games:</source>
+        <extracomment>Over a keyboard whose keys are tinted by how often they were missed; %1 is a number of games.</extracomment>
+        <translation>Cuántas veces se falló cada tecla en tus últimas %1 partidas:</translation>
+    </message>
+    <message>
+        <source>Keys without a tint were not among the targets.</source>
+        <translation>Las teclas sin color no estuvieron entre los objetivos.</translation>
+    </message>
+    <message>
+        <source>No key was missed in your last %1 games.</source>
+        <extracomment>%1 is a number of games.</extracomment>
+        <translation>No fallaste ninguna tecla en tus últimas %1 partidas.</translation>
+    </message>
+    <message>
+        <source>Your weakest keys:   %1</source>
+        <extracomment>%1 is the keys, most missed first, three spaces between two.</extracomment>
+        <translation>Tus teclas más débiles:   %1</translation>
+    </message>
+    <message>
+        <source>Practise my weak keys</source>
+        <translation>Practicar mis teclas débiles</translation>
+    </message>
+    <message>
+        <source>Your own key set is now:   %1   Click %2 to practise it.</source>
+        <extracomment>%1 is the keys now in the own key set, %2 the word on the button that starts a game.</extracomment>
+        <translation>Tu grupo de teclas propio es ahora:   %1   Haz clic en %2 para practicarlo.</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <extracomment>The name of the space bar among the weakest keys.</extracomment>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>Under the tint&apos;s scale: a share of the keystrokes of a key that were missed; %1 is a number.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 % or more</source>
+        <extracomment>The scale&apos;s last mark, the darkest tint; %1 is a number.</extracomment>
+        <translation>%1 % o más</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include "core/layout_in_force.h"
 #include "core/key_sets.h"
 #include "platform/canvas.h"
+#include "platform/control_buttons.h"
+#include "platform/field_captions.h"
 #include "platform/game_font.h"
 #include "platform/desktop_keyboard.h"
 #include "platform/pictures.h"
@@ -111,7 +113,11 @@ class Expected {
 public:
     explicit Expected(qreal ratio, LayoutId keys = defaultLayout) : ratio(ratio), layout(keys)
     {
-        background = *loadPicture(QString::fromLatin1(keyboardLayout(layout).background), ratio);
+        // The game writes the fields' captions and the buttons into its background.
+        QImage stored = *loadStoredPicture(QString::fromLatin1(keyboardLayout(layout).background), ratio);
+        writeFieldCaptions(stored);
+        writeControlButtons(stored);
+        background = screenPicture(stored, ratio);
         targetColour = mostFrequentColour(*loadPicture(QStringLiteral("target"), ratio));
         // The game cuts its live sprite from here.
         rightFigure = background.copy(pixelsOf(QRect(rightSource, keySpriteSize), ratio));

@@ -53,16 +53,19 @@ QList<Picture> makeArtwork(int scale)
     BackgroundParts drooping = parts;
     drooping.earsDown = true;
     const QImage back = renderBackground(parts, scale);
+    // The colour table holds the colours of the English words, so that the game's captions and
+    // buttons, each pixel made the table's nearest colour, come out as the art drew them.
+    const QImage worded = renderBackground(parts, scale, Words::English);
     const QImage earDown = cut(renderBackground(drooping, scale), earArea, scale);
     const QImage shift = shiftPicture(scale), wrongSprite = spriteOf(wrong);
-    const QImage goDown = buttonPicture(Button::Go, true, scale),
-                 abortDown = buttonPicture(Button::Abort, true, scale),
-                 pauseDown = buttonPicture(Button::Pause, true, scale);
+    const QImage goDown = buttonPicture(ControlButton::Go, true, scale),
+                 abortDown = buttonPicture(ControlButton::Abort, true, scale),
+                 pauseDown = buttonPicture(ControlButton::Pause, true, scale);
 
     // One colour table for everything drawn on the game screen, so that pictures laid
     // over the background meet it without a seam.
     const QList<QRgb> gamePalette =
-        buildPalette({back, earDown, shift, wrongSprite, goDown, abortDown, pauseDown}, exactColours());
+        buildPalette({worded, earDown, shift, wrongSprite, goDown, abortDown, pauseDown}, exactColours());
     const auto game = [&gamePalette](const QImage &image) { return toIndexed(image, gamePalette); };
 
     const QImage backIndexed = game(back);
@@ -79,12 +82,6 @@ QList<Picture> makeArtwork(int scale)
         {"key_wrong", game(wrongSprite)},
         {"key_wrong_mk", monoMask(wrongMask)},
         {"shift", game(shift)},
-        {"go", cut(backIndexed, QRect(goPlace, buttonSize), scale)},
-        {"go_down", game(goDown)},
-        {"abort", cut(backIndexed, QRect(abortPlace, buttonSize), scale)},
-        {"abort_down", game(abortDown)},
-        {"pause", cut(backIndexed, QRect(pausePlace, buttonSize), scale)},
-        {"pause_down", game(pauseDown)},
         {"ear_down", game(earDown)},
         {"testcur_left", renderCursor(scale)},
         {"testicon", renderIcon(64 * scale)},

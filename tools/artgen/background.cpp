@@ -1,11 +1,12 @@
 #include "background.h"
 
-#include "buttons.h"
 #include "colours.h"
 #include "keyboard.h"
 #include "core/geometry.h"
 #include "mascot.h"
 #include "paint.h"
+#include "platform/control_buttons.h"
+#include "platform/field_captions.h"
 
 #include <QPainterPath>
 
@@ -30,16 +31,13 @@ void drawBackdrop(QPainter &p)
                  QStringLiteral("Typing Class"), QColor(label), shadow);
 }
 
-// A black field in a light bezel with its caption inside, left; the game writes the figure.
-void drawNumberBox(QPainter &p, const QRect &field, const QString &caption)
+// A black field in a light bezel; the game writes the caption and the figure into it.
+void drawNumberBox(QPainter &p, const QRect &field)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(verticalGradient(field, QColor(bezel), QColor(bezel).darker(170)));
     p.drawRoundedRect(QRectF(field).adjusted(-3, -3, 3, 3), 5, 5);
     p.fillRect(field, QColor(black));
-    p.setFont(artFont(Face::Sans, 11, true));
-    p.setPen(QColor(label));
-    p.drawText(QRectF(field).adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
 
 void drawTriangle(QPainter &p, QPointF tip, qreal dx)
@@ -114,20 +112,19 @@ void drawTimeStrip(QPainter &p)
     }
 }
 
-void drawControlPanel(QPainter &p)
+void drawControlPanel(QPainter &p, Words words)
 {
     p.setPen(QPen(QColor(slabRim), 1));
     p.setBrush(QColor(panel));
     p.drawRoundedRect(QRectF(controlPanel).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-    drawButton(p, QRect(goPlace, buttonSize), Button::Go, false);
-    drawButton(p, QRect(abortPlace, buttonSize), Button::Abort, false);
-    drawButton(p, QRect(pausePlace, buttonSize), Button::Pause, false);
-    drawButton(p, exitArea, Button::Exit, false);
+    for (ControlButton button : controlButtons)
+        drawControlButton(p, controlButtonPlace(button), button, false,
+                          words == Words::English ? controlButtonWord(button) : QString());
 }
 
 }  // namespace
 
-QImage renderBackground(const BackgroundParts &parts, int scale)
+QImage renderBackground(const BackgroundParts &parts, int scale, Words words)
 {
     QImage image = canvas(screenSize, scale);
     QPainter p(&image);
@@ -135,8 +132,8 @@ QImage renderBackground(const BackgroundParts &parts, int scale)
 
     drawBackdrop(p);
     drawMascot(p, earArea, parts.earsDown);
-    drawNumberBox(p, scoreBox, QStringLiteral("SCORE"));
-    drawNumberBox(p, highScoreBox, QStringLiteral("HIGH SCORE"));
+    drawNumberBox(p, scoreBox);
+    drawNumberBox(p, highScoreBox);
     drawStage(p, parts);
 
     p.setPen(QPen(QColor(slabRim), 1));
@@ -144,9 +141,11 @@ QImage renderBackground(const BackgroundParts &parts, int scale)
     p.drawRoundedRect(QRectF(keyboardSlab).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     drawTimeStrip(p);
     drawKeyboard(p, parts.layout);
-    drawControlPanel(p);
-    drawNumberBox(p, levelBox, QStringLiteral("LEVEL"));
-    drawNumberBox(p, accuracyBox, QStringLiteral("ACCURACY"));
+    drawControlPanel(p, words);
+    drawNumberBox(p, levelBox);
+    drawNumberBox(p, accuracyBox);
+    if (words == Words::English)
+        drawFieldCaptions(p);
     return image;
 }
 

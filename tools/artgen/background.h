@@ -14,6 +14,10 @@ struct BackgroundParts {
     kelvoro::LayoutId layout = kelvoro::defaultLayout; // whose legends the keys show
 };
 
-QImage renderBackground(const BackgroundParts &parts, int scale);
+// The game writes the fields' captions and the buttons' words in the language in force; the
+// English ones are drawn only into the picture the colour table is chosen from.
+enum class Words { Left, English };
+
+QImage renderBackground(const BackgroundParts &parts, int scale, Words words = Words::Left);
 
 }  // namespace artgen

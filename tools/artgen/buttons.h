@@ -1,17 +1,14 @@
-// The control panel's push buttons, idle and pressed.
+// The control panel's push buttons with their English words, for the colour table: the game
+// draws the buttons itself, in the language in force.
 #pragma once
 
+#include "platform/control_buttons.h"
+
 #include <QImage>
-#include <QPainter>
-#include <QRect>
 
 namespace artgen {
 
-enum class Button { Go, Abort, Pause, Exit };
-
-void drawButton(QPainter &p, const QRect &place, Button button, bool pressed);
-
-// A 60 x 30 button on the control panel's colour, as the game draws it opaque.
-QImage buttonPicture(Button button, bool pressed, int scale);
+// A button on the control panel's colour at its own size, with its English word.
+QImage buttonPicture(kelvoro::ControlButton button, bool pressed, int scale);
 
 }  // namespace artgen

@@ -1,6 +1,9 @@
 // The game's colour scheme; the flat colours are kept exact through quantisation.
 #pragma once
 
+#include "platform/control_buttons.h"
+#include "platform/field_captions.h"
+
 #include <QColor>
 #include <QList>
 #include <QRgb>
@@ -14,9 +17,9 @@ inline constexpr QRgb green = 0xff00ff00;  // the game's figures for accuracy an
 
 inline constexpr QRgb slab = 0xff3a4670;        // keyboard body
 inline constexpr QRgb slabRim = 0xff5d6c9c;
-inline constexpr QRgb panel = 0xff252d4c;       // control panel behind the buttons
+inline constexpr QRgb panel = kelvoro::controlPanelColour;
 inline constexpr QRgb bezel = 0xff8795c0;
-inline constexpr QRgb label = 0xffffd75e;
+inline constexpr QRgb label = kelvoro::captionColour; // the titles and the fields' captions
 inline constexpr QRgb cyanRim = 0xff0b8ea3;
 
 inline constexpr QRgb capSide = 0xffa9b2c8;
