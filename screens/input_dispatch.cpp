@@ -33,6 +33,9 @@ void GameSession::finishStart()
 
 void GameSession::typeKey(char32_t key)
 {
+    // Whatever reaches the game before the rest of the start has run (a key or click handed on,
+    // a tick, the keyboard lost) finds its pictures loaded.
+    finishStart();
     // The list draws names in the text font: a name takes only what that font draws.
     const auto textFontDraws = [this](char32_t c) {
         const ScreenArt& art = effects.window().art();
@@ -45,11 +48,13 @@ void GameSession::typeKey(char32_t key)
 
 void GameSession::click(QPoint point)
 {
+    finishStart();
     effects.decide([point](GameState& state, uint32_t nowMs) { return kelvoro::click(state, point, nowMs); });
 }
 
 void GameSession::tick(uint16_t timerId)
 {
+    finishStart();
     effects.decide([timerId](GameState& state, uint32_t nowMs) { return kelvoro::tick(state, timerId, nowMs); });
 }
 
@@ -57,6 +62,7 @@ void GameSession::tick(uint16_t timerId)
 // cannot run out while the player is away; PAUSE (or F3) resumes it.
 void GameSession::keyboardLost()
 {
+    finishStart();
     const bool targetsComing = platform().timers->isRunning(targetTimer);
     effects.decide([targetsComing](GameState& state, uint32_t nowMs) { return loseKeyboard(state, targetsComing, nowMs); });
 }

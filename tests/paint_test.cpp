@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QRect>
 #include <algorithm>
+#include <functional>
 
 namespace kelvoro {
 namespace {
@@ -96,6 +97,36 @@ TEST_F(Painting, InputBeforeTheTitlesFirstPaintFindsTheGameLoaded)
         EXPECT_TRUE(state.play.running) << go->type();
         EXPECT_TRUE(fake.timers.isRunning(targetTimer)) << go->type();
         EXPECT_TRUE(window->art().background && window->art().textFont) << go->type();
+    }
+}
+
+// What reaches the game other than the window's own events (a key or click handed on, a tick, the
+// keyboard lost) is as safe before the rest of the start: each finds the game's pictures loaded.
+TEST_F(Painting, EveryEntryBeforeTheRestOfTheStartFindsTheGameLoaded)
+{
+    struct Case {
+        const char* what;
+        std::function<void(GameSession&)> enter;
+        bool startsGame;
+    };
+    const Case cases[] = {
+        {"GO clicked", [](GameSession& g) { g.click(goPress); }, true},
+        {"a key typed", [](GameSession& g) { g.typeKey('f'); }, false},
+        {"a tick of the target timer", [](GameSession& g) { g.tick(targetTimer); }, false},
+        {"the keyboard lost", [](GameSession& g) { g.keyboardLost(); }, false},
+    };
+    for (const Case& c : cases) {
+        state = GameState{};
+        makeWindow();
+        game->start().setUp();
+        c.enter(*game);
+        EXPECT_TRUE(window->art().background && window->art().textFont && window->art().go[0]) << c.what;
+        EXPECT_EQ(state.play.running, c.startsGame) << c.what;
+        // The title screen still follows, and the game screen after it.
+        paint();
+        EXPECT_FALSE(state.play.titlePending) << c.what;
+        EXPECT_EQ(window->picture().copy(goPlace.x(), goPlace.y(), 60, 30), *window->art().go[c.startsGame ? 1 : 0])
+            << c.what;
     }
 }
 
