@@ -41,9 +41,12 @@ bool install(const QString& name, const QString& file, const QString& directory)
 QStringList shippedLanguages()
 {
     QStringList languages{englishLanguage};
-    const QStringList files = QDir(translationsResource).entryList({gamePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        languages.append(file.mid(gamePrefix.size()).chopped(3));
+    // Picked by name rather than by a name filter, which Qt matches with a regular expression:
+    // that would map and compile PCRE at every start for a handful of file names.
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString& file : QDir(translationsResource).entryList(QDir::Files, QDir::Name))
+        if (file.startsWith(gamePrefix) && file.endsWith(suffix))
+            languages.append(file.mid(gamePrefix.size()).chopped(suffix.size()));
     return languages;
 }
 
