@@ -5,6 +5,7 @@
 #include "core/layout_choice.h"
 #include "core/geometry.h"
 #include "core/record_keeping.h"
+#include "platform/freed_memory.h"
 #include "platform/layout_memory.h"
 #include "platform/layout_source.h"
 #include "platform/pinned_key_memory.h"
@@ -67,6 +68,9 @@ void StartSequence::finish()
     });
     runner.decide([](GameState& state, uint32_t) { return restorePinnedKey(state, rememberedPinnedKey()); });
     window.loadArt();
+    // Reading the desktop's keymap and the system's list of layouts frees a few megabytes in the
+    // middle of the heap, which the C library would otherwise keep for good.
+    returnFreedMemory();
 }
 
 void StartSequence::addToRest(std::function<void()> work)
