@@ -4,12 +4,14 @@
 
 #include <QAbstractEventDispatcher>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace kelvoro {
 
@@ -18,20 +20,77 @@ bool isIndexed(const QImage& image)
 {
     return image.format() == QImage::Format_Indexed8;
 }
+
+// Writes 32-bit pixels into an 8-bit picture at `at` as indices of the picture's own table, or
+// writes nothing and returns false when one of their colours is not in it.
+bool storeAsIndices(QImage& picture, const QImage& pixels, QPoint at)
+{
+    const QList<QRgb> table = picture.colorTable();
+    QHash<QRgb, uchar> indexOf;
+    for (qsizetype i = std::min<qsizetype>(table.size(), 256) - 1; i >= 0; --i)
+        if (qAlpha(table[i]) == 255)
+            indexOf.insert(table[i], uchar(i));
+    std::vector<uchar> indices(size_t(pixels.width()) * size_t(pixels.height()));
+    uchar* out = indices.data();
+    // Runs of one colour are the rule (a cell's fill, a glyph's strokes): one look-up for each run.
+    QRgb last = 0;
+    uchar lastIndex = 0;
+    bool known = false;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x, ++out) {
+            const QRgb colour = line[x] | 0xff000000u;
+            if (!known || colour != last) {
+                const auto found = indexOf.constFind(colour);
+                if (found == indexOf.cend())
+                    return false;
+                last = colour;
+                lastIndex = *found;
+                known = true;
+            }
+            *out = lastIndex;
+        }
+    }
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(picture.scanLine(at.y() + y) + at.x(), indices.data() + size_t(y) * size_t(pixels.width()),
+                    size_t(pixels.width()));
+    return true;
+}
 } // namespace
 
 Canvas::Canvas(QImage& picture, QWidget* shownOn) : picture(picture), shownOn(shownOn) {}
 
-QImage Canvas::devicePixels()
+void Canvas::paintOn(const QRect& area, const std::function<void(QPainter&)>& draw)
 {
-    // A painter cannot draw on 8-bit pixels; the picture takes the colours of its table.
-    if (isIndexed(picture))
-        picture = picture.convertToFormat(QImage::Format_RGB32);
-    // The same pixels without the ratio: a painter on the picture itself would scale every
-    // call by the ratio, and block copies and glyphs must land on whole device pixels.
-    QImage pixels(picture.bits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
-    pixels.setColorTable(picture.colorTable());
-    return pixels;
+    if (!isIndexed(picture)) {
+        // The same pixels without the ratio: a painter on the picture itself would scale every
+        // call by the ratio, and block copies and glyphs must land on whole device pixels.
+        QImage pixels(picture.bits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+        QPainter painter(&pixels);
+        draw(painter);
+        return;
+    }
+    // A painter cannot draw on 8-bit pixels: it draws on a 32-bit copy of the area, which goes
+    // back as indices when its colours are the picture's own. Otherwise the picture becomes
+    // 32-bit, with the same colours, and takes the area as drawn.
+    const QRect block = area.intersected(picture.rect());
+    if (block.isEmpty())
+        return;
+    QImage pixels = picture.copy(block).convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    {
+        QPainter painter(&pixels);
+        painter.translate(-block.topLeft());
+        draw(painter);
+    }
+    if (storeAsIndices(picture, pixels, block.topLeft()))
+        return;
+    const qreal ratio = picture.devicePixelRatio();
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    for (int y = 0; y < block.height(); ++y)
+        std::memcpy(picture.scanLine(block.top() + y) + size_t(block.left()) * 4, pixels.constScanLine(y),
+                    size_t(block.width()) * 4);
 }
 
 QRect Canvas::toDevice(const QRect& area) const
@@ -106,6 +165,12 @@ void Canvas::copyBlock(int x, int y, int w, int h, const QImage& source, int sx,
 {
     QRect block = toDevice(QRect(x, y, w, h));
     QRect from(toDevice(QRect(sx, sy, w, h)).topLeft(), block.size());
+    if (mode == BlockMode::Copy && isIndexed(source) && block == picture.rect() && from == source.rect()
+        && source.devicePixelRatio() == picture.devicePixelRatio()) {
+        // Covered whole by an 8-bit picture: the picture becomes a copy of it, 8-bit too.
+        picture = source;
+        return show(QRect(x, y, w, h));
+    }
     if (mode == BlockMode::Copy && (copyIndices(block, source, from.topLeft()) || lookUpIndices(block, source, from.topLeft())))
         return show(QRect(x, y, w, h));
     // A painter would convert the whole of an 8-bit source for each copy: only the block is.
@@ -116,21 +181,20 @@ void Canvas::copyBlock(int x, int y, int w, int h, const QImage& source, int sx,
         from = QRect(QPoint(0, 0), inside.size());
         sourceBlock = source.copy(inside).convertToFormat(QImage::Format_RGB32);
     }
-    QImage target = devicePixels();
-    QPainter painter(&target);
-    switch (mode) {
-    case BlockMode::Copy:
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        break;
-    case BlockMode::And:
-        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        break;
-    case BlockMode::Or:
-        painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        break;
-    }
-    painter.drawImage(block, sourceBlock.isNull() ? source : sourceBlock, from);
-    painter.end();
+    paintOn(block, [&](QPainter& painter) {
+        switch (mode) {
+        case BlockMode::Copy:
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            break;
+        case BlockMode::And:
+            painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            break;
+        case BlockMode::Or:
+            painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+            break;
+        }
+        painter.drawImage(block, sourceBlock.isNull() ? source : sourceBlock, from);
+    });
     show(QRect(x, y, w, h));
 }
 
@@ -147,12 +211,11 @@ void Canvas::box(int left, int top, int right, int bottom, QColor fill)
     const QRect area = toDevice(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
     // One unit of outline: one pixel at 1, two at 2, rounded between.
     const int line = std::max(1, qRound(picture.devicePixelRatio()));
-    QImage target = devicePixels();
-    QPainter painter(&target);
-    painter.fillRect(area, Qt::black);
-    if (right - left > 2 && bottom - top > 2)
-        painter.fillRect(area.adjusted(line, line, -line, -line), fill);
-    painter.end();
+    paintOn(area, [&](QPainter& painter) {
+        painter.fillRect(area, Qt::black);
+        if (right - left > 2 && bottom - top > 2)
+            painter.fillRect(area.adjusted(line, line, -line, -line), fill);
+    });
     show(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
@@ -161,21 +224,21 @@ void Canvas::ellipse(int left, int top, int right, int bottom, QColor fill)
     if (right <= left || bottom <= top)
         return;
     const qreal ratio = picture.devicePixelRatio();
-    QImage target = devicePixels();
-    QPainter painter(&target);
-    painter.setBrush(fill);
-    if (ratio == 1) {
-        painter.setPen(QPen(Qt::black, 0));
-        painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
-    } else {
-        // The outline is one unit wide and runs along the middle of the outermost unit, as
-        // the one-pixel outline does at 1; smooth edges at the finer pixels.
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::black, ratio));
-        painter.drawEllipse(QRectF((left + 0.5) * ratio, (top + 0.5) * ratio, (right - left - 1) * ratio,
-                                   (bottom - top - 1) * ratio));
-    }
-    painter.end();
+    // Smooth edges may reach a pixel past the units' own.
+    paintOn(toDevice(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))).adjusted(-1, -1, 1, 1), [&](QPainter& painter) {
+        painter.setBrush(fill);
+        if (ratio == 1) {
+            painter.setPen(QPen(Qt::black, 0));
+            painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+        } else {
+            // The outline is one unit wide and runs along the middle of the outermost unit, as
+            // the one-pixel outline does at 1; smooth edges at the finer pixels.
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Qt::black, ratio));
+            painter.drawEllipse(QRectF((left + 0.5) * ratio, (top + 0.5) * ratio, (right - left - 1) * ratio,
+                                       (bottom - top - 1) * ratio));
+        }
+    });
     show(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
@@ -192,10 +255,7 @@ void Canvas::fill(int left, int top, int right, int bottom, QColor colour)
             return show(area);
         }
     }
-    QImage target = devicePixels();
-    QPainter painter(&target);
-    painter.fillRect(toDevice(area), colour);
-    painter.end();
+    paintOn(toDevice(area), [&](QPainter& painter) { painter.fillRect(toDevice(area), colour); });
     show(area);
 }
 
@@ -204,14 +264,14 @@ void Canvas::roundedFill(int left, int top, int right, int bottom, qreal radius,
     if (right <= left || bottom <= top)
         return;
     const qreal ratio = picture.devicePixelRatio();
-    QImage target = devicePixels();
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawRoundedRect(QRectF(left * ratio, top * ratio, (right - left) * ratio, (bottom - top) * ratio),
-                            radius * ratio, radius * ratio);
-    painter.end();
+    // Smooth edges may reach a pixel past the units' own.
+    paintOn(toDevice(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1))).adjusted(-1, -1, 1, 1), [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(left * ratio, top * ratio, (right - left) * ratio, (bottom - top) * ratio),
+                                radius * ratio, radius * ratio);
+    });
     show(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
@@ -224,16 +284,18 @@ void Canvas::text(int x, int y, const QString& text, const GameFont& font, QColo
     const int advance = QFontMetrics(font.font).horizontalAdvance(text);
     const int anchor = qRound(x * ratio), top = qRound(y * ratio);
     const int left = align == Align::Left ? anchor : align == Align::Right ? anchor - advance : anchor - advance / 2;
-    QImage target = devicePixels();
-    QPainter painter(&target);
-    painter.setFont(font.font);
-    if (opaque)
-        painter.fillRect(left, top, advance, font.cellHeight, *opaque);
-    painter.setPen(colour);
-    painter.drawText(left, top + font.ascent, text);
-    painter.end();
     // Italic glyphs lean out of their advance; show a little more than the cell.
-    showDevice(QRect(left - font.cellHeight / 4, top, advance + font.cellHeight / 2, font.cellHeight));
+    const QRect shown(left - font.cellHeight / 4, top, advance + font.cellHeight / 2, font.cellHeight);
+    // Wherever the glyphs' ink reaches, the cell included, with a pixel to spare.
+    const QRect inked = shown | QFontMetrics(font.font).boundingRect(text).translated(left, top + font.ascent);
+    paintOn(inked.adjusted(-1, -1, 1, 1), [&](QPainter& painter) {
+        painter.setFont(font.font);
+        if (opaque)
+            painter.fillRect(left, top, advance, font.cellHeight, *opaque);
+        painter.setPen(colour);
+        painter.drawText(left, top + font.ascent, text);
+    });
+    showDevice(shown);
 }
 
 } // namespace kelvoro

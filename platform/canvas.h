@@ -3,15 +3,18 @@
 // Every coordinate is in the game's 640 x 450 units; a picture whose device pixel ratio is r has
 // r x r pixels for each of them, and the canvas draws on those pixels.
 // An 8-bit picture stays 8-bit while it is given only colours of its own table (block copies of
-// pictures with the same table, fills): a quarter of the memory for the same pixels. Anything
-// else turns it into a 32-bit picture of the same colours first.
+// pictures with the same table, fills, boxes and text in those colours): a quarter of the memory
+// for the same pixels. Anything else turns it into a 32-bit picture of the same colours first. A
+// picture covered whole by an 8-bit one becomes an 8-bit copy of it.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QPainter;
 class QWidget;
 
 namespace kelvoro {
@@ -45,8 +48,8 @@ public:
               std::optional<QColor> opaque = std::nullopt);
 
 private:
-    // The picture's pixels, painted on one to one.
-    QImage devicePixels();
+    // Has `draw` paint the picture's pixels one to one, of which it changes only those in `area`.
+    void paintOn(const QRect& area, const std::function<void(QPainter&)>& draw);
     // Copies 8-bit pixels as they are, where both pictures have the same colour table.
     bool copyIndices(const QRect& block, const QImage& source, QPoint from);
     // Copies an 8-bit source onto 32-bit pixels through its colour table, as a conversion would.

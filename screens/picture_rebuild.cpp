@@ -75,7 +75,8 @@ void GameWindow::rebuildPicture(qreal ratio)
 {
     if (ratio == screen.devicePixelRatio())
         return;
-    const QImage before = screen;
+    // Carried over as 32-bit colours, whichever form the screen had.
+    const QImage before = screen.convertToFormat(QImage::Format_RGB32);
     screen = blankPicture(ratio, palette().color(QPalette::Window));
     if (pictures.title)
         loadTitle();

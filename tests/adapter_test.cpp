@@ -147,6 +147,9 @@ TEST(Canvas, EightBitPictureStaysEightBitOnlyForColoursOfItsTable)
     source.setPixel(3, 4, 0);
     QImage otherTable = source;
     otherTable.setColorTable({qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9), qRgb(10, 11, 12)});
+    QImage wholeOtherTable = indexed(100, 60, 1);
+    wholeOtherTable.setPixel(7, 8, 2);
+    wholeOtherTable.setColorTable(otherTable.colorTable());
     const GameFont font = makeGameFont(24, 8, false);
     const struct {
         const char* name;
@@ -157,12 +160,17 @@ TEST(Canvas, EightBitPictureStaysEightBitOnlyForColoursOfItsTable)
         {"a block past the edges", [&](Canvas& c) { c.copyBlock(90, -5, 20, 20, source, 0, 0); }, true},
         {"a fill of a table colour", [](Canvas& c) { c.fill(5, 5, 50, 30, QColor(figureColour)); }, true},
         {"a block of another table", [&](Canvas& c) { c.copyBlock(10, 5, 20, 20, otherTable, 2, 3); }, false},
-        {"a block of 32 bits", [&](Canvas& c) { c.copyBlock(10, 5, 20, 20, background(), 0, 0); }, false},
+        {"a block of 32 bits in the table's colours", [&](Canvas& c) { c.copyBlock(10, 5, 20, 20, background(), 0, 0); }, true},
         {"a block ORed", [&](Canvas& c) { c.copyBlock(10, 5, 20, 20, source, 2, 3, BlockMode::Or); }, false},
         {"a fill of another colour", [](Canvas& c) { c.fill(5, 5, 50, 30, Qt::magenta); }, false},
         {"a see-through fill", [](Canvas& c) { c.fill(5, 5, 50, 30, QColor(255, 255, 255, 128)); }, false},
-        {"a box", [](Canvas& c) { c.box(5, 5, 50, 30, QColor(figureColour)); }, false},
-        {"text", [&font](Canvas& c) { c.text(5, 5, QStringLiteral("Ab"), font, Qt::white, Align::Left); }, false},
+        {"a box of table colours", [](Canvas& c) { c.box(5, 5, 50, 30, QColor(figureColour)); }, true},
+        {"a box of another colour", [](Canvas& c) { c.box(5, 5, 50, 30, Qt::magenta); }, false},
+        {"text of a table colour on a cell of one",
+         [&font](Canvas& c) { c.text(5, 5, QStringLiteral("Ab"), font, Qt::white, Align::Left, QColor(Qt::black)); }, true},
+        {"text of another colour", [&font](Canvas& c) { c.text(5, 5, QStringLiteral("Ab"), font, Qt::magenta, Align::Left); }, false},
+        {"an ellipse of table colours", [](Canvas& c) { c.ellipse(5, 5, 50, 30, QColor(figureColour)); }, true},
+        {"covered whole by a picture of another table", [&](Canvas& c) { c.drawPicture(0, 0, wholeOtherTable); }, true},
     };
     for (const auto& c : cases) {
         QImage picture = indexed(100, 60, 3);
@@ -171,8 +179,13 @@ TEST(Canvas, EightBitPictureStaysEightBitOnlyForColoursOfItsTable)
         c.draw(onPicture);
         c.draw(onWide);
         EXPECT_EQ(picture.format() == QImage::Format_Indexed8, c.staysIndexed) << c.name;
-        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), wide) << c.name;
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), wide.convertToFormat(QImage::Format_RGB32)) << c.name;
     }
+    // A 32-bit picture covered whole by an 8-bit one becomes 8-bit too.
+    QImage wide = indexed(100, 60, 3).convertToFormat(QImage::Format_RGB32);
+    Canvas(wide).drawPicture(0, 0, wholeOtherTable);
+    EXPECT_EQ(wide.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(wide.convertToFormat(QImage::Format_RGB32), wholeOtherTable.convertToFormat(QImage::Format_RGB32));
 }
 
 // An 8-bit source gives the pixels of its 32-bit conversion in every mode, clipped alike at the

@@ -163,7 +163,8 @@ protected:
                 record = bytes;
                 log.add("record " + QString::number(hashWords(bytes.constData(), bytes.size()), 16).toStdString());
             }
-            const QImage& picture = window->picture();
+            // The pixels as 32-bit colours, whatever form the window keeps them in.
+            const QImage picture = window->picture().convertToFormat(QImage::Format_RGB32);
             const uint64_t pictureHash = hashWords(picture.constBits(), picture.sizeInBytes());
             const uint64_t logHash = hashWords(log.text.data(), log.text.size());
             steps.push_back(QString::asprintf("%016llx %016llx", static_cast<unsigned long long>(pictureHash),

@@ -76,6 +76,8 @@ TEST_F(Painting, FirstPaintShowsTheTitleForThreeSecondsThenReleasesIt)
     EXPECT_FALSE(window->art().storedTitle);
     EXPECT_FALSE(window->art().titlePalette);
     EXPECT_TRUE(showsBackground(window->rect())); // the game screen follows the title at once
+    // The game screen is kept in the background's 8 bits while it shows the background's colours.
+    EXPECT_EQ(window->picture().format(), QImage::Format_Indexed8);
 
     fake.clock.sleeps.clear();
     paint();
@@ -125,7 +127,8 @@ TEST_F(Painting, EveryEntryBeforeTheRestOfTheStartFindsTheGameLoaded)
         // The title screen still follows, and the game screen after it.
         paint();
         EXPECT_FALSE(state.play.titlePending) << c.what;
-        EXPECT_EQ(window->picture().copy(goPlace.x(), goPlace.y(), 60, 30), *window->art().go[c.startsGame ? 1 : 0])
+        EXPECT_EQ(window->picture().copy(goPlace.x(), goPlace.y(), 60, 30).convertToFormat(QImage::Format_RGB32),
+                  *window->art().go[c.startsGame ? 1 : 0])
             << c.what;
     }
 }
@@ -283,7 +286,8 @@ TEST_F(Painting, RunningGameShowsButtonsScoreLevelAndAccuracy)
     state.play.accuracy = 100;
     paint();
 
-    const QImage shown = window->picture();
+    // The window keeps its pixels in whatever form holds them; they are compared as colours.
+    const QImage shown = window->picture().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.copy(goPlace.x(), goPlace.y(), 60, 30), *window->art().go[1]);
     EXPECT_EQ(shown.copy(pausePlace.x(), pausePlace.y(), 60, 30), *window->art().pause[1]);
 
