@@ -125,6 +125,21 @@ void Canvas::show(const QRect& changed)
         emit dispatcher->aboutToBlock();
 }
 
+std::optional<uchar> Canvas::tableIndex(QColor colour) const
+{
+    if (!isIndexed(picture) || colour.alpha() != 255)
+        return std::nullopt;
+    const qsizetype index = picture.colorTable().indexOf(colour.rgb());
+    return index >= 0 && index < 256 ? std::optional(uchar(index)) : std::nullopt;
+}
+
+void Canvas::setIndices(const QRect& area, uchar index)
+{
+    const QRect pixels = area.intersected(picture.rect());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        std::memset(picture.scanLine(y) + pixels.left(), index, size_t(pixels.width()));
+}
+
 bool Canvas::copyIndices(const QRect& block, const QImage& source, QPoint from)
 {
     if (!isIndexed(picture) || !isIndexed(source) || source.colorTable() != picture.colorTable())
@@ -211,11 +226,20 @@ void Canvas::box(int left, int top, int right, int bottom, QColor fill)
     const QRect area = toDevice(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
     // One unit of outline: one pixel at 1, two at 2, rounded between.
     const int line = std::max(1, qRound(picture.devicePixelRatio()));
-    paintOn(area, [&](QPainter& painter) {
-        painter.fillRect(area, Qt::black);
-        if (right - left > 2 && bottom - top > 2)
-            painter.fillRect(area.adjusted(line, line, -line, -line), fill);
-    });
+    const bool filled = right - left > 2 && bottom - top > 2;
+    const QRect inside = area.adjusted(line, line, -line, -line);
+    const std::optional<uchar> outline = tableIndex(Qt::black), filling = tableIndex(fill);
+    if (outline && filling) {
+        setIndices(area, *outline);
+        if (filled)
+            setIndices(inside, *filling);
+    } else {
+        paintOn(area, [&](QPainter& painter) {
+            painter.fillRect(area, Qt::black);
+            if (filled)
+                painter.fillRect(inside, fill);
+        });
+    }
     show(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
@@ -247,13 +271,9 @@ void Canvas::fill(int left, int top, int right, int bottom, QColor colour)
     if (right <= left || bottom <= top)
         return;
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    if (isIndexed(picture) && colour.alpha() == 255) {
-        if (const qsizetype index = picture.colorTable().indexOf(colour.rgb()); index >= 0) {
-            const QRect pixels = toDevice(area).intersected(picture.rect());
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-                std::memset(picture.scanLine(y) + pixels.left(), int(index), size_t(pixels.width()));
-            return show(area);
-        }
+    if (const std::optional<uchar> index = tableIndex(colour)) {
+        setIndices(toDevice(area), *index);
+        return show(area);
     }
     paintOn(toDevice(area), [&](QPainter& painter) { painter.fillRect(toDevice(area), colour); });
     show(area);

@@ -50,6 +50,10 @@ public:
 private:
     // Has `draw` paint the picture's pixels one to one, of which it changes only those in `area`.
     void paintOn(const QRect& area, const std::function<void(QPainter&)>& draw);
+    // The index of an opaque colour in an 8-bit picture's table; nothing for a 32-bit picture.
+    std::optional<uchar> tableIndex(QColor colour) const;
+    // Sets the device pixels of an 8-bit picture's area, clipped to it, to one index.
+    void setIndices(const QRect& area, uchar index);
     // Copies 8-bit pixels as they are, where both pictures have the same colour table.
     bool copyIndices(const QRect& block, const QImage& source, QPoint from);
     // Copies an 8-bit source onto 32-bit pixels through its colour table, as a conversion would.
