@@ -42,7 +42,8 @@ public:
     void requestRepaint();
     // While held, a requested paint waits: a set-up's message box closes before the title shows.
     void holdRepaints(bool hold);
-    // The window's picture: what the player sees, at the window's device pixel ratio.
+    // The window's picture: what the player sees, at the window's device pixel ratio; 8-bit while
+    // it shows only colours of the pictures' table, so it is read by colours, not by bytes.
     const QImage& picture() const { return screen; }
 
     // The pictures and fonts at the picture's ratio; empty until loadArt().
