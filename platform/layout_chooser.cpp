@@ -1,6 +1,7 @@
 #include "platform/layout_chooser.h"
 
 #include "core/player_texts.h"
+#include "platform/layout_descriptions.h"
 #include "platform/layout_list.h"
 
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvoro {
 
@@ -77,17 +79,14 @@ void LayoutChooser::showLayouts(const std::vector<ListedLayout>& layouts)
 {
     // In the order of their descriptions, as a player looks for a name in a long list; the
     // registry's own order puts every variant of "us" first.
-    std::vector<const ListedLayout*> sorted;
+    std::vector<std::pair<QString, const ListedLayout*>> sorted;
     for (const ListedLayout& layout : layouts)
-        sorted.push_back(&layout);
-    std::ranges::stable_sort(sorted, [](const ListedLayout* a, const ListedLayout* b) {
-        return QString::fromStdString(a->description).localeAwareCompare(QString::fromStdString(b->description)) < 0;
-    });
+        sorted.emplace_back(translatedLayoutDescription(layout.description), &layout);
+    std::ranges::stable_sort(sorted, [](const auto& a, const auto& b) { return a.first.localeAwareCompare(b.first) < 0; });
     list->clear();
-    for (const ListedLayout* listed : sorted) {
-        const ListedLayout& layout = *listed;
-        const QString name = QString::fromStdString(layout.name.text());
-        auto* item = new QListWidgetItem(QString::fromStdString(layout.description), list);
+    for (const auto& [description, listed] : sorted) {
+        const QString name = QString::fromStdString(listed->name.text());
+        auto* item = new QListWidgetItem(description, list);
         item->setData(nameRole, name);
         item->setToolTip(name);
     }

@@ -13,8 +13,12 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <atomic>
+#include <clocale>
+#include <utility>
 #include <thread>
 #include <gtest/gtest.h>
+
+extern "C" int _nl_msg_cat_cntr; // the C library's count of catalogue changes
 
 namespace kelvoro {
 namespace {
@@ -131,6 +135,36 @@ TEST(LayoutChooser, EnterWithNothingToChooseKeepsTheWindowOpen)
     press(Qt::Key_Return);
     EXPECT_TRUE(chooser.isVisible()) << "no match";
     EXPECT_FALSE(chooser.chosen());
+}
+
+// On a French desktop the names are xkb-data's French ones, in their order, and the filter finds
+// them by what the list shows. English where the desktop speaks it.
+TEST(LayoutChooser, NamesTheLayoutsInTheDesktopsLanguage)
+{
+    const QByteArray language = qgetenv("LANGUAGE");
+    const std::string locale = setlocale(LC_ALL, nullptr);
+    const auto shownIn = [](const char* desktopLanguage) {
+        qputenv("LANGUAGE", desktopLanguage);
+        ++_nl_msg_cat_cntr; // gettext keeps what it found until told that the catalogues changed
+        LayoutChooser chooser(nullptr);
+        chooser.showLayouts(someLayouts());
+        QStringList all = shownRows(chooser);
+        type(chooser.filterField(), QStringLiteral("allem"));
+        return std::pair(all, shownRows(chooser));
+    };
+    ASSERT_TRUE(setlocale(LC_ALL, "C.UTF-8")) << "the C.UTF-8 locale is built into the C library";
+    const auto [french, frenchFiltered] = shownIn("fr");
+    const auto [english, englishFiltered] = shownIn("en");
+    qputenv("LANGUAGE", language);
+    setlocale(LC_ALL, locale.c_str());
+    ++_nl_msg_cat_cntr;
+
+    EXPECT_EQ(french, QStringList({"Allemand", "Allemand (sans touche morte)", "Anglais (US)", "Biélorusse", "Français",
+                                   "Russe", "Russe (US, phonétique)"}));
+    EXPECT_EQ(frenchFiltered, QStringList({"Allemand", "Allemand (sans touche morte)"}));
+    EXPECT_EQ(english, QStringList({"Belarusian", "English (US)", "French", "German", "German (no dead keys)", "Russian",
+                                    "Russian (US, phonetic)"}));
+    EXPECT_TRUE(englishFiltered.isEmpty());
 }
 
 TEST(LayoutList, ListsOnceOffTheCallersThreadAndHandsTheListToEachWaiter)
