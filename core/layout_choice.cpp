@@ -6,6 +6,7 @@
 #include "core/layout_detection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvoro {
 
@@ -88,9 +89,10 @@ Outcome chooseKeyboardLayout(GameState& state, const LayoutChoice& choice)
     return outcome;
 }
 
-Outcome startOnLayout(GameState& state, const LayoutChoice& choice)
+Outcome startOnLayout(GameState& state, const LayoutChoice& choice, LayoutSource layouts)
 {
     Outcome outcome;
+    state.layouts = std::move(layouts);
     state.settings.layoutChoice = choice;
     state.play.layout = state.layouts(choice);
     markChoice(state.settings, layoutItemOf(choice), shapeItemOf(state.play.layout.shape), outcome.effects);

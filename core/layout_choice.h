@@ -48,8 +48,9 @@ uint16_t shapeItemOf(KeyboardShape shape);
 Outcome chooseKeyboardLayout(GameState& state, const LayoutChoice& choice);
 
 // The start of the program: the run plays on the remembered choice (the desktop's layout before
-// the first choice); the menu's marks move to it.
-Outcome startOnLayout(GameState& state, const LayoutChoice& choice);
+// the first choice), with `layouts` telling what a choice stands for from now on (the system's
+// layouts in the game); the menu's marks move to it.
+Outcome startOnLayout(GameState& state, const LayoutChoice& choice, LayoutSource layouts);
 
 // GO: the choice in force again, so that a layout the desktop switched to counts from this game;
 // the keys show it when it changed.

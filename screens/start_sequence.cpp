@@ -63,8 +63,7 @@ void StartSequence::finish()
     for (const std::function<void()>& work : std::exchange(rest, {}))
         work();
     runner.decide([](GameState& state, uint32_t) {
-        state.layouts = systemLayoutFor;
-        return startOnLayout(state, layoutChoiceForThisRun());
+        return startOnLayout(state, layoutChoiceForThisRun(), systemLayoutFor);
     });
     runner.decide([](GameState& state, uint32_t) { return restorePinnedKey(state, rememberedPinnedKey()); });
     window.loadArt();

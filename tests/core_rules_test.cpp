@@ -819,9 +819,9 @@ TEST(StartUpRules, TheRunsLayoutAndThePauseWhileAway)
          [](GameState& s) { return loseKeyboard(s, false, nowMs); }, "",
          "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
         {"the run follows the desktop, as a fresh state does: nothing to mark", asIs,
-         [](GameState& s) { return startOnLayout(s, LayoutChoice{}); }, "",
+         [](GameState& s) { return startOnLayout(s, LayoutChoice{}, handWrittenLayoutFor); }, "",
          "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},
-        {"a layout chosen by hand moves the menu's mark", asIs, [](GameState& s) { return startOnLayout(s, choiceOf(LayoutId::Dvorak)); },
+        {"a layout chosen by hand moves the menu's mark", asIs, [](GameState& s) { return startOnLayout(s, choiceOf(LayoutId::Dvorak), handWrittenLayoutFor); },
          "mark " + std::to_string(cmFollowDesktop) + " off; mark "
              + std::to_string(layoutCommand(LayoutId::Dvorak)) + " on",
          "gauge 6, right 0, wrong 0, last typed ' ', target 'f' open, running"},

@@ -107,11 +107,10 @@ TEST_F(LayoutInPlay, FollowingTheDesktopGoTakesTheLayoutItHasNow)
 {
     GameState state;
     LayoutInForce desktop = layout("us", KeyboardShape::Ansi);
-    state.layouts = [&desktop](const LayoutChoice& choice) {
+    startOnLayout(state, LayoutChoice{}, [&desktop](const LayoutChoice& choice) {
         EXPECT_TRUE(choice.followDesktop);
         return desktop;
-    };
-    startOnLayout(state, LayoutChoice{});
+    });
     EXPECT_EQ(state.play.layout.name().text(), "us");
 
     desktop = layout("de", KeyboardShape::Iso);
