@@ -1,8 +1,9 @@
 #include "background.h"
 
 #include "colours.h"
-#include "keyboard.h"
 #include "core/geometry.h"
+#include "core/layout_in_force.h"
+#include "keycaps/keyboard_painter.h"
 #include "mascot.h"
 #include "paint.h"
 #include "platform/control_buttons.h"
@@ -140,7 +141,7 @@ QImage renderBackground(const BackgroundParts &parts, int scale, Words words)
     p.setBrush(QColor(slab));
     p.drawRoundedRect(QRectF(keyboardSlab).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
     drawTimeStrip(p);
-    drawKeyboard(p, parts.layout);
+    drawKeyboard(p, *handWrittenLayout(parts.layout).characters, KeyboardShape::Ansi);
     drawControlPanel(p, words);
     drawNumberBox(p, levelBox);
     drawNumberBox(p, accuracyBox);

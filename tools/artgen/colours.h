@@ -1,6 +1,7 @@
 // The game's colour scheme; the flat colours are kept exact through quantisation.
 #pragma once
 
+#include "keycaps/key_colours.h"
 #include "platform/control_buttons.h"
 #include "platform/field_captions.h"
 
@@ -9,29 +10,18 @@
 #include <QRgb>
 
 namespace artgen {
+using namespace kelvoro;
 
 inline constexpr QRgb black = 0xff000000;
 inline constexpr QRgb white = 0xffffffff;
 inline constexpr QRgb cyan = 0xff00ffff;   // the game paints over the sprite sources with it
 inline constexpr QRgb green = 0xff00ff00;  // the game's figures for accuracy and time
 
-inline constexpr QRgb slab = 0xff3a4670;        // keyboard body
 inline constexpr QRgb slabRim = 0xff5d6c9c;
 inline constexpr QRgb panel = kelvoro::controlPanelColour;
 inline constexpr QRgb bezel = 0xff8795c0;
 inline constexpr QRgb label = kelvoro::captionColour; // the titles and the fields' captions
 inline constexpr QRgb cyanRim = 0xff0b8ea3;
-
-inline constexpr QRgb capSide = 0xffa9b2c8;
-inline constexpr QRgb capFaceTop = 0xfffdfdff;
-inline constexpr QRgb capFaceBottom = 0xffe2e6f0;
-inline constexpr QRgb capLegend = 0xff253052;
-inline constexpr QRgb modSide = 0xff62739f;
-inline constexpr QRgb modFaceTop = 0xffa9bce3;
-inline constexpr QRgb modFaceBottom = 0xff8ca2cf;
-inline constexpr QRgb litSide = 0xffd98a1c;
-inline constexpr QRgb litFaceTop = 0xfffff3a0;
-inline constexpr QRgb litFaceBottom = 0xffffc93c;
 
 inline constexpr QRgb backdropTop = 0xff1b2146;
 inline constexpr QRgb backdropBottom = 0xff2f2b62;

@@ -5,17 +5,6 @@
 
 namespace artgen {
 
-QFont artFont(Face face, qreal pixelSize, bool bold, bool italic)
-{
-    QFont font(face == Face::Sans ? QStringLiteral("Liberation Sans") : QStringLiteral("Liberation Serif"));
-    font.setPixelSize(qRound(pixelSize));
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
 QImage canvas(QSize size, int scale, QColor fill)
 {
     QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
@@ -29,15 +18,6 @@ void prepare(QPainter &p)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-}
-
-void drawCentred(QPainter &p, QPointF centre, const QString &text, const QColor &colour)
-{
-    const QFontMetricsF metrics(p.font());
-    const qreal width = metrics.horizontalAdvance(text);
-    const qreal baseline = centre.y() + metrics.capHeight() / 2;
-    p.setPen(colour);
-    p.drawText(QPointF(centre.x() - width / 2, baseline), text);
 }
 
 void drawShadowed(QPainter &p, const QRectF &box, int flags, const QString &text,

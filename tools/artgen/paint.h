@@ -1,6 +1,8 @@
 // Small drawing helpers shared by the pictures.
 #pragma once
 
+#include "keycaps/drawn_text.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -9,10 +11,9 @@
 #include <QString>
 
 namespace artgen {
-
-enum class Face { Sans, Serif };
-
-QFont artFont(Face face, qreal pixelSize, bool bold = false, bool italic = false);
+using kelvoro::artFont;
+using kelvoro::drawCentred;
+using kelvoro::Face;
 
 // An ARGB picture of size x scale pixels cleared to the colour, ready to paint on in the
 // game's coordinates: its device pixel ratio is the scale.
@@ -20,9 +21,6 @@ QImage canvas(QSize size, int scale, QColor fill = Qt::transparent);
 
 // Anti-aliasing on, fonts hinted for small sizes.
 void prepare(QPainter &p);
-
-// Text centred on the point's x with the visual middle of capitals on its y.
-void drawCentred(QPainter &p, QPointF centre, const QString &text, const QColor &colour);
 
 // Text with a one-pixel drop shadow, for labels on busy surfaces.
 void drawShadowed(QPainter &p, const QRectF &box, int flags, const QString &text,

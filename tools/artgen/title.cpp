@@ -1,7 +1,7 @@
 #include "title.h"
 
 #include "colours.h"
-#include "keycap.h"
+#include "keycaps/key_cap.h"
 #include "mascot.h"
 #include "paint.h"
 
