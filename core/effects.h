@@ -78,6 +78,7 @@ struct ShowTarget {
 // The two Shift keys, lit while the target needs Shift.
 struct ShowShiftKeys {
     bool lit;
+    KeyboardShape shape = KeyboardShape::Ansi; // where the two Shift keys lie
 };
 // A filled rectangle.
 struct FillArea {

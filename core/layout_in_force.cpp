@@ -24,12 +24,20 @@ std::optional<QPoint> keySpriteCorner(const LayoutInForce& layout, char32_t char
     return place ? std::optional<QPoint>(spriteCorner(*place)) : std::nullopt;
 }
 
-std::string_view keyboardPictureOf(const LayoutInForce& layout)
+std::optional<std::string_view> storedKeyboardPicture(const LayoutInForce& layout)
 {
+    if (layout.shape != KeyboardShape::Ansi)
+        return std::nullopt;
+    // By the characters, not the name: a desktop's own keymap called "us" may type others.
     for (const KeyboardLayout& known : keyboardLayouts)
-        if (xkbNameOf(known.id) == layout.name())
+        if (xkbNameOf(known.id) == layout.name() && handWrittenLayout(known.id).characters->keys == layout.characters->keys)
             return known.background;
-    return keyboardLayout(defaultLayout).background;
+    return std::nullopt;
+}
+
+std::string_view baseKeyboardPicture(const LayoutInForce& layout)
+{
+    return storedKeyboardPicture(layout).value_or(keyboardLayout(defaultLayout).background);
 }
 
 namespace {

@@ -40,8 +40,11 @@ std::optional<TargetKeys> targetKeysOf(const LayoutInForce& layout, char32_t cha
 // keyboard in force has no key for it.
 std::optional<QPoint> keySpriteCorner(const LayoutInForce& layout, char32_t character);
 
-// The stored picture whose legends the keys show: a first layout's own, US QWERTY's for the rest.
-std::string_view keyboardPictureOf(const LayoutInForce& layout);
+// The stored picture whose keys show this keyboard as it is: one of the four first layouts on
+// ANSI. Every other keyboard has its keys drawn at run time over US QWERTY's picture.
+std::optional<std::string_view> storedKeyboardPicture(const LayoutInForce& layout);
+// The stored picture a window starts from: the keyboard's own, else US QWERTY's.
+std::string_view baseKeyboardPicture(const LayoutInForce& layout);
 
 // One of the four layouts the game was first written with, from its own table, on ANSI: the
 // keyboard in force before the system's data is read, and where the system has none.

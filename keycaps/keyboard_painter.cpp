@@ -19,15 +19,18 @@ QString legend(const KeySymbol& symbol)
     return symbol.empty() ? QString() : QString::fromUcs4(&symbol.character, 1);
 }
 
-// A dead key types nothing by itself: its accent sits in a dotted circle, as the accent alone is
-// written, in a colour that no typed character has.
-void drawSymbol(QPainter& p, QPointF centre, const KeySymbol& symbol, QRgb ink)
+// A dead key types nothing by itself: its accent shows in a colour that no typed character has,
+// and on the large legends in a dotted circle, as the accent alone is written. The small AltGr
+// legends have no room for the circle.
+void drawSymbol(QPainter& p, QPointF centre, const KeySymbol& symbol, QRgb ink, bool circled)
 {
     if (!symbol.dead) {
         drawCentred(p, centre, legend(symbol), QColor(ink));
         return;
     }
     drawCentred(p, centre, legend(symbol), QColor(deadKeyLegend));
+    if (!circled)
+        return;
     const qreal radius = p.font().pixelSize() * 0.42;
     p.save();
     p.setPen(QPen(QColor(deadKeyLegend), 1, Qt::DotLine));
@@ -44,15 +47,15 @@ bool showsOneLegend(const KeySymbol& plain, const KeySymbol& shifted)
 }
 
 void drawLevelPair(QPainter& p, const QRectF& face, qreal cx, const KeySymbol& plain, const KeySymbol& shifted,
-                   qreal pairSize, qreal oneSize, QRgb ink)
+                   qreal pairSize, qreal oneSize, QRgb ink, bool circled)
 {
     if (showsOneLegend(plain, shifted)) {
         p.setFont(artFont(Face::Sans, oneSize, true));
-        drawSymbol(p, {cx, face.center().y() + 1}, shifted.empty() ? plain : shifted, ink);
+        drawSymbol(p, {cx, face.center().y() + 1}, shifted.empty() ? plain : shifted, ink, circled);
     } else {
         p.setFont(artFont(Face::Sans, pairSize, true));
-        drawSymbol(p, {cx, face.top() + 9}, shifted, ink);
-        drawSymbol(p, {cx, face.bottom() - 10}, plain, ink);
+        drawSymbol(p, {cx, face.top() + 9}, shifted, ink, circled);
+        drawSymbol(p, {cx, face.bottom() - 10}, plain, ink, circled);
     }
 }
 
@@ -136,10 +139,10 @@ void drawCharacterKey(QPainter& p, const QRect& cap, const std::array<KeySymbol,
     const QRectF face = drawKeyCap(p, cap, plainCap());
     const auto& [plain, shifted, altGr, shiftedAltGr] = levels;
     if (altGr.empty() && shiftedAltGr.empty()) {
-        drawLevelPair(p, face, face.center().x(), plain, shifted, 13, 17, plainCap().legend);
+        drawLevelPair(p, face, face.center().x(), plain, shifted, 13, 17, plainCap().legend, true);
     } else {
-        drawLevelPair(p, face, face.left() + face.width() * 0.32, plain, shifted, 12, 15, plainCap().legend);
-        drawLevelPair(p, face, face.left() + face.width() * 0.77, altGr, shiftedAltGr, 10, 10, altGrLegend);
+        drawLevelPair(p, face, face.left() + face.width() * 0.32, plain, shifted, 12, 15, plainCap().legend, true);
+        drawLevelPair(p, face, face.left() + face.width() * 0.77, altGr, shiftedAltGr, 10, 10, altGrLegend, false);
     }
     // The little ridge that fingers find without looking: a mark of the key, whatever it types.
     if (ridge) {

@@ -52,7 +52,7 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowTarget& effect)
 
 void paint(const ScreenArt& art, Canvas& dc, const ShowShiftKeys& effect)
 {
-    showShiftKeys(art, dc, effect.lit);
+    showShiftKeys(art, dc, effect.lit, effect.shape);
 }
 
 void paint(const ScreenArt&, Canvas& dc, const FillArea& effect)

@@ -62,7 +62,7 @@ void redrawGameFromState(const ScreenArt& art, Canvas& dc, const GameState& stat
     const QColor colour = toQColor(shownTargetColour(play.colourPhase));
     restoreBlock(art, dc, previewBox.topLeft(), previewBox.size());
     showPreview(art, dc, play.target, colour, colour);
-    showShiftKeys(art, dc, needsShift(keys->first().level));
+    showShiftKeys(art, dc, needsShift(keys->first().level), play.layout.shape);
     // A target typed right shows the right sprite on its key instead, carried over.
     if (!play.targetOpen)
         return;

@@ -1,8 +1,12 @@
 #include "screens/screen_blocks.h"
 
+#include "keycaps/key_colours.h"
+#include "keycaps/keyboard_painter.h"
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "screens/screen_art.h"
+
+#include <QPainter>
 
 namespace kelvoro {
 
@@ -39,9 +43,9 @@ void showTargetSprite(const ScreenArt& art, Canvas& dc, QPoint corner, char32_t 
             *art.keyFont, colour, Align::Centre);
 }
 
-void showShiftKeys(const ScreenArt& art, Canvas& dc, bool lit)
+void showShiftKeys(const ScreenArt& art, Canvas& dc, bool lit, KeyboardShape shape)
 {
-    for (const QPoint shift : shiftPlaces)
+    for (const QPoint shift : shapeGeometry(shape).shiftPlaces)
         if (lit)
             dc.drawPicture(shift.x(), shift.y(), *art.shiftSprite);
         else
@@ -54,17 +58,38 @@ void drawControlPanel(const ScreenArt& art, Canvas& dc, bool running, bool pause
     dc.drawPicture(pausePlace.x(), pausePlace.y(), *art.pause[paused ? 1 : 0]);
 }
 
-// The layouts' pictures differ only on the character keys, so only their caps are copied into
-// the live background: the rest keeps what the first paint made of it.
+namespace {
+// The keys of a keyboard that has no stored picture, drawn on the keyboard's body at the
+// background's ratio. An 8-bit background's colour table is kept, so that the block copies leave
+// it 8-bit: the table holds every colour of the keys' faces, edges and legends.
+QImage drawnKeyboard(const LayoutInForce& layout, const QImage& background)
+{
+    QImage keys(background.size(), QImage::Format_ARGB32_Premultiplied);
+    keys.setDevicePixelRatio(background.devicePixelRatio());
+    keys.fill(QColor(slab));
+    QPainter p(&keys);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    drawKeyboard(p, *layout.characters, layout.shape);
+    p.end();
+    QImage converted = background.format() == QImage::Format_Indexed8
+                           ? keys.convertToFormat(QImage::Format_Indexed8, background.colorTable())
+                           : keys.convertToFormat(background.format());
+    converted.setDevicePixelRatio(background.devicePixelRatio());
+    return converted;
+}
+} // namespace
+
+// The keyboards' pictures differ only on the keys that a layout or a shape changes, so only those
+// are copied into the live background: the rest keeps what the first paint made of it.
 void showLayoutOnKeys(const ScreenArt& art, const LayoutInForce& layout)
 {
-    const std::unique_ptr<QImage> legends =
-        loadCompactPicture(QString::fromLatin1(keyboardPictureOf(layout)), art.background->devicePixelRatio());
-    Canvas keys(*art.background);
-    for (int key = 0; key < characterKeyCount; ++key) {
-        const QRect cap = keyCapAt(keyPlaceOf(key));
-        keys.copyBlock(cap.x(), cap.y(), cap.width(), cap.height(), *legends, cap.x(), cap.y());
-    }
+    const qreal ratio = art.background->devicePixelRatio();
+    const std::optional<std::string_view> stored = storedKeyboardPicture(layout);
+    const QImage keys = stored ? *loadCompactPicture(QString::fromLatin1(*stored), ratio)
+                               : drawnKeyboard(layout, *art.background);
+    Canvas background(*art.background);
+    for (const QRect& area : layoutDependentAreas())
+        background.copyBlock(area.x(), area.y(), area.width(), area.height(), keys, area.x(), area.y());
 }
 
 } // namespace kelvoro

@@ -42,13 +42,13 @@ inline QString characterText(char32_t character)
 // what is there, so the caller restores them first.
 void showPreview(const ScreenArt& art, Canvas& dc, char32_t character, QColor colour, QColor wellColour);
 void showTargetSprite(const ScreenArt& art, Canvas& dc, QPoint corner, char32_t character, QColor colour);
-void showShiftKeys(const ScreenArt& art, Canvas& dc, bool lit);
+void showShiftKeys(const ScreenArt& art, Canvas& dc, bool lit, KeyboardShape shape);
 
 // GO and PAUSE, each up or pressed.
 void drawControlPanel(const ScreenArt& art, Canvas& dc, bool running, bool paused);
 
-// Puts a layout's legends on the keys of the background, which then shows them wherever it is
-// drawn or restored.
+// Puts a keyboard's keys on the background, which then shows them wherever it is drawn or
+// restored: a stored picture's where one shows the keyboard, else drawn at the background's ratio.
 void showLayoutOnKeys(const ScreenArt& art, const LayoutInForce& layout);
 
 } // namespace kelvoro

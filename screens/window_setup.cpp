@@ -3,6 +3,7 @@
 
 #include "core/geometry.h"
 #include "platform/pictures.h"
+#include "screens/screen_blocks.h"
 
 #include <QPixmap>
 
@@ -69,9 +70,11 @@ void GameWindow::loadArt()
     // The background of the layout the keys show; only the screen's copy is kept, the stored
     // picture is not read again.
     const std::unique_ptr<QImage> storedBackground =
-        loadStoredPicture(QString::fromLatin1(keyboardPictureOf(state.play.layout)), ratio);
+        loadStoredPicture(QString::fromLatin1(baseKeyboardPicture(state.play.layout)), ratio);
     pictures.backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
     pictures.background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
+    if (!storedKeyboardPicture(state.play.layout))
+        showLayoutOnKeys(pictures, state.play.layout);
     writeWords();
 }
 
