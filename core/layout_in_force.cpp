@@ -24,13 +24,27 @@ std::optional<QPoint> keySpriteCorner(const LayoutInForce& layout, char32_t char
     return place ? std::optional<QPoint>(spriteCorner(*place)) : std::nullopt;
 }
 
+namespace {
+// The stored pictures carry the plain and Shift legends of their hand-written table on the ANSI
+// keys (the space bar has none); a desktop's own keymap called "us" may type others.
+bool sameLegendsAs(const LayoutCharacters& layout, LayoutId known)
+{
+    const LayoutCharacters& table = *handWrittenLayout(known).characters;
+    for (int key = 0; key < physicalKeyCount; ++key)
+        if (key != spaceBarKey && shapeHasKey(KeyboardShape::Ansi, key))
+            for (KeyLevel level : {KeyLevel::Plain, KeyLevel::Shift})
+                if (!(layout.at(key, level) == table.at(key, level)))
+                    return false;
+    return true;
+}
+} // namespace
+
 std::optional<std::string_view> storedKeyboardPicture(const LayoutInForce& layout)
 {
     if (layout.shape != KeyboardShape::Ansi)
         return std::nullopt;
-    // By the characters, not the name: a desktop's own keymap called "us" may type others.
     for (const KeyboardLayout& known : keyboardLayouts)
-        if (xkbNameOf(known.id) == layout.name() && handWrittenLayout(known.id).characters->keys == layout.characters->keys)
+        if (xkbNameOf(known.id) == layout.name() && sameLegendsAs(*layout.characters, known.id))
             return known.background;
     return std::nullopt;
 }
