@@ -523,7 +523,13 @@ TEST(LayoutsInARealWindow, AGermanDesktopsLettersAreTargetsOnTheirKeysAndJudgedR
     const Expected us(1);
     ASSERT_TRUE(x.startGame(QStringLiteral(KELVORO_PROGRAM)));
     ASSERT_TRUE(x.answerBox(QStringLiteral("Error")));
-    ASSERT_TRUE(x.waitFor([&](const QImage& s) { return us.showsKeyboard(s); }, 10000)) << "no game screen";
+    // The game screen around the keys is the US picture's; the keys are German ones on ISO: the
+    // key left of Z has a cap of its own where US has the left Shift, and Ö is where US has ";".
+    const auto germanKeys = [&](const QImage& s) {
+        const auto capOf = [](const char* key) { return keyCapAt(*shapeGeometry(KeyboardShape::Iso).keyPlaces[physicalKey(key)]); };
+        return sameBlock(s, us.background, QRect(0, 112, 640, 75)) && !sameBlock(s, us.background, capOf("AC10")) && !sameBlock(s, us.background, capOf("LSGT"));
+    };
+    ASSERT_TRUE(x.waitFor(germanKeys, 10000)) << "no German keys on the game screen";
 
     x.click(140, -10); // the Key Sets menu
     x.key(QStringLiteral("Down"));
