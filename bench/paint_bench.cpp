@@ -1,7 +1,9 @@
 // A full repaint of the game screen during a game: background, bar, buttons and the three figures,
-// at device pixel ratios 1 and 2; and the keys' gauges of adaptive practice drawn between games.
+// at device pixel ratios 1 and 2; the keys' gauges of adaptive practice drawn between games; and a
+// layout without a stored picture put on the keys, which draws them at run time.
 #include "core/game_state.h"
 #include "core/key_gauges.h"
+#include "platform/system_layouts.h"
 #include "screens/game_session.h"
 #include "screens/game_window.h"
 #include "tests/support/fake_platform.h"
@@ -61,6 +63,32 @@ void KeyGaugesBetweenGames(benchmark::State& state)
     }
 }
 BENCHMARK(KeyGaugesBetweenGames)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// German on ISO: every key drawn with its legends and copied into the 8-bit background.
+void GermanKeysDrawnAtRunTime(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    testing::FakePlatform fake;
+    GameState game;
+    GameWindow window(game);
+    GameSession session(game, window);
+    window.rebuildPicture(qreal(state.range(0)));
+    session.start().setUp();
+    Canvas dc = window.surface();
+    session.paintScreen(dc); // the title screen, once
+    SystemLayouts system;
+    const LayoutInForce german{system.layout(*XkbLayoutName::fromText("de")), KeyboardShape::Iso};
+    if (!german.characters) {
+        state.SkipWithError("no xkb-data");
+        return;
+    }
+    for (auto _ : state) {
+        session.runner().perform(Outcome{{ShowLayout{german}}, {}});
+        benchmark::DoNotOptimize(window.art().background->constBits());
+    }
+}
+BENCHMARK(GermanKeysDrawnAtRunTime)->ArgName("ratio")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -83,6 +83,9 @@ QImage drawnKeyboard(const LayoutInForce& layout, const QImage& background)
 // are copied into the live background: the rest keeps what the first paint made of it.
 void showLayoutOnKeys(const ScreenArt& art, const LayoutInForce& layout)
 {
+    // A layout chosen before the start has loaded the pictures: they load with it in force.
+    if (!art.background)
+        return;
     const qreal ratio = art.background->devicePixelRatio();
     const std::optional<std::string_view> stored = storedKeyboardPicture(layout);
     const QImage keys = stored ? *loadCompactPicture(QString::fromLatin1(*stored), ratio)

@@ -2,6 +2,9 @@
 // characters, judged and drawn where that layout has them.
 #include "core/layout_detection.h"
 #include "core/command_ids.h"
+#include "core/own_key_set.h"
+#include "keycaps/keyboard_painter.h"
+#include "platform/system_layouts.h"
 #include "platform/pictures.h"
 #include "shell/command_routing.h"
 #include "tests/game_test_support.h"
@@ -81,6 +84,37 @@ TEST_F(LayoutGame, BetweenGamesTheKeysShowTheChosenLayoutAtOnce)
         game->paintScreen(dc);
         EXPECT_TRUE(keysShow(layout.id));
     }
+}
+
+// German on ISO has no stored picture: its keys are drawn into the 8-bit background and nothing
+// else of it changes; a shifted target on the key left of Z lights the Shift keys at ISO's places.
+TEST_F(LayoutGame, AGermanIsoKeyboardIsDrawnOnTheBackgroundAndLightsItsShiftKeys)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    SystemLayouts system;
+    const LayoutInForce german{system.layout(XkbLayoutName{"de", ""}), KeyboardShape::Iso};
+    ASSERT_TRUE(german.characters) << "needs xkb-data";
+    state.layouts = [german](const LayoutChoice&) { return german; };
+    game->runner().perform(chooseKeyboardLayout(state, {false, "de", std::nullopt}));
+
+    const QImage& background = *window->art().background;
+    EXPECT_EQ(background.format(), QImage::Format_Indexed8);
+    const std::unique_ptr<QImage> us = loadPicture(QString::fromLatin1(keyboardLayout(LayoutId::UsQwerty).background));
+    const auto capOf = [](const char* key) { return keyCapAt(*shapeGeometry(KeyboardShape::Iso).keyPlaces[physicalKey(key)]); };
+    EXPECT_NE(region(background, capOf("AC10")), region(*us, capOf("AC10"))) << "the US semicolon key";
+    EXPECT_NE(region(background, capOf("LSGT")), region(*us, capOf("LSGT"))) << "the US left Shift";
+    for (const QRect& unchanged : {QRect(0, 112, 640, 75), shapeGeometry(KeyboardShape::Iso).tabKey, spaceBar, controlPanel})
+        EXPECT_EQ(region(background, unchanged), region(*us, unchanged));
+
+    game->runner().perform(chooseOwnKeySet(state, clock.now));
+    game->runner().perform(typeOwnKey(state, U'>'));
+    game->runner().perform(typeOwnKey(state, U'\r'));
+    startGame();
+    tick();
+    ASSERT_EQ(state.play.target, U'>');
+    for (const QPoint at : shapeGeometry(KeyboardShape::Iso).shiftPlaces)
+        EXPECT_EQ(region(QRect(at, shiftSize)), *window->art().shiftSprite);
+    EXPECT_NE(region(QRect(shiftPlaces[0], shiftSize)), *window->art().shiftSprite) << "lit at the ANSI place";
 }
 
 TEST_F(LayoutGame, AChoiceDuringAGameWaitsForTheNextGo)
