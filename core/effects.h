@@ -79,6 +79,9 @@ struct ShowTarget {
 struct ShowShiftKeys {
     bool lit;
     KeyboardShape shape = KeyboardShape::Ansi; // where the two Shift keys lie
+    // Whether AltGr lights, on a keyboard that has AltGr characters at all; the US keyboards have
+    // none and show no AltGr key.
+    std::optional<bool> altGrLit{};
 };
 // A filled rectangle.
 struct FillArea {

@@ -79,6 +79,9 @@ inline constexpr QRect keyGaugeAt(const QRect& cap)
 // The two Shift keys light up while the target needs Shift.
 inline constexpr QSize shiftSize{40, 40};
 inline constexpr std::array<QPoint, 2> shiftPlaces{{{75, 360}, {575, 360}}};
+// The picture has no key right of the space bar: AltGr lights as a key over the bar's right end,
+// where the right Alt lies on a real keyboard, while the target needs it.
+inline constexpr QRect altGrPlace{385, 390, 40, 44};
 
 // --- Keyboard shapes ----------------------------------------------------------------------------
 // Where each key of the typing block lies (by its index in core/physical_keys.h) and where the

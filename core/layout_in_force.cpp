@@ -49,6 +49,15 @@ std::optional<std::string_view> storedKeyboardPicture(const LayoutInForce& layou
     return std::nullopt;
 }
 
+std::optional<bool> altGrLamp(const LayoutInForce& layout, bool lit)
+{
+    for (int key = 0; key < physicalKeyCount; ++key)
+        if (shapeHasKey(layout.shape, key)
+            && (layout.characters->at(key, KeyLevel::AltGr).typed() || layout.characters->at(key, KeyLevel::ShiftAltGr).typed()))
+            return lit;
+    return std::nullopt;
+}
+
 std::string_view baseKeyboardPicture(const LayoutInForce& layout)
 {
     return storedKeyboardPicture(layout).value_or(keyboardLayout(defaultLayout).background);

@@ -46,6 +46,10 @@ std::optional<std::string_view> storedKeyboardPicture(const LayoutInForce& layou
 // The stored picture a window starts from: the keyboard's own, else US QWERTY's.
 std::string_view baseKeyboardPicture(const LayoutInForce& layout);
 
+// Whether the keyboard's AltGr key lights for a target (`lit`), or nothing where the keyboard types
+// nothing with AltGr and the picture shows no AltGr key.
+std::optional<bool> altGrLamp(const LayoutInForce& layout, bool lit);
+
 // One of the four layouts the game was first written with, from its own table, on ANSI: the
 // keyboard in force before the system's data is read, and where the system has none.
 LayoutInForce handWrittenLayout(LayoutId layout);

@@ -38,7 +38,8 @@ void showNextTarget(GameState& state, uint32_t nowMs, std::vector<Effect>& effec
             effects.push_back(RestoreBackground{QRect(*shown, keySpriteSize)});
         // The key pressed first decides: a dead key's own level before the letter's. The Shift
         // keys come first: on the ISO keyboard the key left of Z lies where ANSI's left Shift is.
-        effects.push_back(ShowShiftKeys{needsShift(keys->first().level), play.layout.shape});
+        effects.push_back(ShowShiftKeys{needsShift(keys->first().level), play.layout.shape,
+                                        altGrLamp(play.layout, needsAltGr(keys->first().level))});
         effects.push_back(ShowTarget{*corner, play.target, colour});
         play.shownTarget = play.target;
         state.recording.showTarget(int(play.target), nowMs);
@@ -49,7 +50,7 @@ void showNextTarget(GameState& state, uint32_t nowMs, std::vector<Effect>& effec
         state.recording.showTarget(-1);
         if (const std::optional<QPoint> shown = keySpriteCorner(play.layout, play.shownTarget))
             effects.push_back(RestoreBackground{QRect(*shown, keySpriteSize)});
-        effects.push_back(ShowShiftKeys{false, play.layout.shape});
+        effects.push_back(ShowShiftKeys{false, play.layout.shape, altGrLamp(play.layout, false)});
     }
 }
 

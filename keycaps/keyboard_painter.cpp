@@ -180,6 +180,14 @@ void drawKeyboard(QPainter& p, const LayoutCharacters& layout, KeyboardShape sha
         drawShiftKey(p, QRect(place, shiftSize), false);
 }
 
+void drawLitAltGrKey(QPainter& p, const QRect& place)
+{
+    const QRectF face = drawKeyCap(p, place, litCap());
+    p.setFont(artFont(Face::Sans, 10, true));
+    p.setPen(QColor(litCap().legend));
+    p.drawText(face, Qt::AlignCenter, QStringLiteral("AltGr"));
+}
+
 std::vector<QRect> layoutDependentAreas()
 {
     std::vector<QRect> areas;

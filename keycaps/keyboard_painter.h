@@ -24,6 +24,9 @@ void drawKeyboard(QPainter& p, const LayoutCharacters& layout, KeyboardShape sha
 // The Shift key at one of its places; lit is the look while a target needs Shift.
 void drawShiftKey(QPainter& p, const QRect& place, bool lit);
 
+// The AltGr key, drawn only while lit: the picture has no place of its own for it.
+void drawLitAltGrKey(QPainter& p, const QRect& place);
+
 // Where the keyboard pictures of the layouts and the shapes differ: the caps of every character
 // key of either shape, the Shift keys' places on both and the Backspace and Enter. Outside them
 // every layout on every shape has the same pixels.

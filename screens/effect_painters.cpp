@@ -53,6 +53,7 @@ void paint(const ScreenArt& art, Canvas& dc, const ShowTarget& effect)
 void paint(const ScreenArt& art, Canvas& dc, const ShowShiftKeys& effect)
 {
     showShiftKeys(art, dc, effect.lit, effect.shape);
+    showAltGrKey(art, dc, effect.altGrLit);
 }
 
 void paint(const ScreenArt&, Canvas& dc, const FillArea& effect)

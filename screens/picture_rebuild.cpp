@@ -63,6 +63,7 @@ void redrawGameFromState(const ScreenArt& art, Canvas& dc, const GameState& stat
     restoreBlock(art, dc, previewBox.topLeft(), previewBox.size());
     showPreview(art, dc, play.target, colour, colour);
     showShiftKeys(art, dc, needsShift(keys->first().level), play.layout.shape);
+    showAltGrKey(art, dc, altGrLamp(play.layout, needsAltGr(keys->first().level)));
     // A target typed right shows the right sprite on its key instead, carried over.
     if (!play.targetOpen)
         return;

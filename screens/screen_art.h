@@ -23,6 +23,8 @@ struct ScreenArt {
     std::unique_ptr<QImage> scratch;
     std::unique_ptr<QImage> rightSprite, wrongSprite, rightMask, wrongMask;
     std::unique_ptr<QImage> target, targetMask, shiftSprite;
+    // The lit AltGr key over the space bar's end, drawn with the background.
+    std::unique_ptr<QImage> altGrSprite;
     std::array<std::unique_ptr<QImage>, 2> go, abort, pause;
     std::unique_ptr<QImage> earDown;
     std::unique_ptr<QImage> title;

@@ -52,6 +52,29 @@ void showShiftKeys(const ScreenArt& art, Canvas& dc, bool lit, KeyboardShape sha
             restoreBlock(art, dc, shift, shiftSize);
 }
 
+void showAltGrKey(const ScreenArt& art, Canvas& dc, std::optional<bool> lit)
+{
+    if (!lit)
+        return;
+    if (*lit)
+        dc.drawPicture(altGrPlace.x(), altGrPlace.y(), *art.altGrSprite);
+    else
+        restoreBlock(art, dc, altGrPlace.topLeft(), altGrPlace.size());
+}
+
+QImage litAltGrKey(const QImage& background)
+{
+    const qreal ratio = background.devicePixelRatio();
+    QImage key = background.copy(QRect((QPointF(altGrPlace.topLeft()) * ratio).toPoint(), (QSizeF(altGrPlace.size()) * ratio).toSize()))
+                     .convertToFormat(QImage::Format_RGB32);
+    key.setDevicePixelRatio(ratio);
+    QPainter p(&key);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.translate(-altGrPlace.topLeft());
+    drawLitAltGrKey(p, altGrPlace);
+    return key;
+}
+
 void drawControlPanel(const ScreenArt& art, Canvas& dc, bool running, bool paused)
 {
     dc.drawPicture(goPlace.x(), goPlace.y(), *art.go[running ? 1 : 0]);

@@ -43,6 +43,10 @@ inline QString characterText(char32_t character)
 void showPreview(const ScreenArt& art, Canvas& dc, char32_t character, QColor colour, QColor wellColour);
 void showTargetSprite(const ScreenArt& art, Canvas& dc, QPoint corner, char32_t character, QColor colour);
 void showShiftKeys(const ScreenArt& art, Canvas& dc, bool lit, KeyboardShape shape);
+// The AltGr key lit over the space bar, or the bar again; nothing where `lit` is empty.
+void showAltGrKey(const ScreenArt& art, Canvas& dc, std::optional<bool> lit);
+// The lit AltGr key on the background's block under it, at its ratio.
+QImage litAltGrKey(const QImage& background);
 
 // GO and PAUSE, each up or pressed.
 void drawControlPanel(const ScreenArt& art, Canvas& dc, bool running, bool paused);

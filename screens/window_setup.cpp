@@ -76,6 +76,7 @@ void GameWindow::loadArt()
     if (!storedKeyboardPicture(state.play.layout))
         showLayoutOnKeys(pictures, state.play.layout);
     writeWords();
+    pictures.altGrSprite = std::make_unique<QImage>(litAltGrKey(*pictures.background));
 }
 
 void GameWindow::cutLiveSprites()

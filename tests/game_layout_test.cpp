@@ -115,6 +115,37 @@ TEST_F(LayoutGame, AGermanIsoKeyboardIsDrawnOnTheBackgroundAndLightsItsShiftKeys
     for (const QPoint at : shapeGeometry(KeyboardShape::Iso).shiftPlaces)
         EXPECT_EQ(region(QRect(at, shiftSize)), *window->art().shiftSprite);
     EXPECT_NE(region(QRect(shiftPlaces[0], shiftSize)), *window->art().shiftSprite) << "lit at the ANSI place";
+    EXPECT_EQ(region(altGrPlace), region(*window->art().background, altGrPlace)) << "> needs no AltGr";
+}
+
+// AltGr lights over the space bar's end for a character on an AltGr level, and goes dark again;
+// the US keyboard, which types nothing with AltGr, never shows the key.
+TEST_F(LayoutGame, AltGrLightsForACharacterOnItsLevel)
+{
+    ASSERT_TRUE(artLoaded()) << "needs the pictures";
+    SystemLayouts system;
+    const LayoutInForce german{system.layout(XkbLayoutName{"de", ""}), KeyboardShape::Iso};
+    ASSERT_TRUE(german.characters) << "needs xkb-data";
+    state.layouts = [german](const LayoutChoice&) { return german; };
+    game->runner().perform(chooseKeyboardLayout(state, {false, "de", std::nullopt}));
+    game->runner().perform(chooseOwnKeySet(state, clock.now));
+    for (const char32_t c : {U'@', U'a'})
+        game->runner().perform(typeOwnKey(state, c));
+    game->runner().perform(typeOwnKey(state, U'\r'));
+    startGame();
+    int shown = 0;
+    for (int ticks = 0; shown != 3 && ticks < 50; ++ticks) {
+        tick();
+        if (state.play.target == U'@') {
+            EXPECT_EQ(region(altGrPlace), *window->art().altGrSprite);
+            shown |= 1;
+        } else {
+            EXPECT_EQ(region(altGrPlace), region(*window->art().background, altGrPlace));
+            shown |= 2;
+        }
+    }
+    EXPECT_EQ(shown, 3) << "both targets came";
+    EXPECT_EQ(altGrLamp(handWrittenLayout(LayoutId::UsQwerty), true), std::nullopt);
 }
 
 TEST_F(LayoutGame, AChoiceDuringAGameWaitsForTheNextGo)
