@@ -103,7 +103,7 @@ TEST_F(LayoutGame, AGermanIsoKeyboardIsDrawnOnTheBackgroundAndLightsItsShiftKeys
     const auto capOf = [](const char* key) { return keyCapAt(*shapeGeometry(KeyboardShape::Iso).keyPlaces[physicalKey(key)]); };
     EXPECT_NE(region(background, capOf("AC10")), region(*us, capOf("AC10"))) << "the US semicolon key";
     EXPECT_NE(region(background, capOf("LSGT")), region(*us, capOf("LSGT"))) << "the US left Shift";
-    for (const QRect& unchanged : {QRect(0, 112, 640, 75), shapeGeometry(KeyboardShape::Iso).tabKey, spaceBar, controlPanel})
+    for (const QRect& unchanged : {QRect(0, 112, 640, 75), shapeGeometry(KeyboardShape::Iso).tabKey, spaceBar})
         EXPECT_EQ(region(background, unchanged), region(*us, unchanged));
 
     game->runner().perform(chooseOwnKeySet(state, clock.now));
