@@ -9,12 +9,12 @@ namespace kelvoro {
 void showAbout(GameWindow& window)
 {
     Canvas dc = window.surface();
-    window.loadTitle();
+    window.holdTitle(true);
     dc.drawPicture(titleArea.x(), titleArea.y(), *window.art().title);
     wait(5000);
     dc.copyBlock(titleArea.x(), titleArea.y(), titleArea.width(), titleArea.height(), *window.art().background,
                  titleArea.x(), titleArea.y());
-    window.releaseTitle();
+    window.holdTitle(false);
 }
 
 } // namespace kelvoro

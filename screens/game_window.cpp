@@ -18,6 +18,13 @@ namespace {
 const QEvent::Type gamePaintRequest = static_cast<QEvent::Type>(QEvent::User + 1);
 // Posted when the window's device pixel ratio no longer matches its picture.
 const QEvent::Type pictureRebuildRequest = static_cast<QEvent::Type>(QEvent::User + 2);
+
+// Each character of a text the keyboard or the input method delivered, as a keystroke.
+void typeText(WindowEvents& events, const QString& text)
+{
+    for (const char32_t character : text.toUcs4())
+        events.typeKey(character);
+}
 } // namespace
 
 QImage blankPicture(qreal ratio, QColor colour)
@@ -77,16 +84,16 @@ void GameWindow::attachMenuBar(QMenuBar* bar)
 void GameWindow::requestRepaint()
 {
     repaintRequested = true;
-    postRepaint();
+    postDueRequests();
 }
 
 void GameWindow::holdRepaints(bool hold)
 {
     repaintsHeld = hold;
-    postRepaint();
+    postDueRequests();
 }
 
-void GameWindow::postRepaint()
+void GameWindow::postDueRequests()
 {
     // The first paint waits until the window is on the screen, so the title screen is seen, and
     // until the set-up has finished, so any message box it shows is closed before the title.
@@ -94,10 +101,6 @@ void GameWindow::postRepaint()
         repaintPosted = true;
         QCoreApplication::postEvent(this, new QEvent(gamePaintRequest));
     }
-}
-
-void GameWindow::followDevicePixelRatio()
-{
     // Rebuilt from the event loop, not inside the paint or screen event that noticed it.
     if (devicePixelRatio() != screen.devicePixelRatio() && !rebuildPosted) {
         rebuildPosted = true;
@@ -122,7 +125,7 @@ bool GameWindow::event(QEvent* e)
     }
     // Another monitor, or a changed desktop scale (Qt 6.4 has no event of its own for that).
     if (e->type() == QEvent::ScreenChangeInternal)
-        followDevicePixelRatio();
+        postDueRequests();
     return QWidget::event(e);
 }
 
@@ -139,11 +142,9 @@ void GameWindow::paintEvent(QPaintEvent* e)
                           QRectF(QPointF(e->rect().topLeft()) * ratio, QSizeF(e->rect().size()) * ratio));
     else
         painter.drawImage(QRectF(rect()), screen);
-    followDevicePixelRatio();
-    if (!shownAt) {
+    if (!shownAt)
         shownAt = platform().clock->tickCount();
-        postRepaint();
-    }
+    postDueRequests();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* e)
@@ -163,10 +164,9 @@ void GameWindow::keyPressEvent(QKeyEvent* e)
         return;
     }
     // A dead key's own press brings no text: it is no keystroke.
-    // A dead key's own press brings no text: it is no keystroke.
     const QString text = e->text();
     if (!text.isEmpty())
-        typeText(text);
+        typeText(*events, text);
     else if (e->key() == Qt::Key_Backtab)
         events->typeKey(U'\t');
 }
@@ -177,13 +177,7 @@ void GameWindow::inputMethodEvent(QInputMethodEvent* e)
     if (!events)
         return;
     events->finishStart();
-    typeText(e->commitString());
-}
-
-void GameWindow::typeText(const QString& text)
-{
-    for (const char32_t character : text.toUcs4())
-        events->typeKey(character);
+    typeText(*events, e->commitString());
 }
 
 void GameWindow::mousePressEvent(QMouseEvent* e)

@@ -50,9 +50,8 @@ public:
     const ScreenArt& art() const { return pictures; }
     // Loads the cursor, sprites, fonts and the background of the layout in play.
     void loadArt();
-    // The title's picture, for the title screen and About, and its release once it has gone.
-    void loadTitle();
-    void releaseTitle();
+    // The title's picture held for the title screen and About, or let go once it has gone.
+    void holdTitle(bool hold);
     // Once the title has gone: the live target and right-key figures are cut out of the
     // background into their sprites, and patched over there.
     void cutLiveSprites();
@@ -72,13 +71,9 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Each character of a text the keyboard or the input method delivered, as a keystroke.
-    void typeText(const QString& text);
-    // The captions and the buttons in the language in force, into the background and the
-    // buttons' pictures.
-    void writeWords();
-    void followDevicePixelRatio();
-    void postRepaint();
+    // Posts what is due and not posted yet: the repaint a handler asked for, once the window is
+    // on the screen and repaints are not held; the rebuild at a changed device pixel ratio.
+    void postDueRequests();
 
     const GameState& state;
     QImage screen;

@@ -80,7 +80,7 @@ void GameWindow::rebuildPicture(qreal ratio)
     const QImage before = screen.convertToFormat(QImage::Format_RGB32);
     screen = blankPicture(ratio, palette().color(QPalette::Window));
     if (pictures.title)
-        loadTitle();
+        holdTitle(true);
     if (!pictures.background) {
         // The rest of the start has not run yet; it will load at the new ratio.
         update();

@@ -35,7 +35,7 @@ StartSequence::StartSequence(EffectRunner& effectRunner, GameWindow& gameWindow)
 void StartSequence::setUp()
 {
     window.holdRepaints(true);
-    window.loadTitle();
+    window.holdTitle(true);
 
     if (auto* frame = qobject_cast<QMainWindow*>(window.window()))
         frame->menuBar()->update();
@@ -89,7 +89,7 @@ void StartSequence::showTitleOnce(Canvas& dc)
 {
     // The about screen loads and releases the title too, and may come first.
     if (!window.art().title)
-        window.loadTitle();
+        window.holdTitle(true);
     dc.drawPicture(titleArea.x(), titleArea.y(), *window.art().title);
     if (!titleShownAt)
         titleShownAt = titleInFirstFrame && window.firstShownAt() ? *window.firstShownAt() : platform().clock->tickCount();
@@ -97,7 +97,7 @@ void StartSequence::showTitleOnce(Canvas& dc)
     finish();
     wait(static_cast<int16_t>(titleTimeLeft()));
     runner.decide([](GameState& state, uint32_t) { return endTitle(state); });
-    window.releaseTitle();
+    window.holdTitle(false);
 
     window.cutLiveSprites();
 }

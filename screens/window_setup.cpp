@@ -4,6 +4,7 @@
 #include "core/geometry.h"
 #include "platform/pictures.h"
 #include "screens/screen_blocks.h"
+#include "screens/window_words.h"
 
 #include <QPixmap>
 
@@ -25,18 +26,17 @@ std::unique_ptr<GameFont> newFont(int cellHeight, int averageWidth, bool italic,
 }
 } // namespace
 
-void GameWindow::loadTitle()
+void GameWindow::holdTitle(bool hold)
 {
+    if (!hold) {
+        pictures.storedTitle.reset();
+        pictures.titlePalette.reset();
+        pictures.title.reset();
+        return;
+    }
     pictures.storedTitle = loadStoredPicture(QStringLiteral("title"), screen.devicePixelRatio());
     pictures.titlePalette = std::make_unique<Palette>(pictures.storedTitle->colorTable());
     pictures.title = std::make_unique<QImage>(screenPicture(*pictures.storedTitle, screen.devicePixelRatio()));
-}
-
-void GameWindow::releaseTitle()
-{
-    pictures.storedTitle.reset();
-    pictures.titlePalette.reset();
-    pictures.title.reset();
 }
 
 void GameWindow::loadArt()
@@ -75,7 +75,7 @@ void GameWindow::loadArt()
     pictures.background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
     if (!storedKeyboardPicture(state.play.layout))
         showLayoutOnKeys(pictures, state.play.layout);
-    writeWords();
+    writeWords(pictures, ratio);
     pictures.altGrSprite = std::make_unique<QImage>(litAltGrKey(*pictures.background));
 }
 

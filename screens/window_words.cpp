@@ -1,5 +1,5 @@
-// The words the game draws into its pictures, in the language in force: the number fields'
-// captions and the buttons.
+#include "screens/window_words.h"
+
 #include "screens/game_window.h"
 
 #include "platform/control_buttons.h"
@@ -9,13 +9,12 @@
 
 namespace kelvoro {
 
-void GameWindow::writeWords()
+void writeWords(ScreenArt& pictures, qreal ratio)
 {
     writeFieldCaptions(*pictures.background);
     writeControlButtons(*pictures.background);
     // Drawn at the stored set's scale in its colour table, and then made for the window as a
     // stored picture is, so that they meet the background's pixels.
-    const qreal ratio = screen.devicePixelRatio();
     const int set = pictureSetFor(ratio);
     const auto button = [&](ControlButton which, bool pressed) {
         return std::make_unique<QImage>(
@@ -34,7 +33,7 @@ void GameWindow::showWordsInLanguage()
     // force when they are.
     if (!pictures.background)
         return;
-    writeWords();
+    writeWords(pictures, screen.devicePixelRatio());
     // The title lies over the fields, and the high-score list and the own key set entry over
     // parts of them; the next game screen shows the new words then.
     const Play& play = state.play;
