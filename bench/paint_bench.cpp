@@ -17,27 +17,37 @@ namespace {
 
 using namespace kelvoro;
 
-void FullPaintDuringAGame(benchmark::State& state)
-{
+// The game on its window at a device pixel ratio, in a directory of its own, its title screen
+// painted once.
+struct GameOnScreen {
+    explicit GameOnScreen(qreal ratio) : session(game, window)
+    {
+        QDir::setCurrent(dir.path());
+        window.rebuildPicture(ratio);
+        session.start().setUp();
+        session.paintScreen(dc);
+    }
+
     QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
     testing::FakePlatform fake;
     GameState game;
-    GameWindow window(game);
-    GameSession session(game, window);
-    window.rebuildPicture(qreal(state.range(0)));
-    session.start().setUp();
+    GameWindow window{game};
+    GameSession session;
     Canvas dc = window.surface();
-    session.paintScreen(dc); // the title screen, once
-    game.play.over = false;
-    game.play.running = true;
-    game.play.timeGauge = 3;
-    game.play.score = 1234;
-    game.play.level = 7;
-    game.play.accuracy = 96;
+};
+
+void FullPaintDuringAGame(benchmark::State& state)
+{
+    GameOnScreen shown(qreal(state.range(0)));
+    shown.game.play.over = false;
+    shown.game.play.running = true;
+    shown.game.play.timeGauge = 3;
+    shown.game.play.score = 1234;
+    shown.game.play.level = 7;
+    shown.game.play.accuracy = 96;
     for (auto _ : state) {
-        session.paintScreen(dc);
-        benchmark::DoNotOptimize(window.picture().constBits());
+        shown.session.paintScreen(shown.dc);
+        benchmark::DoNotOptimize(shown.window.picture().constBits());
     }
 }
 BENCHMARK(FullPaintDuringAGame)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -45,21 +55,12 @@ BENCHMARK(FullPaintDuringAGame)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmar
 // Level 1's keys in play, the other 41 keys veiled: every cap of the keyboard drawn anew.
 void KeyGaugesBetweenGames(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    testing::FakePlatform fake;
-    GameState game;
-    GameWindow window(game);
-    GameSession session(game, window);
-    window.rebuildPicture(qreal(state.range(0)));
-    session.start().setUp();
-    Canvas dc = window.surface();
-    session.paintScreen(dc); // the title screen, once
+    GameOnScreen shown(qreal(state.range(0)));
     const LayoutInForce us = handWrittenLayout(LayoutId::UsQwerty);
     const ShowKeyGauges gauges = keyGauges(AdaptivePractice(us), us, 1000);
     for (auto _ : state) {
-        session.runner().perform(Outcome{{gauges}, {}});
-        benchmark::DoNotOptimize(window.picture().constBits());
+        shown.session.runner().perform(Outcome{{gauges}, {}});
+        benchmark::DoNotOptimize(shown.window.picture().constBits());
     }
 }
 BENCHMARK(KeyGaugesBetweenGames)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -67,16 +68,7 @@ BENCHMARK(KeyGaugesBetweenGames)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchma
 // German on ISO: every key drawn with its legends and copied into the 8-bit background.
 void GermanKeysDrawnAtRunTime(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
-    testing::FakePlatform fake;
-    GameState game;
-    GameWindow window(game);
-    GameSession session(game, window);
-    window.rebuildPicture(qreal(state.range(0)));
-    session.start().setUp();
-    Canvas dc = window.surface();
-    session.paintScreen(dc); // the title screen, once
+    GameOnScreen shown(qreal(state.range(0)));
     SystemLayouts system;
     const LayoutInForce german{system.layout(*XkbLayoutName::fromText("de")), KeyboardShape::Iso};
     if (!german.characters) {
@@ -84,8 +76,8 @@ void GermanKeysDrawnAtRunTime(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        session.runner().perform(Outcome{{ShowLayout{german}}, {}});
-        benchmark::DoNotOptimize(window.art().background->constBits());
+        shown.session.runner().perform(Outcome{{ShowLayout{german}}, {}});
+        benchmark::DoNotOptimize(shown.window.art().background->constBits());
     }
 }
 BENCHMARK(GermanKeysDrawnAtRunTime)->ArgName("ratio")->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);

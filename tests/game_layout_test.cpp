@@ -33,6 +33,19 @@ protected:
         }
         return true;
     }
+
+    // German on ISO chosen by hand, from the system's xkb-data; false where it has none.
+    bool chooseGermanIso()
+    {
+        const LayoutInForce german{system.layout(XkbLayoutName{"de", ""}), KeyboardShape::Iso};
+        if (!german.characters)
+            return false;
+        state.layouts = [german](const LayoutChoice&) { return german; };
+        game->runner().perform(chooseKeyboardLayout(state, {false, "de", std::nullopt}));
+        return true;
+    }
+
+    SystemLayouts system;
 };
 
 TEST_F(LayoutGame, DvorakJudgesUOnTheKeyWhereUsQwertyHasF)
@@ -91,11 +104,7 @@ TEST_F(LayoutGame, BetweenGamesTheKeysShowTheChosenLayoutAtOnce)
 TEST_F(LayoutGame, AGermanIsoKeyboardIsDrawnOnTheBackgroundAndLightsItsShiftKeys)
 {
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    SystemLayouts system;
-    const LayoutInForce german{system.layout(XkbLayoutName{"de", ""}), KeyboardShape::Iso};
-    ASSERT_TRUE(german.characters) << "needs xkb-data";
-    state.layouts = [german](const LayoutChoice&) { return german; };
-    game->runner().perform(chooseKeyboardLayout(state, {false, "de", std::nullopt}));
+    ASSERT_TRUE(chooseGermanIso()) << "needs xkb-data";
 
     const QImage& background = *window->art().background;
     EXPECT_EQ(background.format(), QImage::Format_Indexed8);
@@ -123,11 +132,7 @@ TEST_F(LayoutGame, AGermanIsoKeyboardIsDrawnOnTheBackgroundAndLightsItsShiftKeys
 TEST_F(LayoutGame, AltGrLightsForACharacterOnItsLevel)
 {
     ASSERT_TRUE(artLoaded()) << "needs the pictures";
-    SystemLayouts system;
-    const LayoutInForce german{system.layout(XkbLayoutName{"de", ""}), KeyboardShape::Iso};
-    ASSERT_TRUE(german.characters) << "needs xkb-data";
-    state.layouts = [german](const LayoutChoice&) { return german; };
-    game->runner().perform(chooseKeyboardLayout(state, {false, "de", std::nullopt}));
+    ASSERT_TRUE(chooseGermanIso()) << "needs xkb-data";
     game->runner().perform(chooseOwnKeySet(state, clock.now));
     for (const char32_t c : {U'@', U'a'})
         game->runner().perform(typeOwnKey(state, c));
