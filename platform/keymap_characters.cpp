@@ -107,7 +107,7 @@ xkb_mod_mask_t maskOf(xkb_keymap* keymap, const char* name)
 } // namespace
 
 LayoutCharacters charactersOfKeymap(xkb_keymap* keymap, uint32_t group, XkbLayoutName name,
-                                    xkb_compose_table* compose)
+                                    const std::function<xkb_compose_table*()>& composeTable)
 {
     LayoutCharacters characters{std::move(name), {}, {}};
     KeySyms syms{};
@@ -135,8 +135,12 @@ LayoutCharacters charactersOfKeymap(xkb_keymap* keymap, uint32_t group, XkbLayou
             characters.keys[key][l] = symbolOf(syms[key][l]);
         }
     }
-    if (compose)
-        addComposedCharacters(characters, syms, compose);
+    const bool hasDeadKey = std::ranges::any_of(characters.keys, [](const auto& levels) {
+        return std::ranges::any_of(levels, [](const auto& level) { return level.dead; });
+    });
+    if (hasDeadKey && composeTable)
+        if (xkb_compose_table* compose = composeTable())
+            addComposedCharacters(characters, syms, compose);
     return characters;
 }
 

@@ -22,13 +22,20 @@ void SystemLayouts::ComposeDeleter::operator()(xkb_compose_table* table) const
 // worth the error output.
 SystemLayouts::SystemLayouts() : context(xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES))
 {
-    if (context) {
+    if (context)
         xkb_context_set_log_level(context.get(), XKB_LOG_LEVEL_CRITICAL);
-        compose.reset(newComposeTable(context.get()));
-    }
 }
 
 SystemLayouts::~SystemLayouts() = default;
+
+xkb_compose_table* SystemLayouts::composeTable()
+{
+    if (!composeRead) {
+        compose.reset(newComposeTable(context.get()));
+        composeRead = true;
+    }
+    return compose.get();
+}
 
 std::shared_ptr<const LayoutCharacters> SystemLayouts::layout(const XkbLayoutName& name)
 {
@@ -39,7 +46,7 @@ std::shared_ptr<const LayoutCharacters> SystemLayouts::layout(const XkbLayoutNam
     if (context && XkbLayoutName::fromText(name.text()) == name) {
         const xkb_rule_names names{"evdev", "pc105", name.layout.c_str(), name.variant.c_str(), ""};
         if (xkb_keymap* keymap = xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS)) {
-            result = std::make_shared<const LayoutCharacters>(charactersOfKeymap(keymap, 0, name, compose.get()));
+            result = std::make_shared<const LayoutCharacters>(charactersOfKeymap(keymap, 0, name, [this] { return composeTable(); }));
             xkb_keymap_unref(keymap);
         }
     }

@@ -24,6 +24,9 @@ public:
     std::shared_ptr<const LayoutCharacters> layout(const XkbLayoutName& name);
 
 private:
+    // Read when the first layout with a dead key is compiled.
+    xkb_compose_table* composeTable();
+
     struct ContextDeleter {
         void operator()(xkb_context* context) const;
     };
@@ -32,6 +35,7 @@ private:
     };
     std::unique_ptr<xkb_context, ContextDeleter> context;
     std::unique_ptr<xkb_compose_table, ComposeDeleter> compose;
+    bool composeRead = false;
     std::map<XkbLayoutName, std::shared_ptr<const LayoutCharacters>> compiled;
 };
 

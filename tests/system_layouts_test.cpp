@@ -1,13 +1,18 @@
 #include "core/keyboard_layouts.h"
 #include "core/layout_usability.h"
 #include "platform/glyph_coverage.h"
+#include "platform/keymap_characters.h"
 #include "platform/layout_registry.h"
 #include "platform/system_layouts.h"
 #include "platform/usable_layouts.h"
 
 #include <gtest/gtest.h>
 
+#include <xkbcommon/xkbcommon-compose.h>
+#include <xkbcommon/xkbcommon.h>
+
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace kelvoro {
@@ -143,6 +148,33 @@ TEST_F(SystemLayoutsTest, DeadKeysComposeTheLettersNoKeyTypes)
         }
     }
     EXPECT_TRUE(system.layout(named("us"))->composed.empty());
+}
+
+// The compose table is the largest thing the keyboard data compiles into; a layout without dead
+// keys, the usual case, never has it read.
+TEST(KeymapCharacters, ReadsTheComposeTableOnlyForALayoutWithDeadKeys)
+{
+    const std::unique_ptr<xkb_context, decltype(&xkb_context_unref)> context(
+        xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES), &xkb_context_unref);
+    ASSERT_TRUE(context);
+    const std::unique_ptr<xkb_compose_table, decltype(&xkb_compose_table_unref)> table(
+        newComposeTable(context.get()), &xkb_compose_table_unref);
+    ASSERT_TRUE(table);
+    for (const auto& [layout, hasDeadKeys] : {std::pair{"us", false}, {"de", true}}) {
+        SCOPED_TRACE(layout);
+        const XkbLayoutName name = named(layout);
+        const xkb_rule_names names{"evdev", "pc105", name.layout.c_str(), name.variant.c_str(), ""};
+        const std::unique_ptr<xkb_keymap, decltype(&xkb_keymap_unref)> keymap(
+            xkb_keymap_new_from_names(context.get(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS), &xkb_keymap_unref);
+        ASSERT_TRUE(keymap);
+        int asked = 0;
+        const LayoutCharacters characters = charactersOfKeymap(keymap.get(), 0, name, [&] {
+            ++asked;
+            return table.get();
+        });
+        EXPECT_EQ(asked, hasDeadKeys ? 1 : 0);
+        EXPECT_EQ(characters.composed.empty(), !hasDeadKeys);
+    }
 }
 
 TEST_F(SystemLayoutsTest, CompilesEachLayoutOnceAndRefusesWhatIsNone)
