@@ -2,6 +2,7 @@
 #include "screens/game_window.h"
 
 #include "core/geometry.h"
+#include "platform/own_font_cache.h"
 #include "platform/pictures.h"
 #include "screens/screen_blocks.h"
 #include "screens/window_words.h"
@@ -57,12 +58,6 @@ void GameWindow::loadArt()
     pictures.shiftSprite = loadPicture(QStringLiteral("shift"), ratio);
     pictures.earDown = loadPicture(QStringLiteral("ear_down"), ratio);
 
-    pictures.keyFont = newFont(20, 8, false, ratio);
-    pictures.textFont = newFont(24, 8, false, ratio);
-    pictures.mottoFont = newFont(24, 10, true, ratio);
-    pictures.headlineFont = newFont(48, 20, true, ratio);
-    pictures.listTitleFont = newFont(36, 16, true, ratio);
-
     pictures.scratch = std::make_unique<QImage>(qRound(80 * ratio), qRound(80 * ratio), QImage::Format_RGB32);
     pictures.scratch->setDevicePixelRatio(ratio);
     pictures.scratch->fill(Qt::black);
@@ -75,8 +70,17 @@ void GameWindow::loadArt()
     pictures.background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
     if (!storedKeyboardPicture(state.play.layout))
         showLayoutOnKeys(pictures, state.play.layout);
-    writeWords(pictures, ratio);
-    pictures.altGrSprite = std::make_unique<QImage>(litAltGrKey(*pictures.background));
+    // The faces that size the text styles and draw the words into the pictures close again
+    // afterwards: the screen opens the ones it draws with when it first draws with them.
+    withOwnFontCache([&] {
+        pictures.keyFont = newFont(20, 8, false, ratio);
+        pictures.textFont = newFont(24, 8, false, ratio);
+        pictures.mottoFont = newFont(24, 10, true, ratio);
+        pictures.headlineFont = newFont(48, 20, true, ratio);
+        pictures.listTitleFont = newFont(36, 16, true, ratio);
+        writeWords(pictures, ratio);
+        pictures.altGrSprite = std::make_unique<QImage>(litAltGrKey(*pictures.background));
+    });
 }
 
 void GameWindow::cutLiveSprites()

@@ -4,6 +4,7 @@
 
 #include "platform/control_buttons.h"
 #include "platform/field_captions.h"
+#include "platform/own_font_cache.h"
 #include "platform/pictures.h"
 #include "screens/screen_blocks.h"
 
@@ -33,7 +34,7 @@ void GameWindow::showWordsInLanguage()
     // force when they are.
     if (!pictures.background)
         return;
-    writeWords(pictures, screen.devicePixelRatio());
+    withOwnFontCache([&] { writeWords(pictures, screen.devicePixelRatio()); });
     // The title lies over the fields, and the high-score list and the own key set entry over
     // parts of them; the next game screen shows the new words then.
     const Play& play = state.play;

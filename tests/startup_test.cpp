@@ -7,6 +7,7 @@
 #include "core/record_image.h"
 #include "core/record_keeping.h"
 #include "platform/layout_memory.h"
+#include "platform/picture_words.h"
 #include "screens/effect_runner.h"
 #include "screens/game_session.h"
 #include "screens/game_window.h"
@@ -21,10 +22,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <set>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace kelvoro {
@@ -189,6 +193,31 @@ TEST(StartUp, ACommandChosenBeforeTheTitlesFirstPaintFindsTheGameLoaded)
     list->trigger();
     EXPECT_TRUE(window.art().background);
     EXPECT_EQ(app.gameState().play.keyReceiver, KeyReceiver::HighScoreList);
+}
+
+// The faces that size the text styles and draw the words into the pictures close again once they
+// have: nothing on the screen draws with them until play does, and Qt would keep them open.
+TEST(StartUp, LeavesNoFaceOpenThatOnlyDrewThePictures)
+{
+    const auto openFaces = [] {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+        std::set<std::string> faces;
+        for (const QByteArray& line : maps.readAll().split('\n'))
+            if (line.contains("Liberation"))
+                faces.insert(line.mid(line.lastIndexOf('/') + 1).toStdString());
+        return faces;
+    };
+    RunningApp running;
+    ASSERT_TRUE(running.app.gameWindow()->art().background);
+    EXPECT_EQ(openFaces(), std::set<std::string>{});
+    // Drawing a word here, as the start did before, leaves its face open for good.
+    QImage picture(120, 30, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setFont(wordFont(16));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("SCORE"));
+    painter.end();
+    EXPECT_EQ(openFaces().size(), 1u);
 }
 
 // Without a record file the start reports it in a box; SIGTERM then ends the program, not only
