@@ -12,7 +12,9 @@
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace kelvoro {
 
@@ -93,6 +95,23 @@ std::optional<XkbLayoutName> waylandLayout()
             return layout;
     return localedLayout();
 }
+// The layout a keymap names by its description. Reading the system's list takes most of the
+// time the live keymap costs (a quarter of a megabyte of XML, through libxml2), and the list does
+// not change while the game runs: each description is looked up once. Only the thread of Qt's X11
+// connection asks.
+XkbLayoutName layoutDescribedBy(const char* description)
+{
+    // A keymap that xkb-data does not describe (one loaded by hand) still types what it types.
+    const XkbLayoutName undescribed{"custom", ""};
+    if (!description)
+        return undescribed;
+    static std::map<std::string, XkbLayoutName, std::less<>> described;
+    if (const auto known = described.find(description); known != described.end())
+        return known->second;
+    const XkbLayoutName name = layoutDescribedAs(listedLayouts(), description).value_or(undescribed);
+    described.emplace(description, name);
+    return name;
+}
 } // namespace
 
 std::optional<LayoutCharacters> liveX11Layout()
@@ -117,11 +136,7 @@ std::optional<LayoutCharacters> liveX11Layout(xcb_connection_t* connection)
         return std::nullopt;
     const std::unique_ptr<xkb_state, StateDeleter> state(xkb_x11_state_new_from_device(keymap.get(), connection, device));
     const xkb_layout_index_t group = state ? xkb_state_serialize_layout(state.get(), XKB_STATE_LAYOUT_EFFECTIVE) : 0;
-    const char* description = xkb_keymap_layout_get_name(keymap.get(), group);
-    // A keymap that xkb-data does not describe (one loaded by hand) still types what it types.
-    const XkbLayoutName name = description ? layoutDescribedAs(listedLayouts(), description).value_or(XkbLayoutName{"custom", ""})
-                                           : XkbLayoutName{"custom", ""};
-    return charactersOfKeymap(keymap.get(), group, name);
+    return charactersOfKeymap(keymap.get(), group, layoutDescribedBy(xkb_keymap_layout_get_name(keymap.get(), group)));
 }
 
 XkbLayoutName desktopLayoutName()
