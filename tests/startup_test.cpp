@@ -196,28 +196,33 @@ TEST(StartUp, ACommandChosenBeforeTheTitlesFirstPaintFindsTheGameLoaded)
 }
 
 // The faces that size the text styles and draw the words into the pictures close again once they
-// have: nothing on the screen draws with them until play does, and Qt would keep them open.
+// have: nothing on the screen draws with them until play does, and Qt would keep them open. The
+// menus draw with whatever face the system gives them, which may be any.
 TEST(StartUp, LeavesNoFaceOpenThatOnlyDrewThePictures)
 {
-    const auto openFaces = [] {
+    const std::set<std::string> picturesFaces{"LiberationSans-Bold.ttf", "LiberationSerif-Regular.ttf",
+                                              "LiberationSerif-Italic.ttf"};
+    const auto openPicturesFaces = [&picturesFaces] {
         QFile maps(QStringLiteral("/proc/self/maps"));
         EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
-        std::set<std::string> faces;
+        std::set<std::string> open;
         for (const QByteArray& line : maps.readAll().split('\n'))
-            if (line.contains("Liberation"))
-                faces.insert(line.mid(line.lastIndexOf('/') + 1).toStdString());
-        return faces;
+            if (const std::string file = line.mid(line.lastIndexOf('/') + 1).toStdString(); picturesFaces.contains(file))
+                open.insert(file);
+        return open;
     };
-    RunningApp running;
+    RunningApp running(RunningApp::UpToTheTitle);
+    const std::set<std::string> beforeTheRest = openPicturesFaces();
+    running.app.game()->finishStart();
     ASSERT_TRUE(running.app.gameWindow()->art().background);
-    EXPECT_EQ(openFaces(), std::set<std::string>{});
+    EXPECT_EQ(openPicturesFaces(), beforeTheRest);
     // Drawing a word here, as the start did before, leaves its face open for good.
     QImage picture(120, 30, QImage::Format_RGB32);
     QPainter painter(&picture);
     painter.setFont(wordFont(16));
     painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("SCORE"));
     painter.end();
-    EXPECT_EQ(openFaces().size(), 1u);
+    EXPECT_TRUE(openPicturesFaces().contains("LiberationSans-Bold.ttf"));
 }
 
 // Without a record file the start reports it in a box; SIGTERM then ends the program, not only
