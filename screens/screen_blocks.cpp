@@ -3,7 +3,6 @@
 #include "keycaps/key_colours.h"
 #include "keycaps/keyboard_painter.h"
 #include "platform/canvas.h"
-#include "platform/own_font_cache.h"
 #include "platform/pictures.h"
 #include "screens/screen_art.h"
 
@@ -112,11 +111,8 @@ void showLayoutOnKeys(const ScreenArt& art, const LayoutInForce& layout)
         return;
     const qreal ratio = art.background->devicePixelRatio();
     const std::optional<std::string_view> stored = storedKeyboardPicture(layout);
-    QImage keys;
-    if (stored)
-        keys = *loadCompactPicture(QString::fromLatin1(*stored), ratio);
-    else
-        withOwnFontCache([&] { keys = drawnKeyboard(layout, *art.background); });
+    const QImage keys = stored ? *loadCompactPicture(QString::fromLatin1(*stored), ratio)
+                               : drawnKeyboard(layout, *art.background);
     Canvas background(*art.background);
     for (const QRect& area : layoutDependentAreas())
         background.copyBlock(area.x(), area.y(), area.width(), area.height(), keys, area.x(), area.y());

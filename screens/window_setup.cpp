@@ -68,11 +68,11 @@ void GameWindow::loadArt()
         loadStoredPicture(QString::fromLatin1(baseKeyboardPicture(state.play.layout)), ratio);
     pictures.backgroundPalette = std::make_unique<Palette>(storedBackground->colorTable());
     pictures.background = std::make_unique<QImage>(compactPicture(*storedBackground, ratio));
-    if (!storedKeyboardPicture(state.play.layout))
-        showLayoutOnKeys(pictures, state.play.layout);
-    // The faces that size the text styles and draw the words into the pictures close again
-    // afterwards: the screen opens the ones it draws with when it first draws with them.
+    // The faces that size the text styles and draw the words and keys into the pictures close
+    // again afterwards: the screen opens the ones it draws with when it first draws with them.
     withOwnFontCache([&] {
+        if (!storedKeyboardPicture(state.play.layout))
+            showLayoutOnKeys(pictures, state.play.layout);
         pictures.keyFont = newFont(20, 8, false, ratio);
         pictures.textFont = newFont(24, 8, false, ratio);
         pictures.mottoFont = newFont(24, 10, true, ratio);
