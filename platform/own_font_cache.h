@@ -7,8 +7,8 @@ namespace kelvoro {
 
 // Runs work on a thread of its own and waits for it to end. Qt keeps the faces and shaping
 // tables that a thread has drawn or measured with in that thread's font cache, and empties it
-// only above several megabytes; the words drawn once into the pictures and the measuring of the
-// text styles would otherwise keep faces open for the whole game that it never draws with again.
+// only above 4 MB; drawing the words into the pictures once and measuring the text styles would
+// otherwise keep open, for the whole game, faces that the screen never draws with.
 void withOwnFontCache(const std::function<void()>& work);
 
 } // namespace kelvoro
