@@ -95,6 +95,7 @@ std::optional<XkbLayoutName> waylandLayout()
             return layout;
     return localedLayout();
 }
+
 // The layout a keymap names by its description. Reading the system's list takes most of the
 // time the live keymap costs (a quarter of a megabyte of XML, through libxml2), and the list does
 // not change while the game runs: each description is looked up once. Only the thread of Qt's X11
